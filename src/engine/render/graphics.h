@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+
+namespace hueloom {
+
+// Immediate drawing, outside any camera. Main thread only.
+struct Graphics {
+  // Fills the active render texture.
+  static void Clear(Color color);
+
+  // Draws one pass of `material` over `area` (a part of the unit square) of the active render texture,
+  // with texture coordinates from 0 to 1. `mainTexture`, when given, stands in for "_MainTex".
+  static void DrawQuad(Material* material, int pass, const Rect& area = {0, 0, 1, 1},
+                       Texture* mainTexture = nullptr);
+
+  // Stretches `source` over `destination` (null is the screen): as a plain copy, or through one pass of
+  // a material. The active render texture is left as it was.
+  static void Blit(Texture* source, RenderTexture* destination, Material* material = nullptr, int pass = 0);
+};
+
+}  // namespace hueloom

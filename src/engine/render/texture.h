@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace hueloom {
+
+struct Image;
+
+// RGB24 reads as opaque. Alpha8 samples as white with that alpha, so glyphs need no shader of their own.
+enum class TextureFormat { RGBA32, RGB24, Alpha8 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// Anything a shader can sample. Row 0 is the bottom one. Main thread only; lives until Destroy.
+class Texture : public Object {
+ public:
+  ~Texture() override;
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  Vec2 size() const { return Vec2(m_width, m_height); }
+  FilterMode filterMode() const { return m_filterMode; }
+  void SetFilterMode(FilterMode mode);
+  WrapMode wrapMode() const { return m_wrapMode; }
+  void SetWrapMode(WrapMode mode);
+
+  // Changes whenever sampling could give another result; never shared by two textures.
+  uint64_t revision() const { return m_revision; }
+
+  // For the render layer: brings the GPU copy up to date and binds it to the active texture unit.
+  void Bind();
+
+  // How many textures exist, render textures included.
+  static int LiveCount();
+
+ protected:
+  Texture(int width, int height);
+
+  // Called with the texture bound; sends whatever the GPU does not have yet.
+  virtual void Upload() = 0;
+  void Touch();
+  void ReleaseHandle();
+
+  int m_width;
+  int m_height;
+  bool m_mipmaps = false;
+  unsigned m_handle = 0;
+
+ private:
+  FilterMode m_filterMode = FilterMode::Bilinear;
+  WrapMode m_wrapMode = WrapMode::Clamp;
+  bool m_samplerStale = true;
+  uint64_t m_revision;
+};
+
+// A texture filled from memory. It reaches the GPU when first drawn, so it can exist without one.
+class Texture2D : public Texture {
+ public:
+  // Starts transparent black (opaque black for RGB24), bilinear and clamped.
+  static Ref<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                               bool mipmaps = false);
+  static Ref<Texture2D> FromImage(const Image& image, TextureFormat format = TextureFormat::RGBA32,
+                                  bool mipmaps = false);
+  // Shared one-texel textures; never destroy them.
+  static Texture2D* White();
+  static Texture2D* Clear();
+
+  Texture2D(int width, int height, TextureFormat format, bool mipmaps);
+
+  TextureFormat format() const { return m_format; }
+  bool isReadable() const { return m_readable; }
+
+  // Replace size and pixels, and apply them. LoadImage takes PNG or JPEG bytes and answers false,
+  // leaving the texture as it was, when they do not decode.
+  bool LoadImage(std::span<const uint8_t> encoded, bool markNonReadable = false);
+  void SetImage(const Image& image, bool markNonReadable = false);
+
+  // The setters are ignored, and the getters answer nothing, once the texture is no longer readable.
+  // Changes show after Apply.
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 color);
+  std::vector<Color32> GetPixels32() const;
+  void SetPixels32(std::span<const Color32> pixels);
+  // Tightly packed rows, bottom first: one byte a texel for Alpha8, four otherwise.
+  void SetRegion(int x, int y, int width, int height, std::span<const uint8_t> texels);
+  // Copies `source` (in pixels) of the active render texture, or of the screen when there is none.
+  void ReadPixels(const Rect& source, int destX = 0, int destY = 0);
+  void Apply(bool makeNoLongerReadable = false);
+
+  // These also work when the texture is not readable, by reading it back from the GPU.
+  Image ToImage();
+  std::vector<uint8_t> EncodeToPNG();
+  std::vector<uint8_t> EncodeToJPG(int quality = 90);
+
+ private:
+  void Upload() override;
+  int TexelSize() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
+  void MarkRows(int first, int count);
+
+  TextureFormat m_format;
+  std::vector<uint8_t> m_texels;
+  bool m_readable = true;
+  bool m_allocated = false;
+  bool m_uploadDue = true;
+  int m_staleBegin = 0;
+  int m_staleEnd = 0;
+};
+
+}  // namespace hueloom
