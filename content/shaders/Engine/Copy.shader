@@ -1,0 +1,4 @@
+@fragment
+void main() {
+  o_color = texture(_MainTex, v_uv);
+}
