@@ -1,0 +1,1 @@
+// The translation unit through which the shared precompiled header is built.

@@ -1,0 +1,190 @@
+#include "engine/core/routine.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace hueloom {
+
+struct Routine::Frame {
+  explicit Frame(std::coroutine_handle<promise_type> handle) : coroutine(handle) {}
+  Frame(const Frame&) = delete;
+  ~Frame() { coroutine.destroy(); }
+
+  std::coroutine_handle<promise_type> coroutine;
+  bool stepping = false;
+};
+
+struct RunningRoutine {
+  Liveness host;
+  Routine routine;
+  Wait::Kind waitingFor = Wait::Kind::NextFrame;
+  double dueTime = 0;
+  int lastStepFrame = 0;
+  bool stopped = false;
+
+  bool isOver() const { return stopped || !host.isAlive(); }
+};
+
+namespace {
+
+// Sums of frame steps fall a hair short of the round number that a wait names.
+constexpr double kTimeSlack = 1e-6;
+
+struct Schedule : std::vector<std::shared_ptr<RunningRoutine>> {};
+
+// The host of the routine being stepped: no outer routine resumes once a nested one has destroyed it.
+const RunningRoutine* g_current = nullptr;
+
+Routine WaitFor(RoutineHandle handle) {
+  while (handle.isRunning()) co_await NextFrame{};
+}
+
+void Advance(RunningRoutine& running) {
+  const RunningRoutine* const outer = std::exchange(g_current, &running);
+  bool continues = false;
+  Guarded("routine", [&] { continues = running.routine.Step(); });
+  g_current = outer;
+  if (!continues) {
+    running.stopped = true;
+    return;
+  }
+  const Wait wait = running.routine.wait();
+  running.waitingFor = wait.kind;
+  running.dueTime = wait.seconds + (wait.kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime());
+  running.lastStepFrame = Time::frameCount();
+}
+
+bool IsDue(const RunningRoutine& running) {
+  if (running.lastStepFrame == Time::frameCount()) return false;
+  switch (running.waitingFor) {
+    case Wait::Kind::NextFrame:
+      return true;
+    case Wait::Kind::Seconds:
+      return Time::time() + kTimeSlack >= running.dueTime;
+    case Wait::Kind::RealSeconds:
+      return Time::unscaledTime() + kTimeSlack >= running.dueTime;
+    case Wait::Kind::EndOfFrame:
+      break;
+  }
+  return false;
+}
+
+// Works on a copy, since steps start routines and the locals of finished ones may do anything as they go.
+void AdvanceWhere(bool (*due)(const RunningRoutine&)) {
+  const Schedule snapshot = Immortal<Schedule>();
+  for (const auto& running : snapshot) {
+    if (!running->isOver() && due(*running)) Advance(*running);
+  }
+  Schedule& schedule = Immortal<Schedule>();
+  const Schedule beforeSweep = schedule;
+  std::erase_if(schedule, [](const auto& running) { return running->isOver(); });
+}
+
+}  // namespace
+
+Routine Routine::promise_type::get_return_object() {
+  Routine routine;
+  routine.m_frame = std::make_shared<Frame>(std::coroutine_handle<promise_type>::from_promise(*this));
+  return routine;
+}
+
+std::suspend_always Routine::promise_type::await_transform(Wait awaited) {
+  wait = awaited;
+  return {};
+}
+
+Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Routine awaited) {
+  wait = NextFrame{};
+  nested = std::move(awaited);
+  return {{}, this};
+}
+
+Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(const RoutineHandle& awaited) {
+  return await_transform(WaitFor(awaited));
+}
+
+void Routine::promise_type::NestedAwaiter::await_resume() const {
+  if (promise->failure) std::rethrow_exception(std::exchange(promise->failure, nullptr));
+}
+
+bool Routine::Step() const {
+  // The step may drop the last outside copy of this routine.
+  const std::shared_ptr<Frame> frame = m_frame;
+  if (!frame || frame->coroutine.done()) return false;
+  if (frame->stepping) return true;
+
+  promise_type& promise = frame->coroutine.promise();
+  frame->stepping = true;
+  do {
+    if (promise.nested) {
+      try {
+        if (promise.nested.Step()) break;
+      } catch (...) {
+        promise.failure = std::current_exception();
+      }
+      promise.nested = {};
+      if (g_current && g_current->isOver()) break;
+    }
+    frame->coroutine.resume();
+  } while (promise.nested);
+  frame->stepping = false;
+
+  if (!frame->coroutine.done()) return true;
+  if (promise.failure) std::rethrow_exception(std::exchange(promise.failure, nullptr));
+  return false;
+}
+
+Wait Routine::wait() const {
+  if (!m_frame) return {};
+  const promise_type& promise = m_frame->coroutine.promise();
+  return promise.nested ? promise.nested.wait() : promise.wait;
+}
+
+void Routine::RunToEnd() const {
+  const Routine routine = *this;
+  if (routine && routine.m_frame->stepping) return;
+  while (routine.Step()) {
+  }
+}
+
+bool RoutineHandle::isRunning() const {
+  const auto running = m_running.lock();
+  return running && !running->isOver();
+}
+
+void RoutineHandle::Stop() const {
+  if (const auto running = m_running.lock()) running->stopped = true;
+}
+
+RoutineHandle StartRoutineOn(const Object* host, Routine routine) {
+  const auto running = std::make_shared<RunningRoutine>(RunningRoutine{host->liveness(), std::move(routine)});
+  if (running->isOver()) return {};
+  running->lastStepFrame = Time::frameCount();
+  Immortal<Schedule>().push_back(running);
+  Advance(*running);
+  return RoutineHandle(running);
+}
+
+void StopRoutinesOn(const Object* host) {
+  for (const auto& running : Immortal<Schedule>()) {
+    if (running->host == host->liveness()) running->stopped = true;
+  }
+}
+
+void RoutineScheduler::Update() {
+  AdvanceWhere(IsDue);
+}
+
+void RoutineScheduler::EndFrame() {
+  AdvanceWhere([](const RunningRoutine& running) { return running.waitingFor == Wait::Kind::EndOfFrame; });
+}
+
+void RoutineScheduler::StopAll() {
+  std::exchange(Immortal<Schedule>(), {}).clear();
+}
+
+}  // namespace hueloom

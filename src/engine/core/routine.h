@@ -1,0 +1,101 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+
+#include "engine/core/object.h"
+
+namespace hueloom {
+
+// What a routine can `co_await`, besides another Routine or a RoutineHandle.
+struct Wait {
+  enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame };
+  Kind kind = Kind::NextFrame;
+  double seconds = 0;
+};
+struct NextFrame : Wait {};
+struct Seconds : Wait {
+  explicit Seconds(double duration) : Wait{Kind::Seconds, duration} {}
+};
+struct RealSeconds : Wait {
+  explicit RealSeconds(double duration) : Wait{Kind::RealSeconds, duration} {}
+};
+struct EndOfFrame : Wait {
+  EndOfFrame() : Wait{Kind::EndOfFrame} {}
+};
+
+struct RunningRoutine;
+
+// Names a started routine. Dropping the handle leaves the routine running.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RunningRoutine> running) : m_running(std::move(running)) {}
+
+  bool isRunning() const;
+  // Safe at any time, also from inside the routine, which then runs up to its next wait.
+  void Stop() const;
+
+ private:
+  std::weak_ptr<RunningRoutine> m_running;
+};
+
+// A procedure that runs a step at a time on the main thread. Calling it runs nothing yet: start it, await it
+// from another routine, or step it by hand. Copies share one run.
+//
+// Take parameters by value and never make a capturing lambda a routine: both would dangle. GCC 12 destroys
+// lambdas and braced aggregates twice when they are written inside a co_await expression: name them first.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+
+  Routine() = default;
+  explicit operator bool() const { return m_frame != nullptr; }
+
+  // Runs up to the next wait, inside awaited routines too. False once it has ended; rethrows what ended it.
+  bool Step() const;
+  // What the last step ended in.
+  Wait wait() const;
+  // Runs every remaining step now, skipping the waits.
+  void RunToEnd() const;
+
+ private:
+  struct Frame;
+  std::shared_ptr<Frame> m_frame;
+};
+
+struct Routine::promise_type {
+  struct NestedAwaiter : std::suspend_always {
+    promise_type* promise;
+    void await_resume() const;
+  };
+
+  Routine get_return_object();
+  std::suspend_always initial_suspend() const noexcept { return {}; }
+  std::suspend_always final_suspend() const noexcept { return {}; }
+  void return_void() const {}
+  void unhandled_exception() { failure = std::current_exception(); }
+
+  std::suspend_always await_transform(Wait awaited);
+  NestedAwaiter await_transform(Routine awaited);
+  NestedAwaiter await_transform(const RoutineHandle& awaited);
+
+  Wait wait;
+  Routine nested;
+  std::exception_ptr failure;
+};
+
+// Runs the first step now and the rest from the frame loop, until the routine ends or `host` is destroyed.
+// An exception ends the routine and is logged.
+RoutineHandle StartRoutineOn(const Object* host, Routine routine);
+void StopRoutinesOn(const Object* host);
+
+// Called by the frame loop.
+struct RoutineScheduler {
+  static void Update();
+  static void EndFrame();
+  static void StopAll();
+};
+
+}  // namespace hueloom
