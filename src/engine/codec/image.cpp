@@ -1,0 +1,187 @@
+#include "engine/codec/image.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+// jpeglib.h needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include "engine/codec/failure.h"
+
+namespace hueloom {
+namespace {
+
+constexpr char kTooLarge[] = "the image is too large";
+
+std::optional<Bitmap> DecodePng(ByteView bytes, std::string* error, unsigned maxSide) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, &png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return Fail(error, png.message);
+  }
+  if (png.width > maxSide || png.height > maxSide) {
+    return Fail(error, kTooLarge);
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Bitmap image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    return Fail(error, png.message);
+  }
+  return image;
+}
+
+// libjpeg reports errors by a call that must not return. The functions that set `exit` keep everything
+// with a destructor in their caller, so that the jump skips none.
+struct JpegErrors : jpeg_error_mgr {
+  JpegErrors() {
+    jpeg_std_error(this);
+    error_exit = &Abort;
+    // Level -1 means corrupt data, which libjpeg would otherwise paper over with grey.
+    emit_message = [](j_common_ptr codec, int level) {
+      if (level < 0) {
+        Abort(codec);
+      }
+    };
+  }
+
+  static void Abort(j_common_ptr codec) {
+    auto* self = static_cast<JpegErrors*>(codec->err);
+    self->format_message(codec, self->message);
+    std::longjmp(self->exit, 1);
+  }
+
+  std::jmp_buf exit;
+  char message[JMSG_LENGTH_MAX] = {};
+};
+
+// The reason of a failure, or null.
+const char* ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, const ByteView& bytes,
+                     unsigned maxSide, Bitmap& image) {
+  codec.err = &errors;
+  if (setjmp(errors.exit)) {
+    return errors.message;
+  }
+  jpeg_create_decompress(&codec);
+  jpeg_mem_src(&codec, bytes.data(), bytes.size());
+  jpeg_read_header(&codec, TRUE);
+  if (codec.image_width > maxSide || codec.image_height > maxSide) {
+    return kTooLarge;
+  }
+  codec.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&codec);
+  image = Bitmap(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
+  while (codec.output_scanline < codec.output_height) {
+    JSAMPROW row = image.At(0, static_cast<int>(codec.output_scanline));
+    jpeg_read_scanlines(&codec, &row, 1);
+  }
+  return nullptr;
+}
+
+std::optional<Bitmap> DecodeJpeg(ByteView bytes, std::string* error, unsigned maxSide) {
+  JpegErrors errors;
+  jpeg_decompress_struct codec{};
+  Bitmap image;
+  const char* failure = ReadJpeg(codec, errors, bytes, maxSide, image);
+  jpeg_destroy_decompress(&codec);
+  if (failure) {
+    return Fail(error, failure);
+  }
+  return image;
+}
+
+struct JpegOutput {
+  ~JpegOutput() { std::free(data); }
+
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+};
+
+bool WriteJpeg(jpeg_compress_struct& codec, JpegErrors& errors, const Bitmap& image, int quality,
+               JpegOutput& output) {
+  codec.err = &errors;
+  if (setjmp(errors.exit)) {
+    return false;
+  }
+  jpeg_create_compress(&codec);
+  jpeg_mem_dest(&codec, &output.data, &output.size);
+  codec.image_width = image.width;
+  codec.image_height = image.height;
+  codec.input_components = Bitmap::kChannels;
+  codec.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&codec);
+  jpeg_set_quality(&codec, quality, TRUE);
+  // Full-resolution colour: subsampling smears the edges between flat shapes.
+  codec.comp_info[0].h_samp_factor = 1;
+  codec.comp_info[0].v_samp_factor = 1;
+  jpeg_start_compress(&codec, TRUE);
+  while (codec.next_scanline < codec.image_height) {
+    auto* row = const_cast<JSAMPROW>(image.At(0, static_cast<int>(codec.next_scanline)));
+    jpeg_write_scanlines(&codec, &row, 1);
+  }
+  jpeg_finish_compress(&codec);
+  return true;
+}
+
+}  // namespace
+
+void Bitmap::FlipRows() {
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(At(0, y), At(0, y + 1), At(0, height - 1 - y));
+  }
+}
+
+ImageFormat DetectImageFormat(ByteView bytes) {
+  if (AsText(bytes).starts_with("\x89PNG\r\n\x1A\n")) {
+    return ImageFormat::Png;
+  }
+  return AsText(bytes).starts_with("\xFF\xD8\xFF") ? ImageFormat::Jpeg : ImageFormat::Unknown;
+}
+
+std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error, int maxSide) {
+  switch (DetectImageFormat(bytes)) {
+    case ImageFormat::Png:
+      return DecodePng(bytes, error, maxSide);
+    case ImageFormat::Jpeg:
+      return DecodeJpeg(bytes, error, maxSide);
+    case ImageFormat::Unknown:
+      break;
+  }
+  return Fail(error, "neither a PNG nor a JPEG image");
+}
+
+Bytes EncodePng(const Bitmap& image) {
+  if (image.pixels.empty()) {
+    return {};
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = image.width;
+  png.height = image.height;
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  Bytes bytes(size);
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+    return {};
+  }
+  bytes.resize(size);
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+Bytes EncodeJpeg(const Bitmap& image, int quality) {
+  JpegErrors errors;
+  jpeg_compress_struct codec{};
+  JpegOutput output;
+  const bool written = WriteJpeg(codec, errors, image, quality, output);
+  jpeg_destroy_compress(&codec);
+  return written ? Bytes(output.data, output.data + output.size) : Bytes();
+}
+
+}  // namespace hueloom

@@ -1,0 +1,50 @@
+#include "engine/codec/url.h"
+
+#include "engine/codec/hex.h"
+
+namespace hueloom {
+namespace {
+
+bool IsUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string UrlEncode(std::string_view text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (char c : text) {
+    if (IsUnreserved(c)) {
+      encoded += c;
+    } else {
+      encoded += {'%', kDigits[c >> 4 & 0xF], kDigits[c & 0xF]};
+    }
+  }
+  return encoded;
+}
+
+std::string UrlDecode(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::optional<Bytes> escaped = text[i] == '%' ? HexDecode(text.substr(i + 1, 2)) : std::nullopt;
+    if (escaped && !escaped->empty()) {
+      decoded += static_cast<char>(escaped->front());
+      i += 2;
+    } else {
+      decoded += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return decoded;
+}
+
+std::string EncodeForm(const FormFields& fields) {
+  std::string form;
+  for (const auto& [name, value] : fields) {
+    form += (form.empty() ? "" : "&") + UrlEncode(name) + "=" + UrlEncode(value);
+  }
+  return form;
+}
+
+}  // namespace hueloom

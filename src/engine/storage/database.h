@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace hueloom {
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& message, bool isDamaged) : runtime_error(message), isDamaged(isDamaged) {}
+
+  // The file is corrupt or no database, as against busy, full or unreachable.
+  bool isDamaged;
+};
+
+using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
+using SqlRow = std::vector<SqlValue>;
+
+// One SQLite connection, for one thread at a time. Every failure throws DatabaseError.
+class Database {
+ public:
+  static constexpr char kInMemory[] = ":memory:";
+
+  // Opens or creates the file, and its folder.
+  explicit Database(const std::string& path);
+
+  // As the constructor, but a damaged file is renamed to "<path>.damaged" and a new one begun: for
+  // stores without which the game should still start.
+  static Database OpenOrReplace(const std::string& path);
+
+  // Runs one statement and answers its rows. Values only ever enter through the `?` parameters.
+  std::vector<SqlRow> Run(const char* sql, const SqlRow& parameters = {});
+
+  // Commits what `body` ran, or rolls it back when `body` throws. Does not nest.
+  void Transaction(const std::function<void()>& body);
+
+ private:
+  [[noreturn]] void ThrowLastError() const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+}  // namespace hueloom
