@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
-#include "engine/core/object.h"
+#include "engine/core/resource.h"
 #include "engine/render/shader.h"
 
 namespace hueloom {
 
 // A shader with values for its uniforms and a set of keywords. A uniform takes the material's value,
 // else the global one, else the shader's default. Lives until Destroy; does not own its textures.
-class Material : public Object {
+class Material : public Resource {
  public:
   // A material whose shader is missing draws nothing.
   static Ref<Material> Create(Shader* shader);
@@ -47,17 +46,11 @@ class Material : public Object {
   bool IsKeywordEnabled(std::string_view keyword) const { return m_keywords.contains(keyword); }
   const KeywordSet& keywords() const { return m_keywords; }
 
-  // Changes with the material's own values and keywords; never shared by two materials.
-  uint64_t revision() const { return m_revision; }
-
  private:
-  void Set(PropertyId id, const PropertyValue& value);
-
   Shader* m_shader;
   int m_renderQueue;
   PropertySheet m_properties;
   KeywordSet m_keywords;
-  uint64_t m_revision;
 };
 
 }  // namespace hueloom

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/resource.h"
+#include "engine/render/geometry.h"
 
 namespace hueloom {
 
@@ -21,7 +21,7 @@ struct Vertex {
 };
 
 // Indexed triangles, front faces clockwise. Reaches the GPU when first drawn; lives until Destroy.
-class Mesh : public Object {
+class Mesh : public Resource {
  public:
   static Ref<Mesh> Create();
   // A shared unit square about the origin that faces -z; never change or destroy it.

@@ -31,6 +31,8 @@ class RenderTexture : public Texture {
   // For the render layer: directs drawing here, and counts as a change of contents.
   void BindForDrawing();
   void BindForReading();
+  // For the render layer: identifies the camera view that the texture holds; 0 after any other drawing.
+  uint64_t viewFingerprint = 0;
 
  private:
   void Upload() override;

@@ -28,7 +28,7 @@ class Shader {
  public:
   // Null, with an error logged, when there is no such shader or it does not parse.
   static Shader* Find(std::string_view name);
-  // Registers a shader from text under `name`. Throws std::runtime_error when it does not parse.
+  // Registers a shader from text, unless `name` is taken. Throws std::runtime_error when it does not parse.
   static Shader* Define(std::string_view name, std::string_view text);
 
   static PropertyId PropertyToID(std::string_view name) { return name; }

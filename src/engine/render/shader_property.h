@@ -32,8 +32,7 @@ using PropertyValue = std::variant<Vec4, Mat4, Ref<Texture>>;
 // Values for shader uniforms, by name.
 class PropertySheet {
  public:
-  // Answers whether that changed anything.
-  bool Set(PropertyId id, const PropertyValue& value);
+  void Set(PropertyId id, const PropertyValue& value);
   const PropertyValue* Find(PropertyId id) const;
 
  private:

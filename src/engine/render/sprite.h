@@ -5,7 +5,7 @@
 namespace hueloom {
 
 // A rectangle of a texture. Lives until Destroy; does not own the texture.
-class Sprite : public Object {
+class Sprite : public Resource {
  public:
   // `rect` is in texels from the bottom left; `border` (left, bottom, right, top, in texels) is what a
   // sliced image leaves unstretched.

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/resource.h"
 
 namespace hueloom {
 
-struct Image;
+struct Bitmap;
 
 // RGB24 reads as opaque. Alpha8 samples as white with that alpha, so glyphs need no shader of their own.
 enum class TextureFormat { RGBA32, RGB24, Alpha8 };
@@ -18,7 +18,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Clamp, Repeat };
 
 // Anything a shader can sample. Row 0 is the bottom one. Main thread only; lives until Destroy.
-class Texture : public Object {
+class Texture : public Resource {
  public:
   ~Texture() override;
 
@@ -45,7 +45,6 @@ class Texture : public Object {
   // Called with the texture bound; sends whatever the GPU does not have yet.
   virtual void Upload() = 0;
   void Touch();
-  void ReleaseHandle();
 
   int m_width;
   int m_height;
@@ -65,8 +64,8 @@ class Texture2D : public Texture {
   // Starts transparent black (opaque black for RGB24), bilinear and clamped.
   static Ref<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                bool mipmaps = false);
-  static Ref<Texture2D> FromImage(const Image& image, TextureFormat format = TextureFormat::RGBA32,
-                                  bool mipmaps = false);
+  static Ref<Texture2D> FromBitmap(const Bitmap& image, TextureFormat format = TextureFormat::RGBA32,
+                                   bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -79,7 +78,7 @@ class Texture2D : public Texture {
   // Replace size and pixels, and apply them. LoadImage takes PNG or JPEG bytes and answers false,
   // leaving the texture as it was, when they do not decode.
   bool LoadImage(std::span<const uint8_t> encoded, bool markNonReadable = false);
-  void SetImage(const Image& image, bool markNonReadable = false);
+  void SetBitmap(const Bitmap& image, bool markNonReadable = false);
 
   // The setters are ignored, and the getters answer nothing, once the texture is no longer readable.
   // Changes show after Apply.
@@ -94,13 +93,16 @@ class Texture2D : public Texture {
   void Apply(bool makeNoLongerReadable = false);
 
   // These also work when the texture is not readable, by reading it back from the GPU.
-  Image ToImage();
+  Bitmap ToBitmap();
   std::vector<uint8_t> EncodeToPNG();
   std::vector<uint8_t> EncodeToJPG(int quality = 90);
 
  private:
   void Upload() override;
   int TexelSize() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
+  uint8_t* TexelAt(int x, int y);
+  bool CanWrite(int x, int y, int width, int height) const;
+  void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
 
   TextureFormat m_format;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
+
+namespace hueloom {
+
+// The only code that sets GL drawing state. Internal to the render layer. A null target is the screen.
+struct Device {
+  // While one is set, whatever is meant for the screen goes to this texture.
+  static void RedirectScreen(RenderTexture* texture);
+
+  static void Clear(RenderTexture* target, std::optional<Color> color, bool depthAndStencil);
+  // Draws every pass of each draw's material, or only `onlyPass`.
+  static void Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
+                   std::optional<int> onlyPass = std::nullopt);
+  static Bitmap Read(RenderTexture* target, Vec2i origin, Vec2i size);
+};
+
+}  // namespace hueloom
