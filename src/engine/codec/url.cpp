@@ -1,5 +1,7 @@
 #include "engine/codec/url.h"
 
+#include <arpa/inet.h>
+
 #include "engine/codec/hex.h"
 
 namespace hueloom {
@@ -45,6 +47,18 @@ std::string EncodeForm(const FormFields& fields) {
     form += (form.empty() ? "" : "&") + UrlEncode(name) + "=" + UrlEncode(value);
   }
   return form;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+  in_addr address{};
+  if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+  return host == "localhost" || host == "::1";
+}
+
+std::string OriginOfHost(std::string_view host, std::string_view defaultScheme) {
+  if (host.ends_with('/')) host.remove_suffix(1);
+  const bool hasScheme = host.find("://") != std::string_view::npos;
+  return std::string(hasScheme ? "" : defaultScheme).append(host);
 }
 
 }  // namespace hueloom

@@ -16,4 +16,10 @@ std::string UrlDecode(std::string_view text);
 // "a=1&b=2", with names and values encoded.
 std::string EncodeForm(const FormFields& fields);
 
+// Whether a host name or address, without port or brackets, is this machine.
+bool IsLoopbackHost(const std::string& host);
+
+// A host setting as the start of a URL: "https://" in front unless it carries a scheme, no slash at the end.
+std::string OriginOfHost(std::string_view host, std::string_view defaultScheme = "https://");
+
 }  // namespace hueloom

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "engine/assets/asset_request.h"
+
+namespace hueloom {
+
+// Loads files as assets, each once: asking again answers the same resource until someone destroys it.
+// The built-in assets and every bundle are one of these. Main thread only.
+class AssetSource {
+ public:
+  // Reads a file by its name. Runs on any thread, and may outlive the source.
+  using Reader = std::function<std::optional<Bytes>(const std::string& file)>;
+
+  explicit AssetSource(Reader read) : m_read(std::move(read)) {}
+
+  Resource* Load(const std::string& file);
+  AssetRequest LoadAsync(const std::string& file);
+  void DestroyLoaded();
+
+ private:
+  using Slot = std::shared_ptr<Ref<Resource>>;
+
+  Slot SlotOf(const std::string& file);
+  static AssetMaker Decode(const Reader& read, const std::string& file, const Slot& slot);
+
+  Reader m_read;
+  std::map<std::string, Slot> m_loaded;
+};
+
+}  // namespace hueloom
