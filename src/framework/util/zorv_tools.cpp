@@ -1,0 +1,41 @@
+#include "framework/util/zorv_tools.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/codec/digest.h"
+#include "engine/codec/json_value.h"
+#include "engine/codec/number_text.h"
+#include "framework/util/parse_helper.h"
+
+namespace hueloom {
+namespace {
+
+std::atomic<std::thread::id> g_mainThread;
+
+}  // namespace
+
+void ZorvTools::Init() {
+  g_mainThread = std::this_thread::get_id();
+}
+
+bool ZorvTools::IsMainThread() {
+  return g_mainThread == std::this_thread::get_id();
+}
+
+DateTime ZorvTools::GetUTCDate(std::string_view timeStamp) {
+  const auto seconds = ParseNumber<double>(timeStamp);
+  if (!seconds) throw std::invalid_argument("the timestamp is not a number");
+  return DateTime::UnixEpoch().AddSeconds(std::trunc(*seconds));
+}
+
+bool ZorvTools::IsValidJsonString(std::string_view strInput) {
+  return ParseHelper::TryParseStringToJsonData(strInput).has_value();
+}
+
+std::string ZorvTools::MD5Counter(ByteView buffer) {
+  return buffer.empty() ? std::string() : Md5Hex(buffer);
+}
+
+}  // namespace hueloom
