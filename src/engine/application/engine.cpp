@@ -1,0 +1,92 @@
+#include "engine/application/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/application/application.h"
+#include "engine/application/frame_phases.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+#include "engine/core/resource.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace hueloom {
+namespace {
+
+// A minimised game only has to notice that it is wanted again.
+constexpr int kPausedFrameRate = 10;
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+Engine::Engine(std::optional<WindowOptions> window) : m_windowOptions(std::move(window)) {
+  if (m_windowOptions) m_window = HostWindow::Open(*m_windowOptions);
+  g_current = this;
+}
+
+Engine::~Engine() {
+  Application::Quit();
+  World::NotifyQuit();
+  Guarded("quit", [] { Application::onQuit.Raise(); });
+  Jobs::Shutdown();
+
+  RoutineScheduler::StopAll();
+  Tweens::KillAll();
+  // Last hooks may wake managers that had never been used.
+  while (!World::roots().empty()) World::DestroyRoots(true);
+  FlushDestroyed();
+  RoutineScheduler::StopAll();
+  Jobs::Shutdown();
+
+  FrameHook::RunPhase(FramePhase::Shutdown);
+  Resource::DestroyAll();
+  g_current = nullptr;
+}
+
+Engine* Engine::current() {
+  return g_current;
+}
+
+void Engine::RunFrame() {
+  if (Time::isStepped()) BusyCheck::WaitForAll();
+  Time::BeginFrame();
+  if (m_window) m_window->PollEvents();
+  Input::BeginFrame();
+
+  Scene::RunPendingLoads();
+  FrameHook::RunPhase(FramePhase::Services);
+  FrameHook::RunPhase(FramePhase::Pointer);
+  World::RunFirstFrameHooks();
+  World::RunUpdates();
+  RoutineScheduler::Update();
+  Tweens::Update();
+  // Whatever was made since the first pass is set up before it is drawn.
+  World::RunFirstFrameHooks();
+  FrameHook::RunPhase(FramePhase::Animation);
+  World::RunLateUpdates();
+
+  FrameHook::RunPhase(FramePhase::UiRebuild);
+  if (m_window) FrameHook::RunPhase(FramePhase::Render);
+  RoutineScheduler::EndFrame();
+  FlushDestroyed();
+}
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point due = Clock::now();
+  while (!Application::isQuitting()) {
+    RunFrame();
+    const int rate = Application::isPaused() ? kPausedFrameRate : std::max(Application::targetFrameRate(), 1);
+    // A late frame is not made up for by hurrying the next ones.
+    due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+}  // namespace hueloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace hueloom {
+
+struct WindowOptions {
+  std::string title = "Hueloom";
+  // Without a size: 648 x 1152, or less to fit the screen.
+  std::optional<Vec2i> size;
+  bool offscreen = false;
+  // An off-screen window draws its cameras only for a screenshot, unless this is set.
+  bool drawEveryFrame = true;
+};
+
+// The window and its GL context, for as long as the engine runs.
+class HostWindow {
+ public:
+  // Also reports the size to Screen. Throws std::runtime_error with a line that a player can act on.
+  static std::unique_ptr<HostWindow> Open(const WindowOptions& options);
+  virtual ~HostWindow() = default;
+
+  // Hands what the system reported to Input, Screen and Application.
+  virtual void PollEvents() = 0;
+};
+
+}  // namespace hueloom

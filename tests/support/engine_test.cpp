@@ -1,0 +1,40 @@
+#include "support/engine_test.h"
+
+#include "engine/application/application.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace hueloom::test {
+namespace {
+
+int FramesIn(double seconds) {
+  return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6));
+}
+
+}  // namespace
+
+void RunFrames(int count) {
+  for (int i = 0; i < count; ++i) Engine::current()->RunFrame();
+}
+
+void RunSeconds(double seconds) {
+  RunFrames(FramesIn(seconds));
+}
+
+bool RunUntil(const std::function<bool()>& done, double seconds) {
+  for (int left = FramesIn(seconds); !done(); --left) {
+    if (left == 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+TestEngine::TestEngine(std::optional<WindowOptions> window) {
+  Time::SetFixedStep(kFrameSeconds);
+  Random::Seed(1);
+  Application::SetDataDir(TempDir() / "data");
+  std::filesystem::create_directories(Application::dataDir());
+  m_engine.emplace(std::move(window));
+}
+
+}  // namespace hueloom::test
