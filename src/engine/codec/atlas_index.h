@@ -1,0 +1,34 @@
+#pragma once
+
+// The asset "sprites/atlas.json": where the bake put each sprite. Pages have straight alpha, with the colours
+// bled outwards and enough padding for the first mipmap levels.
+
+#include <string>
+#include <vector>
+
+#include "engine/codec/json_fwd.h"
+
+namespace hueloom {
+
+struct AtlasSprite {
+  std::string name;
+  // Index into AtlasIndex::pages.
+  int page = 0;
+  // In pixels from the page's bottom left corner. A pixel is one canvas unit.
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  // For nine-slicing: left, bottom, right, top.
+  std::vector<int> border{0, 0, 0, 0};
+};
+BOOST_DESCRIBE_STRUCT(AtlasSprite, (), (name, page, x, y, width, height, border))
+
+struct AtlasIndex {
+  // File names beside the index.
+  std::vector<std::string> pages;
+  std::vector<AtlasSprite> sprites;
+};
+BOOST_DESCRIBE_STRUCT(AtlasIndex, (), (pages, sprites))
+
+}  // namespace hueloom
