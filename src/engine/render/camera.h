@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace hueloom {
 
@@ -30,7 +31,7 @@ class Camera : public Component {
   float fieldOfView = 60;      // Vertical, in degrees.
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  uint32_t cullingMask = ~0u;  // One bit a layer.
+  LayerMask cullingMask = Layers::kAll;
   float depth = 0;
   ClearFlags clearFlags = ClearFlags::SolidColor;
   Color backgroundColor{0, 0, 0, 0};

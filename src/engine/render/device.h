@@ -10,6 +10,9 @@ namespace hueloom {
 
 // The only code that sets GL drawing state. Internal to the render layer. A null target is the screen.
 struct Device {
+  // Without a GL context, as in tests of logic, nothing is drawn and everything reads back as zeros.
+  static inline bool hasContext = false;
+
   // While one is set, whatever is meant for the screen goes to this texture.
   static void RedirectScreen(RenderTexture* texture);
 

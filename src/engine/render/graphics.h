@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 
 namespace hueloom {
@@ -14,6 +15,9 @@ struct Graphics {
   // with texture coordinates from 0 to 1. `mainTexture`, when given, stands in for "_MainTex".
   static void DrawQuad(Material* material, int pass, const Rect& area = {0, 0, 1, 1},
                        Texture* mainTexture = nullptr);
+
+  // Draws every pass of `material` into the active render texture, whose corners are -1 and 1 in clip space.
+  static void DrawMesh(Mesh* mesh, Material* material, const Mat4& objectToClip);
 
   // Stretches `source` over `destination` (null is the screen): as a plain copy, or through one pass of
   // a material. The active render texture is left as it was.

@@ -5,6 +5,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace hueloom {
 
@@ -22,7 +23,7 @@ class MeshCollider : public Component {
   Ref<Mesh> mesh;
 
   // The nearest hit on the layers of `layerMask`, from either side of a triangle.
-  static std::optional<RaycastHit> Raycast(const Ray& ray, uint32_t layerMask = ~0u);
+  static std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layerMask = Layers::kAll);
 
  protected:
   void OnEnable() override;

@@ -4,7 +4,7 @@ namespace hueloom {
 
 struct Bitmap;
 
-// Runs the enabled cameras. Main thread only, with a GL context current.
+// Runs the enabled cameras. Main thread only.
 struct RenderLoop {
   // Renders a frame. Answers false when the screen would look as it did last time, and was left alone.
   static bool DrawFrame();

@@ -1,0 +1,125 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/application/engine.h"
+#include "engine/application/frame_phases.h"
+#include "engine/application/platform.h"
+#include "engine/input/screen.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/render/device.h"
+#include "engine/render/render_loop.h"
+
+namespace hueloom {
+namespace {
+
+constexpr Vec2i kPreferredSize{648, 1152};
+constexpr float kBaseDpi = 160;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class VideoSubsystem {
+ public:
+  explicit VideoSubsystem(bool offscreen) {
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
+    // Left to itself SDL falls back to drawing off screen, where a player would wait for a window forever.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("no display is available (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    }
+  }
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+// In whole steps of 9 x 16, leaving room for the title bar.
+Vec2i SizeThatFitsDisplay() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPreferredSize;
+  const int steps = std::min({kPreferredSize.y / 16, usable.h * 92 / 100 / 16, usable.w / 9});
+  return Vec2i(9, 16) * std::max(steps, 1);
+}
+
+class SdlWindow final : public HostWindow {
+ public:
+  explicit SdlWindow(const WindowOptions& options) : m_options(options), m_video(options.offscreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr eightBits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+      SDL_GL_SetAttribute(eightBits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Vec2i size = options.size.value_or(options.offscreen ? kPreferredSize : SizeThatFitsDisplay());
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window) Fail("cannot open a window with OpenGL ES 3.0");
+    m_context.reset(SDL_GL_CreateContext(m_window.get()));
+    if (!m_context) Fail("this display does not offer OpenGL ES 3.0");
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    Device::hasContext = true;
+    ReportSize();
+  }
+
+  ~SdlWindow() override { Device::hasContext = false; }
+
+  void PollEvents() override {
+    if (m_options.offscreen) return;
+    ReportSize();
+    for (SDL_Event event; SDL_PollEvent(&event);) DispatchSdlEvent(event, m_size);
+  }
+
+  void DrawFrame() {
+    const bool minimized = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED;
+    if (m_options.offscreen ? !m_options.drawEveryFrame : minimized) return RenderLoop::DrawFrameUnseen();
+    if (!RenderLoop::DrawFrame()) return;
+    // With nothing to present, finishing keeps the cost of a frame inside that frame.
+    m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
+  }
+
+ private:
+  void ReportSize() {
+    Vec2i pixels{};
+    SDL_GetWindowSize(m_window.get(), &m_size.x, &m_size.y);
+    SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
+    if (pixels == m_pixels) return;
+    m_pixels = pixels;
+    Screen::SetDpi(kBaseDpi * static_cast<float>(pixels.x) / static_cast<float>(m_size.x));
+    Screen::SetSize(pixels);
+  }
+
+  WindowOptions m_options;
+  VideoSubsystem m_video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> m_context{nullptr, SDL_GL_DeleteContext};
+  Vec2i m_size{};
+  Vec2i m_pixels{};
+};
+
+void RenderPhase() {
+  auto* window = dynamic_cast<SdlWindow*>(Engine::current()->window());
+  window ? window->DrawFrame() : RenderLoop::DrawFrameUnseen();
+}
+
+const FrameHook kRender(FramePhase::Render, &RenderPhase);
+
+}  // namespace
+
+std::unique_ptr<HostWindow> HostWindow::Open(const WindowOptions& options) {
+  return std::make_unique<SdlWindow>(options);
+}
+
+}  // namespace hueloom

@@ -1,0 +1,125 @@
+#include "engine/render/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/codec/image.h"
+#include "engine/input/screen.h"
+#include "engine/render/shader_program.h"
+
+namespace hueloom {
+namespace {
+
+struct BlendFactors {
+  GLenum source, destination, sourceAlpha, destinationAlpha;
+};
+
+// By BlendMode. Alpha accumulates as coverage, so that a texture drawn into can itself be composited.
+constexpr BlendFactors kBlendFactors[] = {
+    {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+    {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
+};
+// By StencilTest.
+constexpr GLenum kStencilFunctions[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+
+Ref<RenderTexture> g_screenStandIn;
+
+void Switch(GLenum capability, bool on) {
+  on ? glEnable(capability) : glDisable(capability);
+}
+
+void Apply(const PassState& state) {
+  const BlendFactors& blend = kBlendFactors[static_cast<int>(state.blend)];
+  Switch(GL_BLEND, state.blend != BlendMode::Off);
+  glBlendFuncSeparate(blend.source, blend.destination, blend.sourceAlpha, blend.destinationAlpha);
+  Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(state.depth == DepthMode::Write);
+  Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+  glFrontFace(GL_CW);
+  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+  Switch(GL_STENCIL_TEST, state.stencil != StencilTest::Off);
+  glStencilFunc(kStencilFunctions[static_cast<int>(state.stencil)], state.stencilReference, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, state.stencilReplaces ? GL_REPLACE : GL_KEEP);
+  glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+}
+
+void ApplyScissor(const std::optional<Rect>& scissor) {
+  Switch(GL_SCISSOR_TEST, scissor.has_value());
+  if (!scissor) return;
+  const auto x = std::lround(scissor->x);
+  const auto y = std::lround(scissor->y);
+  glScissor(x, y, std::max(std::lround(scissor->x + scissor->width) - x, 0L),
+            std::max(std::lround(scissor->y + scissor->height) - y, 0L));
+}
+
+RenderTexture* Resolve(RenderTexture* target) {
+  return target ? target : g_screenStandIn.get();
+}
+
+Vec2 BindForDrawing(RenderTexture* target) {
+  target = Resolve(target);
+  target ? target->BindForDrawing() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Vec2 size = target ? target->size() : Vec2(Screen::size());
+  glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+  glDisable(GL_DITHER);
+  return size;
+}
+
+}  // namespace
+
+void Device::RedirectScreen(RenderTexture* texture) {
+  g_screenStandIn = texture;
+}
+
+void Device::Clear(RenderTexture* target, std::optional<Color> color, bool depthAndStencil) {
+  if (!hasContext || (!color && !depthAndStencil)) return;
+  BindForDrawing(target);
+  Apply({.depth = DepthMode::Write});
+  ApplyScissor(std::nullopt);
+  if (color) glClearColor(color->r, color->g, color->b, color->a);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) |
+          (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
+                  std::optional<int> onlyPass) {
+  if (!hasContext) return;
+  const Vec2 size = BindForDrawing(target);
+  std::optional<PassState> applied;
+  for (const DrawCall& draw : draws) {
+    Shader* shader = draw.material->shader();
+    const size_t available = draw.mesh->indices().size();
+    if (!shader || draw.firstIndex >= available) continue;
+    const size_t count = std::min<size_t>(draw.indexCount, available - draw.firstIndex);
+    draw.mesh->Bind();
+    ApplyScissor(draw.scissor);
+    for (int pass = 0; pass < shader->passCount(); ++pass) {
+      if (onlyPass && pass != *onlyPass) continue;
+      const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
+      if (!program) continue;
+      const PassState& state = shader->source().passes[pass].state;
+      if (applied != state) Apply(applied.emplace(state));
+      program->Use(draw, worldToClip, size);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)));
+    }
+  }
+}
+
+Bitmap Device::Read(RenderTexture* target, Vec2i origin, Vec2i size) {
+  Bitmap image(size.x, size.y);
+  if (!hasContext) return image;
+  target = Resolve(target);
+  target ? target->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  image.FlipRows();
+  return image;
+}
+
+}  // namespace hueloom

@@ -1,0 +1,146 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/revision.h"
+
+namespace hueloom {
+namespace {
+
+struct Attribute {
+  GLint components;
+  GLenum type;
+  size_t offset;
+};
+
+// In the order of the locations that the shader prelude declares.
+constexpr Attribute kAttributes[] = {
+    {3, GL_FLOAT, offsetof(Vertex, position)}, {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {2, GL_FLOAT, offsetof(Vertex, uv)},       {3, GL_FLOAT, offsetof(Vertex, normal)},
+    {4, GL_FLOAT, offsetof(Vertex, extra)},
+};
+
+template <class T>
+bool SameBytes(std::span<const T> a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+std::optional<float> HitTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 across = glm::cross(direction, c - a);
+  const float determinant = glm::dot(b - a, across);
+  if (determinant == 0) return std::nullopt;
+  const Vec3 along = glm::cross(origin - a, b - a);
+  const float u = glm::dot(origin - a, across) / determinant;
+  const float v = glm::dot(direction, along) / determinant;
+  const float t = glm::dot(c - a, along) / determinant;
+  // The slack keeps a ray from slipping between two triangles along their shared edge.
+  constexpr float kSlack = 1e-5f;
+  if (u < -kSlack || v < -kSlack || u + v > 1 + kSlack || t < 0) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+Ref<Mesh> Mesh::Create() {
+  return Resource::Create<Mesh>();
+}
+
+Mesh* Mesh::Quad() {
+  static Ref<Mesh> quad;
+  if (!quad) {
+    std::vector<Vertex> corners;
+    for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      corners.push_back({.position = Vec3(uv - 0.5f, 0), .uv = uv});
+    }
+    quad = Create();
+    quad->Set(corners, std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+  }
+  return quad.get();
+}
+
+Mesh::Mesh() : m_revision(NextRevision()) {}
+
+Mesh::~Mesh() {
+  if (!m_vertexArray) return;
+  glDeleteVertexArrays(1, &m_vertexArray);
+  glDeleteBuffers(2, m_buffers);
+}
+
+void Mesh::Touch() {
+  m_revision = NextRevision();
+  m_bounds.reset();
+}
+
+const Bounds& Mesh::bounds() const {
+  if (!m_bounds) {
+    Vec3 low = m_vertices.empty() ? Vec3(0) : m_vertices.front().position;
+    Vec3 high = low;
+    for (const Vertex& vertex : m_vertices) {
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
+    }
+    m_bounds = Bounds::FromMinMax(low, high);
+  }
+  return *m_bounds;
+}
+
+void Mesh::Set(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  if (SameBytes(vertices, m_vertices) && SameBytes(indices, m_indices)) return;
+  m_vertices = std::vector(vertices.begin(), vertices.end());
+  m_indices = std::vector(indices.begin(), indices.end());
+  Touch();
+}
+
+void Mesh::RecalculateNormals() {
+  for (Vertex& vertex : m_vertices) vertex.normal = Vec3(0);
+  for (size_t i = 0; i + 2 < m_indices.size(); i += 3) {
+    Vertex& a = m_vertices[m_indices[i]];
+    Vertex& b = m_vertices[m_indices[i + 1]];
+    Vertex& c = m_vertices[m_indices[i + 2]];
+    const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+    for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
+  }
+  for (Vertex& vertex : m_vertices) {
+    const float length = glm::length(vertex.normal);
+    vertex.normal = length > 0 ? vertex.normal / length : Vec3(0, 0, -1);
+  }
+  Touch();
+}
+
+std::optional<float> Mesh::Raycast(Vec3 origin, Vec3 direction) const {
+  std::optional<float> nearest;
+  for (size_t i = 0; i + 2 < m_indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return m_vertices[m_indices[i + k]].position; };
+    const auto hit = HitTriangle(origin, direction, corner(0), corner(1), corner(2));
+    if (hit && (!nearest || *hit < *nearest)) nearest = hit;
+  }
+  return nearest;
+}
+
+void Mesh::Bind() {
+  if (!m_vertexArray) {
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(2, m_buffers);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+    GLuint location = 0;
+    for (const Attribute& attribute : kAttributes) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                            sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
+    }
+  }
+  glBindVertexArray(m_vertexArray);
+  if (m_uploadedRevision == m_revision) return;
+  const GLenum usage = m_uploadedRevision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  m_uploadedRevision = m_revision;
+  glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, std::span(m_vertices).size_bytes(), m_vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_indices).size_bytes(), m_indices.data(), usage);
+}
+
+}  // namespace hueloom

@@ -1,0 +1,103 @@
+#include "engine/render/render_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace hueloom {
+namespace {
+
+constexpr int kIdleFramesKept = 180;
+
+struct Temporary {
+  Ref<RenderTexture> texture;
+  bool borrowed = false;
+  int idleFrames = 0;
+};
+
+std::vector<Temporary> g_temporaries;
+Ref<RenderTexture> g_active;
+
+}  // namespace
+
+Ref<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
+  return Resource::Create<RenderTexture>(width, height, depthBits);
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : Texture(width, height), m_hasDepth(depthBits > 0) {}
+
+RenderTexture::~RenderTexture() {
+  if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
+  if (m_depthBuffer) glDeleteRenderbuffers(1, &m_depthBuffer);
+}
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits) {
+  const auto fits = [&](const Temporary& entry) {
+    return !entry.borrowed && entry.texture && entry.texture->width() == width &&
+           entry.texture->height() == height && entry.texture->hasDepth() == (depthBits > 0);
+  };
+  auto entry = std::ranges::find_if(g_temporaries, fits);
+  if (entry == g_temporaries.end()) entry = g_temporaries.insert(entry, {Create(width, height, depthBits)});
+  entry->borrowed = true;
+  entry->idleFrames = 0;
+  entry->texture->SetFilterMode(FilterMode::Bilinear);
+  entry->texture->SetWrapMode(WrapMode::Clamp);
+  return entry->texture.get();
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+  for (Temporary& entry : g_temporaries) {
+    if (entry.texture.get() == texture) entry.borrowed = false;
+  }
+}
+
+void RenderTexture::TrimTemporaries() {
+  for (Temporary& entry : g_temporaries) {
+    if (!entry.borrowed && ++entry.idleFrames == kIdleFramesKept) Destroy(entry.texture.get());
+  }
+  std::erase_if(g_temporaries,
+                [](const Temporary& entry) { return !entry.texture || entry.idleFrames >= kIdleFramesKept; });
+}
+
+RenderTexture* RenderTexture::Active() {
+  return g_active.get();
+}
+
+void RenderTexture::SetActive(RenderTexture* texture) {
+  g_active = texture;
+}
+
+void RenderTexture::BindForDrawing() {
+  BindForReading();
+  viewFingerprint = 0;
+  Touch();
+}
+
+void RenderTexture::BindForReading() {
+  if (!m_framebuffer) Bind();
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void RenderTexture::Upload() {
+  if (m_framebuffer) return;
+  // This can run in the middle of another target's draw, so it leaves the drawing state alone.
+  const std::vector<uint8_t> transparent(size_t{4} * m_width * m_height);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               transparent.data());
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenFramebuffers(1, &m_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, 0);
+  if (m_hasDepth) {
+    glGenRenderbuffers(1, &m_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+}  // namespace hueloom

@@ -1,0 +1,192 @@
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/codec/image.h"
+#include "engine/render/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+
+namespace hueloom {
+namespace {
+
+Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
+  if (!texture) {
+    texture = Texture2D::Create(1, 1);
+    texture->SetPixel(0, 0, color);
+    texture->Apply();
+  }
+  return texture;
+}
+
+}  // namespace
+
+Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
+  return Resource::Create<Texture2D>(width, height, format, mipmaps);
+}
+
+Ref<Texture2D> Texture2D::FromBitmap(const Bitmap& image, TextureFormat format, bool mipmaps) {
+  Ref<Texture2D> texture = Create(1, 1, format, mipmaps);
+  texture->SetBitmap(image);
+  return texture;
+}
+
+Texture2D* Texture2D::White() {
+  static Ref<Texture2D> texture;
+  return SharedTexel(texture, {255, 255, 255, 255});
+}
+
+Texture2D* Texture2D::Clear() {
+  static Ref<Texture2D> texture;
+  return SharedTexel(texture, {0, 0, 0, 0});
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
+    : Texture(width, height),
+      m_format(format),
+      m_texels(static_cast<size_t>(m_width) * m_height * TexelSize()) {
+  m_mipmaps = mipmaps;
+  MarkRows(0, m_height);
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable) {
+  const std::optional<Bitmap> image = DecodeImage(encoded);
+  if (image) SetBitmap(*image, markNonReadable);
+  return image.has_value();
+}
+
+void Texture2D::SetBitmap(const Bitmap& image, bool markNonReadable) {
+  if (image.pixels.empty()) return;
+  m_width = image.width;
+  m_height = image.height;
+  m_readable = true;
+  m_allocated = false;
+  m_texels.resize(static_cast<size_t>(m_width) * m_height * TexelSize());
+  for (int y = 0; y < m_height; ++y) StoreRow(0, y, image.At(0, m_height - 1 - y), m_width);
+  Apply(markNonReadable);
+}
+
+uint8_t* Texture2D::TexelAt(int x, int y) {
+  return &m_texels[(static_cast<size_t>(y) * m_width + x) * TexelSize()];
+}
+
+void Texture2D::StoreRow(int x, int y, const uint8_t* rgba, int count) {
+  uint8_t* row = TexelAt(x, y);
+  if (m_format == TextureFormat::Alpha8) {
+    for (int i = 0; i < count; ++i) row[i] = rgba[4 * i + 3];
+  } else {
+    std::memcpy(row, rgba, size_t{4} * count);
+  }
+  MarkRows(y, 1);
+}
+
+bool Texture2D::CanWrite(int x, int y, int width, int height) const {
+  return m_readable && x >= 0 && y >= 0 && width > 0 && height > 0 && width <= m_width - x &&
+         height <= m_height - y;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+  if (!m_readable) return {0, 0, 0, 0};
+  const size_t index =
+      static_cast<size_t>(std::clamp(y, 0, m_height - 1)) * m_width + std::clamp(x, 0, m_width - 1);
+  const uint8_t* texel = &m_texels[index * TexelSize()];
+  if (m_format == TextureFormat::Alpha8) return {255, 255, 255, texel[0]};
+  return {texel[0], texel[1], texel[2], m_format == TextureFormat::RGB24 ? uint8_t{255} : texel[3]};
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+  if (CanWrite(x, y, 1, 1)) StoreRow(x, y, reinterpret_cast<const uint8_t*>(&color), 1);
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  std::vector<Color32> pixels;
+  if (!m_readable) return pixels;
+  pixels.reserve(static_cast<size_t>(m_width) * m_height);
+  for (int y = 0; y < m_height; ++y) {
+    for (int x = 0; x < m_width; ++x) pixels.push_back(GetPixel(x, y));
+  }
+  return pixels;
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> pixels) {
+  if (!m_readable || pixels.size() < static_cast<size_t>(m_width) * m_height) return;
+  for (int y = 0; y < m_height; ++y) {
+    StoreRow(0, y, reinterpret_cast<const uint8_t*>(&pixels[static_cast<size_t>(y) * m_width]), m_width);
+  }
+}
+
+void Texture2D::SetRegion(int x, int y, int width, int height, std::span<const uint8_t> texels) {
+  const size_t rowSize = static_cast<size_t>(width) * TexelSize();
+  if (!CanWrite(x, y, width, height) || texels.size() < rowSize * height) return;
+  for (int row = 0; row < height; ++row) std::memcpy(TexelAt(x, y + row), &texels[row * rowSize], rowSize);
+  MarkRows(y, height);
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  const int width = std::min(RoundToInt(source.width), m_width - destX);
+  const int height = std::min(RoundToInt(source.height), m_height - destY);
+  if (!CanWrite(destX, destY, width, height)) return;
+  const Bitmap read =
+      Device::Read(RenderTexture::Active(), {RoundToInt(source.x), RoundToInt(source.y)}, {width, height});
+  for (int row = 0; row < height; ++row) StoreRow(destX, destY + row, read.At(0, height - 1 - row), width);
+}
+
+void Texture2D::MarkRows(int first, int count) {
+  m_staleBegin = m_staleBegin == m_staleEnd ? first : std::min(m_staleBegin, first);
+  m_staleEnd = std::max(m_staleEnd, first + count);
+}
+
+void Texture2D::Apply(bool makeNoLongerReadable) {
+  if (!m_readable) return;
+  m_readable = !makeNoLongerReadable;
+  m_uploadDue = true;
+  Touch();
+}
+
+Bitmap Texture2D::ToBitmap() {
+  if (!m_readable) {
+    const TemporaryTexture copy(m_width, m_height);
+    Graphics::Blit(this, copy.get());
+    return Device::Read(copy.get(), {0, 0}, {m_width, m_height});
+  }
+  Bitmap image(m_width, m_height);
+  std::memcpy(image.pixels.data(), GetPixels32().data(), image.pixels.size());
+  image.FlipRows();
+  return image;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() {
+  return EncodePng(ToBitmap());
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
+  return EncodeJpeg(ToBitmap(), quality);
+}
+
+void Texture2D::Upload() {
+  if (!std::exchange(m_uploadDue, false)) return;
+  const bool alphaOnly = m_format == TextureFormat::Alpha8;
+  const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!std::exchange(m_allocated, true)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, m_width, m_height, 0, layout,
+                 GL_UNSIGNED_BYTE, m_texels.data());
+    if (alphaOnly) {
+      for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+      }
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else if (m_format == TextureFormat::RGB24) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+  } else if (m_staleBegin < m_staleEnd) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_width, m_staleEnd - m_staleBegin, layout,
+                    GL_UNSIGNED_BYTE, TexelAt(0, m_staleBegin));
+  }
+  m_staleBegin = m_staleEnd = 0;
+  if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!m_readable) m_texels = std::vector<uint8_t>();
+}
+
+}  // namespace hueloom
