@@ -1,0 +1,45 @@
+#include "bake/content/bake_all.h"
+
+#include <future>
+#include <sstream>
+
+#include "bake/content/pictures.h"
+#include "bake/content/sprites.h"
+#include "bake/content/texts.h"
+#include "engine/storage/files.h"
+
+namespace hueloom::bake {
+namespace {
+
+constexpr char kManifestName[] = ".baked";
+
+void RemoveStale(const FileSet& files, const Path& out) {
+  std::istringstream before(ReadTextFile(out / kManifestName).value_or(""));
+  for (std::string name; std::getline(before, name);) {
+    if (!files.contains(name) && IsPlainRelativePath(name)) RemoveFile(out / name);
+  }
+  std::string manifest;
+  for (const auto& [name, bytes] : files) manifest += name + "\n";
+  WriteFiles({{kManifestName, ToBytes(manifest)}}, out);
+}
+
+}  // namespace
+
+void BakeAll(const Path& content, const Path& out, const Cache& cache) {
+  auto sprites = std::async(std::launch::async, BakeSprites, content / "sprites");
+  const FileSet texts = BakeTexts(content);
+  const std::vector<BakedPicture> pictures = BakePictures(content, cache);
+
+  FileSet files;
+  AddFiles(files, "assets/", ReadFolder(content / "assets"));
+  AddFiles(files, "assets/shaders/", ReadFolder(content / "shaders"));
+  AddFiles(files, "assets/sprites/", sprites.get());
+  AddFiles(files, "assets/texts/", texts);
+  AddFiles(files, "assets/", BuiltinFiles(pictures));
+  AddFiles(files, "catalogue/texts/", texts);
+  AddFiles(files, "catalogue/", CatalogueFiles(content, pictures));
+  RemoveStale(files, out);
+  WriteFiles(files, out);
+}
+
+}  // namespace hueloom::bake

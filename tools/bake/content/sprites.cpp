@@ -1,0 +1,141 @@
+#include "bake/content/sprites.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "bake/content/json_source.h"
+#include "bake/svg/canvas.h"
+#include "bake/svg/svg_document.h"
+#include "engine/codec/atlas_index.h"
+
+namespace hueloom::bake {
+namespace {
+
+constexpr int kPageSize = 2048;
+// Also the alignment of the cells, so that two mipmap levels keep neighbours apart.
+constexpr int kPadding = 4;
+
+struct Sprite {
+  AtlasSprite entry;
+  Bitmap bitmap;
+};
+
+int CellSize(int size) {
+  return (size + kPadding - 1) / kPadding * kPadding + 2 * kPadding;
+}
+
+std::vector<int> BorderOf(const SvgDocument& svg, int width, int height) {
+  const std::vector<double> numbers = NumbersIn(svg.RootAttribute("data-border"));
+  std::vector<int> border(numbers.begin(), numbers.end());
+  if (border.size() <= 1) border.assign(4, border.empty() ? 0 : int{border[0]});
+  if (border.size() != 4 || std::ranges::min(border) < 0 || border[0] + border[2] > width ||
+      border[1] + border[3] > height) {
+    throw BakeError("data-border takes one number or four, and they must fit the sprite");
+  }
+  return border;
+}
+
+// Filtering mixes in the colour of transparent pixels, so they take that of the nearest visible one.
+void BleedColors(Bitmap& bitmap) {
+  std::vector<int> open;
+  std::vector<bool> known(bitmap.width * bitmap.height);
+  for (size_t i = 0; i < known.size(); ++i) {
+    known[i] = bitmap.pixels[i * Bitmap::kChannels + 3] != 0;
+    if (known[i]) open.push_back(i);
+  }
+  for (size_t next = 0; next < open.size(); ++next) {
+    const int x = open[next] % bitmap.width;
+    const int y = open[next] / bitmap.width;
+    for (const auto& [toX, toY] :
+         {std::pair(x - 1, y), std::pair(x + 1, y), std::pair(x, y - 1), std::pair(x, y + 1)}) {
+      const int index = toY * bitmap.width + toX;
+      if (toX < 0 || toY < 0 || toX >= bitmap.width || toY >= bitmap.height || known[index]) continue;
+      std::memcpy(bitmap.At(toX, toY), bitmap.At(x, y), 3);
+      known[index] = true;
+      open.push_back(index);
+    }
+  }
+}
+
+Sprite RenderSprite(const Path& file) try {
+  const SvgDocument svg(ToText(ReadSource(file)));
+  if (std::max(svg.width(), svg.height()) > kPageSize - 2 * kPadding)
+    throw BakeError("too large for the atlas");
+  const int width = std::ceil(svg.width());
+  const int height = std::ceil(svg.height());
+  Canvas canvas(width, height);
+  svg.Render(canvas.context(), width, height);
+  Sprite sprite{
+      {.name = file.stem(), .width = width, .height = height, .border = BorderOf(svg, width, height)},
+      canvas.ToBitmap()};
+  BleedColors(sprite.bitmap);
+  return sprite;
+} catch (const BakeError& error) {
+  throw BakeError(file.string() + ": " + error.what());
+}
+
+// Shelves, tallest sprites first. Answers the height of each page.
+std::vector<int> Place(std::vector<Sprite>& sprites) {
+  std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) { return sprite.entry.height; });
+  std::vector<int> pageHeights;
+  int x = kPageSize;
+  int y = 0;
+  for (auto& [entry, bitmap] : sprites) {
+    if (x + CellSize(entry.width) > kPageSize) {
+      if (pageHeights.empty() || pageHeights.back() + CellSize(entry.height) > kPageSize)
+        pageHeights.push_back(0);
+      x = 0;
+      y = pageHeights.back();
+      pageHeights.back() += CellSize(entry.height);
+    }
+    entry.page = pageHeights.size() - 1;
+    entry.x = x + kPadding;
+    entry.y = y + kPadding;
+    x += CellSize(entry.width);
+  }
+  return pageHeights;
+}
+
+// The padding repeats the sprite's rim, so that a stretched sprite stays solid up to its edge.
+void Paste(const Sprite& sprite, Bitmap& page) {
+  const auto& [entry, bitmap] = sprite;
+  const int top = page.height - entry.y - entry.height;
+  for (int y = -kPadding; y < entry.height + kPadding; ++y) {
+    for (int x = -kPadding; x < entry.width + kPadding; ++x) {
+      const uint8_t* pixel = bitmap.At(std::clamp(x, 0, entry.width - 1), std::clamp(y, 0, entry.height - 1));
+      std::memcpy(page.At(entry.x + x, top + y), pixel, Bitmap::kChannels);
+    }
+  }
+}
+
+}  // namespace
+
+FileSet BakeSprites(const Path& folder) {
+  std::vector<Sprite> sprites;
+  std::set<Path> names;
+  for (const Path& file : FilesBelow(folder, ".svg")) {
+    if (!names.insert(file.stem()).second) throw BakeError(file.string() + ": another sprite has this name");
+    sprites.push_back(RenderSprite(file));
+  }
+
+  std::vector<Bitmap> pages;
+  for (const unsigned height : Place(sprites)) pages.emplace_back(kPageSize, std::bit_ceil(height));
+  AtlasIndex index;
+  for (const Sprite& sprite : sprites) {
+    Paste(sprite, pages[sprite.entry.page]);
+    index.sprites.push_back(sprite.entry);
+  }
+
+  FileSet files;
+  for (const Bitmap& page : pages) {
+    index.pages.push_back("atlas_" + std::to_string(index.pages.size()) + ".png");
+    files[index.pages.back()] = EncodePng(page);
+  }
+  files["atlas.json"] = ToBytes(ToJsonText(index));
+  return files;
+}
+
+}  // namespace hueloom::bake
