@@ -23,7 +23,7 @@ void RunSeconds(double seconds) {
 
 bool RunUntil(const std::function<bool()>& done, double seconds) {
   for (int left = FramesIn(seconds); !done(); --left) {
-    if (left == 0) return false;
+    if (left <= 0) return false;
     RunFrames();
   }
   return true;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/redraw.h"
-
 namespace hueloom {
 namespace {
 
@@ -28,7 +26,6 @@ Rect Screen::safeArea() {
 
 void Screen::SetSize(Vec2i size) {
   if (std::exchange(g_size, size) == size) return;
-  Redraw::Request();
   onResized.Raise();
 }
 

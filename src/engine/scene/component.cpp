@@ -1,6 +1,5 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/redraw.h"
 #include "engine/scene/component_call.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/core/immortal.h"
-#include "engine/core/redraw.h"
 #include "engine/scene/component_call.h"
 #include "engine/scene/transform.h"
 
@@ -71,7 +70,6 @@ std::uint64_t SceneObject::revision() const {
 }
 
 void SceneObject::Touch() {
-  Redraw::Request();
   m_revision = g_stamp;
   for (SceneObject* above = m_parent; above && above->m_revision != g_stamp; above = above->m_parent) {
     above->m_revision = g_stamp;

@@ -1,0 +1,80 @@
+#include "desktop/launch.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/install.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+
+namespace hueloom {
+namespace {
+
+constexpr char kLaunchScene[] = "Launch";
+
+std::filesystem::path DefaultDataDir() {
+  const char* const dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "hueloom";
+  const char* const home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("there is no home folder; choose a place with --data-dir");
+  return std::filesystem::path(home) / ".local/share/hueloom";
+}
+
+void LoadSettings(const Options& options) {
+  const std::string defaults = Install::assetsDir() / "settings.json";
+  if (!FileExists(defaults)) {
+    throw std::runtime_error("the game's assets are missing from " + Install::assetsDir().string());
+  }
+  for (const std::string& file : {defaults, options.settingsFile}) {
+    std::string error;
+    if (!file.empty() && !Settings::Load(file, &error)) {
+      throw std::runtime_error(fmt::format("cannot use the settings in {}: {}", file, error));
+    }
+  }
+}
+
+void OpenDataDir(const Options& options) {
+  const std::filesystem::path folder =
+      options.dataDir.empty() ? DefaultDataDir() : std::filesystem::absolute(options.dataDir);
+  if (!CreateFolder(folder)) throw std::runtime_error("cannot make the data folder " + folder.string());
+  Application::SetDataDir(folder);
+}
+
+}  // namespace
+
+// In order of start; they end in reverse, so the game can use the rest while it quits.
+struct Launch::Parts {
+  std::optional<Engine> engine;
+};
+
+Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_parts(std::make_unique<Parts>()) {
+  Log::SetVerbose(options.verbose);
+  Application::SetDebug(options.debug);
+  Application::SetPlatform(options.platform);
+  if (options.offline) Application::SetReachability(Reachability::NotReachable);
+  if (!options.language.empty()) Application::SetSystemLanguage(options.language);
+
+  LoadSettings(options);
+  OpenDataDir(options);
+  Preferences::Open(Application::dataDir() / "preferences.db");
+
+  window.size = options.size;
+  window.offscreen = mode == Mode::Scripted;
+  m_parts->engine.emplace(window);
+  Scene::Load(kLaunchScene);
+}
+
+Launch::~Launch() {
+  m_parts->engine.reset();
+  Preferences::Flush();
+}
+
+Engine& Launch::engine() {
+  return *m_parts->engine;
+}
+
+}  // namespace hueloom
