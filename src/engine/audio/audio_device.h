@@ -24,7 +24,4 @@ class Voice {
   int m_channel;
 };
 
-// At shutdown, after the last source and clip have gone.
-void CloseAudioDevice();
-
 }  // namespace hueloom

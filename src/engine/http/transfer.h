@@ -22,8 +22,8 @@ class Transfer {
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer();
 
-  // Does the work that is ready, for all transfers, after waiting up to `waitMs` for there to be any.
-  static void PumpAll(int waitMs);
+  // Does the work that is ready, for all transfers.
+  static void PumpAll();
 
   bool isLoopback() const { return m_isLoopback; }
   bool isDone() const { return m_isDone; }

@@ -69,6 +69,7 @@ class WebRequest {
   // Under a stepped clock, frames wait for a request to this machine until it is this old, so that a test
   // which runs faster than life does not meet the game's own time-outs. A test of a stalling server shortens
   // it.
+  static bool IsAnyAwaited();
   static void SetSteppedPatience(std::chrono::milliseconds patience);
 
  private:

@@ -1,0 +1,82 @@
+#include "engine/assets/asset_request.h"
+
+#include <filesystem>
+
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/codec/image.h"
+#include "engine/render/texture.h"
+
+namespace hueloom {
+namespace {
+
+AssetMaker TextureMaker(ByteView encoded, bool markNonReadable) {
+  std::optional<Bitmap> bitmap = DecodeImage(encoded);
+  if (!bitmap) return {};
+  return [bitmap = std::move(*bitmap), markNonReadable]() -> Resource* {
+    Texture2D* texture = Texture2D::FromBitmap(bitmap);
+    texture->Apply(markNonReadable);
+    return texture;
+  };
+}
+
+AssetMaker ClipMaker(Bytes wav) {
+  const std::optional<float> length = AudioClip::MeasureWav(wav);
+  if (!length) return {};
+  return [wav = std::move(wav), length]() mutable {
+    return Resource::Create<AudioClip>(std::move(wav), *length);
+  };
+}
+
+AssetMaker MakerFor(const std::string& extension, Bytes bytes) {
+  if (extension == ".png" || extension == ".jpg") return TextureMaker(bytes, false);
+  if (extension == ".wav") return ClipMaker(std::move(bytes));
+  return [bytes = std::move(bytes)]() mutable { return Resource::Create<TextAsset>(std::move(bytes)); };
+}
+
+// By value, so that the wait does not depend on the caller's copy.
+Routine WaitFor(AssetRequest request) {
+  while (!request.isDone()) co_await NextFrame{};
+}
+
+}  // namespace
+
+AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes) {
+  const std::filesystem::path path(fileName);
+  AssetMaker make = MakerFor(path.extension(), std::move(bytes));
+  if (!make) return {};
+  return [make = std::move(make), name = path.stem().string()] {
+    Resource* asset = make();
+    asset->SetName(name);
+    return asset;
+  };
+}
+
+AssetRequest::AssetRequest(Resource* asset) {
+  m_state->asset = asset;
+}
+
+AssetRequest::AssetRequest(std::function<AssetMaker()> job) {
+  m_state->decoding.emplace(std::move(job));
+}
+
+AssetRequest AssetRequest::DecodeTexture(Bytes encoded, bool markNonReadable) {
+  return AssetRequest(
+      [encoded = std::move(encoded), markNonReadable] { return TextureMaker(encoded, markNonReadable); });
+}
+
+bool AssetRequest::isDone() const {
+  std::optional<Pending<AssetMaker>>& decoding = m_state->decoding;
+  if (decoding && decoding->isDone()) {
+    const AssetMaker make = std::move(decoding->result());
+    decoding.reset();
+    if (make) m_state->asset = make();
+  }
+  return !decoding;
+}
+
+Routine AssetRequest::UntilDone() const {
+  return WaitFor(*this);
+}
+
+}  // namespace hueloom

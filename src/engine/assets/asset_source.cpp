@@ -1,0 +1,44 @@
+#include "engine/assets/asset_source.h"
+
+namespace hueloom {
+
+Resource* AssetSource::Load(const std::string& file) {
+  const Slot slot = SlotOf(file);
+  if (*slot) return *slot;
+  const AssetMaker make = Decode(m_read, file, slot);
+  return make ? make() : nullptr;
+}
+
+AssetRequest AssetSource::LoadAsync(const std::string& file) {
+  const Slot slot = SlotOf(file);
+  if (*slot) return AssetRequest(slot->get());
+  return AssetRequest([read = m_read, file, slot] { return Decode(read, file, slot); });
+}
+
+void AssetSource::DestroyLoaded() {
+  for (const auto& [file, slot] : m_loaded) Destroy(*slot);
+  m_loaded.clear();
+}
+
+AssetSource::Slot AssetSource::SlotOf(const std::string& file) {
+  Slot& slot = m_loaded[file];
+  if (!slot) slot = std::make_shared<Ref<Resource>>();
+  return slot;
+}
+
+AssetMaker AssetSource::Decode(const Reader& read, const std::string& file, const Slot& slot) {
+  std::optional<Bytes> bytes = read(file);
+  if (!bytes) return {};
+  AssetMaker make = DecodeAsset(file, std::move(*bytes));
+  if (!make) {
+    Log::Error("The asset {} is damaged", file);
+    return {};
+  }
+  // Another load of the same file may have finished first.
+  return [make = std::move(make), slot] {
+    if (!*slot) *slot = make();
+    return slot->get();
+  };
+}
+
+}  // namespace hueloom
