@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_component.h"
+
+namespace hueloom {
+
+// What buttons and toggles share. The touch area is that of the graphics on the object and below it. They
+// shrink while pressed, in the drawing only: the transform is left to whoever animates it.
+class Selectable : public UiComponent,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerExitHandler,
+                   public IPointerClickHandler {
+ public:
+  float pressedScale = 0.95f;
+  float disabledAlpha = 0.45f;
+
+  bool interactable() const { return m_interactable; }
+  void SetInteractable(bool on) { Change(m_interactable, on); }
+  // Also asks the canvas groups above.
+  bool IsInteractable() const;
+
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+  void OnPointerExit(const PointerEventData& event) override;
+  void OnPointerClick(const PointerEventData& event) override;
+  void ModifyScope(UiScope& scope) override;
+
+ protected:
+  virtual void OnClicked() = 0;
+  void OnDisable() override;
+
+ private:
+  void ShowPressed(bool pressed);
+
+  bool m_interactable = true;
+  float m_press = 0;
+  Tween m_pressTween;
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onClick;
+
+ protected:
+  void OnClicked() override { onClick.Raise(); }
+};
+
+}  // namespace hueloom

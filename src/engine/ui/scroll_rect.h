@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_component.h"
+
+namespace hueloom {
+
+// Moves `content` behind `viewport` as a phone does: it follows the finger, coasts after a flick, stops dead,
+// and stretches and springs back at the ends. The wheel scrolls it too. It runs on real time, needs a graphic
+// on or below its object to be hit, and leaves clipping to a RectMask2D. Disabled, it neither moves nor
+// springs.
+class ScrollRect : public UiComponent,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
+ public:
+  enum class MovementType { Unrestricted, Elastic, Clamped };
+
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // Null: the scroll rect's own rectangle.
+  bool horizontal = true;
+  bool vertical = true;
+  MovementType movementType = MovementType::Elastic;
+  float elasticity = 0.1f;  // About the seconds that an end takes to spring back.
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // The share of its speed that a coast keeps each second.
+  float scrollSensitivity = 220;    // Canvas units a wheel notch.
+
+  // After each frame in which the content moved, with the normalised position.
+  Event<Vec2> onValueChanged;
+
+  // In canvas units a second.
+  Vec2 velocity() const { return m_velocity; }
+  void SetVelocity(Vec2 velocity) { m_velocity = velocity; }
+  virtual void StopMovement();
+
+  // (0, 0) shows the content's bottom left corner, (1, 1) its top right one.
+  Vec2 normalizedPosition() const;
+  void SetNormalizedPosition(RectAxis axis, float value);
+  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+  float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(kHorizontal, value); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(kVertical, value); }
+
+  // Moves the content along the axes that are switched on.
+  virtual void SetContentAnchoredPosition(Vec2 position);
+  RectTransform* viewRect() const { return viewport ? viewport.get() : rectTransform(); }
+
+  void OnInitializePotentialDrag(const PointerEventData& event) override;
+  void OnBeginDrag(const PointerEventData& event) override;
+  void OnDrag(const PointerEventData& event) override;
+  void OnEndDrag(const PointerEventData& event) override;
+  void OnScroll(const PointerEventData& event) override;
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  struct Drag {
+    int pointerId = 0;
+    Vec2 pointerStart{0};
+    Vec2 contentStart{0};
+  };
+  struct Sample {
+    double time = 0;
+    Vec2 position{0};
+  };
+
+  // The anchored positions at which the content leaves no gap in the viewport.
+  Rect TravelRange() const;
+  void TrackVelocity();
+  float Coast(RectAxis axis, float position, const Rect& range);
+
+  std::optional<Drag> m_drag;
+  std::deque<Sample> m_samples;
+  Vec2 m_velocity{0};
+  Vec2 m_wheelTravel{0};  // Still to go.
+  Vec2 m_reportedPosition{0};
+};
+
+}  // namespace hueloom
