@@ -1,0 +1,89 @@
+#include "engine/core/routine.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/transform.h"
+#include "support/engine_test.h"
+
+namespace hueloom {
+namespace {
+
+using RoutineTest = test::EngineTest;
+using test::RunFrames;
+using test::RunSeconds;
+
+Routine Note(std::string* log, Wait wait, std::string word) {
+  *log += "(";
+  co_await wait;
+  *log += word;
+}
+
+Routine Call(Action action) {
+  co_await NextFrame{};
+  action();
+}
+
+Routine Then(Routine first, std::string* log) {
+  co_await first;
+  *log += "after";
+}
+
+TEST_F(RoutineTest, WaitsEndInTheirOwnClocks) {
+  const Object host;
+  std::string log;
+  StartRoutineOn(&host, Note(&log, Seconds{0.5}, "game "));
+  StartRoutineOn(&host, Note(&log, RealSeconds{0.5}, "real "));
+  StartRoutineOn(&host, Note(&log, EndOfFrame{}, "end "));
+  StartRoutineOn(&host, Note(&log, NextFrame{}, "next "));
+  EXPECT_EQ(log, "((((");
+
+  Time::SetTimeScale(0);
+  RunFrames(29);
+  EXPECT_EQ(log, "((((next end ");
+  RunFrames();
+  EXPECT_EQ(log, "((((next end real ");
+  Time::SetTimeScale(1);
+  RunFrames(30);
+  EXPECT_EQ(log, "((((next end real game ");
+}
+
+TEST_F(RoutineTest, NothingResumesOnceANestedStepHasDestroyedTheHost) {
+  auto host = std::make_unique<Object>();
+  std::string log;
+  const RoutineHandle handle = StartRoutineOn(host.get(), Then(Call([&] { host.reset(); }), &log));
+  RunFrames(3);
+
+  EXPECT_EQ(log, "");
+  EXPECT_FALSE(handle.isRunning());
+}
+
+TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesForGood) {
+  SceneObject* const object = SceneObject::Create("host");
+  std::string log;
+  object->transform()->StartRoutine(Note(&log, NextFrame{}, "late"));
+  object->SetActive(false);
+  object->SetActive(true);
+  RunFrames(2);
+
+  EXPECT_EQ(log, "(");
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLoggedOnce) {
+  const Object host;
+  std::string log;
+  StartRoutineOn(&host, Then(Call([] { throw std::runtime_error("expected"); }), &log));
+  StartRoutineOn(&host, Note(&log, NextFrame{}, "other"));
+  RunFrames(3);
+
+  EXPECT_EQ(log, "(other");
+  EXPECT_EQ(Log::errorCount(), 1);
+}
+
+TEST_F(RoutineTest, RunToEndSkipsWaitsInNestedRoutines) {
+  std::string log;
+  Then(Note(&log, Seconds{5}, "inner "), &log).RunToEnd();
+  EXPECT_EQ(log, "(inner after");
+}
+
+}  // namespace
+}  // namespace hueloom
