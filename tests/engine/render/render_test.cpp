@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/codec/image.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_loop.h"
+#include "engine/scene/transform.h"
+#include "support/engine_test.h"
+
+namespace hueloom::test {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+constexpr std::string_view kTinted = R"(
+@default _Tint 1 0 0 1
+@fragment
+uniform vec4 _Tint;
+void main() {
+  o_color = _Tint * texture(_MainTex, v_uv);
+#ifdef SWAP
+  o_color = o_color.bgra;
+#endif
+}
+)";
+
+class RenderTest : public GraphicsTest {
+ protected:
+  static Camera* AddCamera() {
+    auto* camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->transform()->SetLocalPosition({0, 0, -10});
+    camera->backgroundColor = kBlue.ToColor();
+    return camera;
+  }
+
+  static MeshRenderer* AddQuad(Color32 color, Vec3 position = Vec3(0)) {
+    auto* quad = SceneObject::Create("quad")->AddComponent<MeshRenderer>();
+    quad->mesh = Mesh::Quad();
+    quad->sharedMaterial = Material::Create(Shader::Define("Tinted", kTinted));
+    quad->sharedMaterial->SetColor("_Tint", color.ToColor());
+    quad->transform()->SetLocalPosition(position);
+    return quad;
+  }
+
+  Color32 ShownAt(Vec2 world) const {
+    const Bitmap shot = RenderLoop::Screenshot();
+    const Vec2i pixel = m_camera->WorldToScreenPoint(Vec3(world, 0));
+    const uint8_t* rgba = shot.At(pixel.x, shot.height - 1 - pixel.y);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+  }
+
+  static Ref<Texture2D> ReadBack(RenderTexture* source) {
+    const ActiveTargetScope scope(source);
+    Ref<Texture2D> copy = Texture2D::Create(source->width(), source->height());
+    copy->ReadPixels(Rect::FromMinMax({0, 0}, source->size()));
+    return copy;
+  }
+
+  Camera* m_camera = AddCamera();
+};
+
+TEST_F(RenderTest, DrawsBySortingOrderThenFarToNearAndOnlyTheCamerasLayers) {
+  MeshRenderer* nearer = AddQuad(kRed, {1, 2, 0});
+  MeshRenderer* farther = AddQuad(kGreen, {1, 2, 1});
+  EXPECT_EQ(ShownAt({1, 2}), kRed);
+  EXPECT_EQ(ShownAt({1, -2}), kBlue);
+  farther->sortingOrder = 1;
+  EXPECT_EQ(ShownAt({1, 2}), kGreen);
+  farther->sceneObject()->SetLayer(3);
+  m_camera->cullingMask = ~Layers::Mask(3);
+  EXPECT_EQ(ShownAt({1, 2}), kRed);
+  nearer->SetEnabled(false);
+  EXPECT_EQ(ShownAt({1, 2}), kBlue);
+}
+
+TEST_F(RenderTest, AUniformComesFromTheMaterialThenTheGlobalsThenTheShader) {
+  MeshRenderer* quad = AddQuad(kRed);
+  Material* material = quad->sharedMaterial = Material::Create("Tinted");
+  EXPECT_EQ(ShownAt({0, 0}), kRed);
+  Shader::SetGlobalColor("_Tint", kGreen.ToColor());
+  EXPECT_EQ(ShownAt({0, 0}), kGreen);
+  material->SetColor("_Tint", kBlue.ToColor());
+  material->EnableKeyword("SWAP");
+  EXPECT_EQ(ShownAt({0, 0}), kRed);
+}
+
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
+  MeshRenderer* quad = AddQuad(kRed);
+  Texture2D* texture = Texture2D::Create(2, 2);
+  Camera* feed = AddCamera();
+  feed->targetTexture = RenderTexture::Create(8, 8);
+  feed->cullingMask = 0;
+  const std::pair<const char*, Action> changes[] = {
+      {"first frame", [] {}},
+      {"pose", [&] { quad->transform()->SetLocalScale(2); }},
+      {"uniform", [&] { quad->sharedMaterial->SetColor("_Tint", Color::White()); }},
+      {"keyword", [&] { quad->sharedMaterial->EnableKeyword("SWAP"); }},
+      {"global texture", [&] { Shader::SetGlobalTexture("_MainTex", texture); }},
+      {"texels", [&] { texture->Apply(); }},
+      {"camera texture", [&] { quad->sharedMaterial->SetMainTexture(feed->targetTexture); }},
+      {"its contents", [&] { feed->backgroundColor = Color::White(); }},
+      {"camera", [&] { m_camera->orthographicSize = 3; }},
+      {"exposed window", [] { RenderLoop::Invalidate(); }},
+      {"removal", [&] { DestroyImmediate(quad); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(RenderLoop::DrawFrame()) << what;
+    EXPECT_FALSE(RenderLoop::DrawFrame()) << what;
+  }
+}
+
+TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
+  Bitmap image(1, 2);
+  image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+  Texture2D* texture = Texture2D::Create(4, 4);
+  EXPECT_FALSE(texture->LoadImage(AsBytes("not a picture")));
+  ASSERT_TRUE(texture->LoadImage(EncodePng(image), true));
+  const TemporaryTexture target(1, 2);
+  Graphics::Blit(texture, target.get());
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
+  EXPECT_EQ(texture->ToBitmap(), image);
+  EXPECT_EQ(RenderTexture::Active(), nullptr);
+}
+
+TEST_F(RenderTest, AnAlphaTextureTakesLaterRegionsAndSamplesAsWhite) {
+  Texture2D* glyphs = Texture2D::Create(3, 3, TextureFormat::Alpha8);
+  const TemporaryTexture target(3, 3);
+  Graphics::Blit(glyphs, target.get());
+  glyphs->SetRegion(1, 2, 2, 1, Bytes{10, 20});
+  glyphs->SetRegion(2, 2, 2, 1, Bytes{99, 99});  // Does not fit.
+  glyphs->Apply();
+  Graphics::Blit(glyphs, target.get());
+  EXPECT_EQ(ReadBack(target.get())->GetPixel(2, 2), (Color32{255, 255, 255, 20}));
+}
+
+TEST_F(RenderTest, TemporariesAreReusedAndFreedWhenIdle) {
+  const Ref<RenderTexture> first = RenderTexture::GetTemporary(16, 16);
+  const TemporaryTexture held(16, 16);
+  EXPECT_NE(held.get(), first.get());
+  RenderTexture::ReleaseTemporary(first);
+  EXPECT_EQ(TemporaryTexture(16, 16).get(), first.get());
+  const Ref<RenderTexture> stillHeld = held.get();
+  RunSeconds(4);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(stillHeld);
+}
+
+TEST_F(RenderTest, PassesShareAStencilAndAFilterMakesTheFinalImage) {
+  struct Swap : Component, ImageFilter {
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+      Material* material = Material::Create("Tinted");
+      material->SetColor("_Tint", Color::White());
+      material->EnableKeyword("SWAP");
+      Graphics::Blit(source, destination, material);
+    }
+  };
+  AddQuad(kRed)->sharedMaterial = Material::Create(Shader::Define("Stencilled", R"(
+@pass
+@stencil always 1 replace
+@colormask off
+@fragment
+void main() { if (v_uv.x < 0.5) discard; o_color = vec4(1.0); }
+@pass
+@stencil equal 1 keep
+@fragment
+void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }
+)"));
+  m_camera->sceneObject()->AddComponent<Swap>();
+  EXPECT_EQ(ShownAt({0.25f, 0}), kGreen);
+  EXPECT_EQ(ShownAt({-0.25f, 0}), kRed);
+}
+
+TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
+  EXPECT_THROW(Shader::Define("Typo", "@blend sideways\n@fragment\nvoid main() {}"), std::runtime_error);
+  AddQuad(kRed)->sharedMaterial = Material::Create(Shader::Define("Broken", "@fragment\nnonsense"));
+  EXPECT_EQ(ShownAt({0, 0}), kBlue);
+  EXPECT_EQ(ShownAt({0, 0}), kBlue);
+  EXPECT_EQ(Log::errorCount(), 1);
+}
+
+}  // namespace
+}  // namespace hueloom::test
