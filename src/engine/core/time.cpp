@@ -79,6 +79,13 @@ double Time::realtimeSinceStartup() {
   return isStepped() ? State().unscaledTime.load() : SteadySeconds() + State().steadyShift;
 }
 
+double Time::uptime() {
+  if (isStepped()) return State().unscaledTime;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::int64_t Time::unixMilliseconds() {
   return UnshiftedCalendar() + State().calendarShift;
 }

@@ -19,6 +19,8 @@ struct Time {
 
   // Any thread. Seconds since the process started; it also moves within a frame, unless stepped.
   static double realtimeSinceStartup();
+  // Any thread. Seconds from some fixed instant; unlike the above, it also counts the time the device slept.
+  static double uptime();
   // Any thread. The device's calendar clock, and how far its time zone is ahead of UTC at that instant.
   static std::int64_t unixMilliseconds();
   static int UtcOffsetSeconds(std::int64_t unixSeconds);

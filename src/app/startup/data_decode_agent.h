@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/files/file_loader.h"
+#include "framework/core/singleton.h"
+
+namespace hueloom {
+
+// Unwraps encoded bundles for the file loader and the download queue, which know nothing of their format.
+class DataDecodeAgent : public Singleton<DataDecodeAgent>, public IFileLoadDecoder {
+ public:
+  std::optional<Bytes> DecodeBytes(ByteView bytes, FileType fileType) override;
+
+ private:
+  void OnInit() override;
+};
+
+}  // namespace hueloom

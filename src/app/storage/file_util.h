@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/bytes.h"
+#include "engine/core/event.h"
+
+namespace hueloom {
+
+// How the game reads and writes its local files. Failures are logged and answered, never thrown. Main thread
+// only.
+struct FileUtil {
+  // Replaces the file as a whole, or leaves the old one as it was. With `checkMD5`, bytes that the file
+  // already holds from the last write are not written again. A failure other than a full disk gets one more
+  // try through the native side.
+  static bool WriteAllBytes(const std::string& path, ByteView bytes, bool checkMD5 = true);
+  static bool WriteAllText(const std::string& path, std::string_view contents);
+  // False when the file is there and was last written with these very bytes.
+  static bool CanWrite(ByteView bytes, const std::string& path);
+  static void ClearMD5(const std::string& path);
+
+  static std::optional<Bytes> ReadAllBytes(const std::string& path);
+  static std::optional<std::string> ReadAllText(const std::string& path);
+  static bool Copy(const std::string& srcFilePath, const std::string& destFilePath, bool overwrite);
+  static void Delete(const std::string& path);
+
+  // With its parents.
+  static void CreateDirectoryIfNeed(const std::string& folderPath);
+  // False for a missing folder, or when something could not be deleted.
+  static bool DeleteFolderRecursive(const std::string& folderPath);
+  static bool DeleteFolderContentRecursive(const std::string& folderPath);
+
+  // "file://" and the folder of the built-in assets, ending in "/".
+  static std::string GetBuiltInAssetsUrlPrefix();
+
+  static inline Event<> onDiskFullErrorMessageReceived;
+};
+
+}  // namespace hueloom
