@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/data/data_proxy.h"
+#include "net/language/language_save_data.h"
+#include "net/language/system_language.h"
+
+namespace hueloom {
+
+struct FinishLoadLanguageConfigArgs;
+
+// The game's texts. A key is its own English wording; translations come from the server and are kept in a
+// file.
+class LanguageProxy : public DataProxy {
+ public:
+  static constexpr char fileKey[] = "__LanguageDataProxy";
+
+  void Init() override;
+  // Done at once: the request for newer texts goes on in the background until it succeeds.
+  void Load() override;
+
+  SystemLanguage currentLanguage() const { return m_CurrentLanguate; }
+
+  // The text in that language, else in English, else the key; a written "\n" becomes a line break.
+  std::string GetText(const std::string& key) const { return GetText(key, m_CurrentLanguate); }
+  std::string GetText(const std::string& key, SystemLanguage language) const;
+
+  void LoadFromFile();
+  void WriteToFile() const;
+
+ private:
+  const std::string* FindText(const std::string& key, SystemLanguage language) const;
+  void RequestNetLanguageData();
+  Routine DoRequestNetLanguageData(SystemLanguage systemLanguage, std::string version, bool forceDo);
+  void OnFinishLoadLanguageConfig(const FinishLoadLanguageConfigArgs& args);
+
+  LanguageSaveData m_SaveData;
+  RoutineHandle m_request;
+  SystemLanguage m_CurrentLanguate = SystemLanguage::English;
+};
+
+}  // namespace hueloom
