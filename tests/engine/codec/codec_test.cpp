@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/codec/aes.h"
+#include "engine/codec/base64.h"
+#include "engine/codec/bundle.h"
+#include "engine/codec/compression.h"
+#include "engine/codec/digest.h"
+#include "engine/codec/hex.h"
+#include "engine/codec/image.h"
+#include "engine/codec/number_text.h"
+#include "engine/codec/url.h"
+#include "engine/codec/utf8.h"
+
+namespace hueloom {
+namespace {
+
+// Every proper prefix of the bytes must be refused.
+void ExpectCutsRefused(const Bytes& whole, const auto& decode, size_t optionalTail = 0) {
+  for (size_t size = 0; size < whole.size() - optionalTail; ++size) {
+    EXPECT_FALSE(decode(ByteView(whole).first(size))) << "cut at " << size;
+  }
+}
+
+Bitmap Gradient() {
+  Bitmap bitmap(24, 16);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x)
+      std::ranges::copy(std::array{x * 10, y * 15, 80, 255 - x}, bitmap.At(x, y));
+  }
+  return bitmap;
+}
+
+TEST(Codec, Base64AndHexRefuseMalformedText) {
+  for (const auto& [plain, encoded] :
+       {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+    EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
+    EXPECT_EQ(Base64Decode(encoded), ToBytes(plain));
+  }
+  EXPECT_EQ(Base64Decode("Zm9v\r\nYg==\n"), ToBytes("foob"));
+  for (const char* text : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----"})
+    EXPECT_FALSE(Base64Decode(text)) << text;
+  for (const char* text : {"a", "0g", "-1"}) EXPECT_FALSE(HexDecode(text)) << text;
+}
+
+TEST(Codec, DigestAndCipherMatchPublishedVectors) {
+  EXPECT_EQ(Md5Hex(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+
+  const Bytes key = *HexDecode("2b7e151628aed2a6abf7158809cf4f3c");
+  const Bytes iv = *HexDecode("000102030405060708090a0b0c0d0e0f");
+  const Bytes plain = *HexDecode("6bc1bee22e409f96e93d7e117393172a");
+  const Bytes cbc = AesCbcEncrypt(plain, key, iv).value();
+  const Bytes ecb = AesEcbEncrypt(plain, key).value();
+  EXPECT_EQ(HexEncode(cbc).substr(0, 32), "7649abac8119b246cee98e9b12e9197d");
+  EXPECT_EQ(HexEncode(ecb).substr(0, 32), "3ad77bb40d7a3660a89ecaf32466ef97");
+  EXPECT_EQ(AesCbcDecrypt(cbc, key, iv), plain);
+  EXPECT_EQ(AesEcbDecrypt(ecb, key), plain);
+
+  EXPECT_FALSE(AesCbcDecrypt(cbc, iv, iv));
+  EXPECT_FALSE(AesCbcEncrypt(plain, AsBytes("short"), iv));
+  ExpectCutsRefused(cbc, [&](ByteView cut) { return AesCbcDecrypt(cut, key, iv); });
+}
+
+TEST(Codec, BrokenUtf8IsReplaced) {
+  EXPECT_EQ(Utf8ToUtf32("aé猫🐈"), U"aé猫🐈");
+  EXPECT_EQ(Utf32ToUtf8(U"aé猫🐈"), "aé猫🐈");
+  for (const char* broken : {"\x80", "\xC0\xAF", "\xE7\x8C", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_EQ(RepairUtf8(broken + std::string("x") + broken), "\uFFFDx\uFFFD");
+  }
+}
+
+TEST(Codec, UrlsAndNumbers) {
+  EXPECT_EQ(EncodeForm({{"a b", "x&y=é"}, {"n", ""}}), "a%20b=x%26y%3D%C3%A9&n=");
+  EXPECT_EQ(UrlDecode("a+b%26%c3%a9%zz%4%"), "a b&é%zz%4%");
+  EXPECT_TRUE(IsLoopbackHost("127.8.0.1"));
+  EXPECT_FALSE(IsLoopbackHost("127.0.0.1.example.com"));
+
+  EXPECT_EQ(ParseNumber<int>(" +12\n"), 12);
+  for (const char* text : {"", "1.5", "+-1", "1 2", "2147483648"})
+    EXPECT_FALSE(ParseNumber<int>(text)) << text;
+  EXPECT_FALSE(ParseNumber<float>("nan"));
+}
+
+TEST(Codec, ArchivesRoundTripWithinTheirLimit) {
+  const Bytes content(100000, 'x');
+  const Bytes gzip = Gzip(content);
+  const Bytes zip = Zip(content, "猫.json");
+  EXPECT_EQ(Gunzip(gzip, nullptr, content.size()), content);
+  EXPECT_EQ(UnzipFirst(zip, nullptr, content.size()), content);
+  EXPECT_EQ(Gunzip(Gzip({}, 0)), Bytes());
+  EXPECT_FALSE(Gunzip(gzip, nullptr, content.size() - 1));
+  EXPECT_FALSE(UnzipFirst(zip, nullptr, content.size() - 1));
+  EXPECT_FALSE(UnzipFirst(Zip(content, "")));
+
+  ExpectCutsRefused(gzip, [](ByteView cut) { return Gunzip(cut); });
+  Bytes damaged = Zip(content, "a", 0);
+  damaged[500] ^= 1;
+  EXPECT_FALSE(UnzipFirst(damaged));
+}
+
+TEST(Codec, BundlesAreReadWholeOrNotAtAll) {
+  const Bundle bundle{"fox", {{"a.png", {1, 2, 3}}, {"empty.txt", {}}}};
+  Bytes bytes = WriteBundle(bundle);
+  EXPECT_EQ(ReadBundle(bytes), bundle);
+  ExpectCutsRefused(bytes, ReadBundle);
+  std::fill_n(bytes.begin() + 11, 4, 0xFF);  // The number of files.
+  EXPECT_FALSE(ReadBundle(bytes));
+}
+
+TEST(Codec, ImagesRoundTripAndDamageIsRefused) {
+  const Bitmap original = Gradient();
+  const Bytes png = EncodePng(original);
+  const Bytes jpeg = EncodeJpeg(original);
+  EXPECT_EQ(DecodeImage(png), original);
+  const Bitmap lossy = DecodeImage(jpeg).value();
+  EXPECT_NEAR(lossy.At(20, 2)[0], 200, 6);
+  EXPECT_NEAR(lossy.At(20, 2)[1], 30, 6);
+  EXPECT_EQ(lossy.At(20, 2)[3], 255);
+
+  constexpr size_t kEndMarkerSize = 12;
+  for (const Bytes& encoded : {png, jpeg}) {
+    EXPECT_FALSE(DecodeImage(encoded, nullptr, 23));
+    ExpectCutsRefused(
+        encoded, [](ByteView cut) { return DecodeImage(cut); }, kEndMarkerSize);
+  }
+}
+
+}  // namespace
+}  // namespace hueloom
