@@ -34,13 +34,14 @@ class LoadQueue {
 
   // An endless routine that serves one request at a time. `load` leaves the result or an error in it.
   Routine Work(std::function<Routine(Request&)> load) {
-    for (;; co_await NextFrame{}) {
-      const RequestPtr request = TakeNext();
-      if (!request) continue;
-      m_running.Enqueue(request);
-      co_await load(*request);
-      StopRunning(request);
-      request->OnFinish();
+    for (;;) {
+      if (const RequestPtr request = TakeNext()) {
+        m_running.Enqueue(request);
+        co_await load(*request);
+        StopRunning(request);
+        request->OnFinish();
+      }
+      co_await NextFrame{};
     }
   }
 

@@ -12,7 +12,7 @@
 namespace hueloom {
 namespace {
 
-std::atomic<std::thread::id> g_mainThread;
+std::atomic<std::thread::id> g_mainThread = std::this_thread::get_id();
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace hueloom {
 
 // Odds and ends that work on any thread.
 struct ZorvTools {
-  // Takes the calling thread as the main one. Until then no thread is.
+  // Takes the calling thread as the main one. Until then it is the one that started the process.
   static void Init();
   static bool IsMainThread();
 

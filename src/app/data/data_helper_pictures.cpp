@@ -1,0 +1,96 @@
+// The part of DataHelper that faces the catalogue, the built-in pictures and the player's own.
+
+#include "app/data/data_helper.h"
+#include "app/startup/data_manager.h"
+#include "net/catalogue/pic_data.h"
+
+// TODO(wire): remove with the last forward.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace hueloom {
+
+std::shared_ptr<IPicData> DataHelper::GetGenericPicData(const std::string& picNameID) {
+  if (picNameID.empty()) return nullptr;
+  // TODO(wire): if (auto picture = NetDataHelper::GetGenericPicData(picNameID, true)) return picture;
+  return GetBuiltinPicData(picNameID);
+}
+
+std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(const std::string& picName, PicTypeInUI typeInUI) {
+  if (picName.empty()) return nullptr;
+  if (typeInUI == PicTypeInUI::baseType) return GetGenericPicData(picName);
+  // TODO(wire): if (auto picture = NetDataHelper::GetGalleryPictureData(picName)) return picture;
+  return GetBuiltinPicData(picName);
+}
+
+std::shared_ptr<IPicData> DataHelper::GetBuiltinPicData(const std::string& picName) {
+  return nullptr;  // TODO(wire): buildinPicDataProxy()->GetBuiltinPicture, if the data manager exists.
+}
+
+std::vector<std::string> DataHelper::GetBuiltinPicList() {
+  return {};  // TODO(wire): buildinPicDataProxy()'s list, if the data manager exists.
+}
+
+bool DataHelper::IsBuiltinPicData(const std::string& picName) {
+  return GetBuiltinPicData(picName) != nullptr;
+}
+
+std::shared_ptr<PicAssetConfig> DataHelper::GetPicAssetConfig(const std::string& picName) {
+  return nullptr;  // TODO(wire): NetAssetDataProxy::GetPicAssetConfig, if NetDataManager exists.
+}
+
+std::string DataHelper::GetUiImageUrl(const std::string& nameId) {
+  return {};  // TODO(wire): NetAssetDataProxy::GetUiImageUrl, if NetDataManager exists.
+}
+
+std::shared_ptr<MyPJigsawPicture> DataHelper::GetMyPic(const std::string& picNameID) {
+  return nullptr;  // TODO(wire): PJigsawDataHelper
+}
+
+DataHelper::MyPictures DataHelper::GetAllMyPic(bool ignoreProgress0) {
+  return {};  // TODO(wire): PJigsawDataHelper::GetAllMyJigsawPic
+}
+
+int DataHelper::GetAllMyPicCount(bool ignoreProgress0) {
+  return static_cast<int>(GetAllMyPic(ignoreProgress0).size());
+}
+
+DataHelper::MyPictures DataHelper::GetAllFinishPic() {
+  return {};  // TODO(wire): PJigsawDataHelper::GetAllFinishJigsawPic
+}
+
+int DataHelper::GetAllFinishPicCount() {
+  return static_cast<int>(GetAllFinishPic().size());
+}
+
+bool DataHelper::IsPictureHasPainted(const std::string& picNameID, bool ignoreProgress0) {
+  return false;  // TODO(wire): GetMyPic exists and (!ignoreProgress0 || its progress > 0)
+}
+
+bool DataHelper::IsPictureHasFinished(const std::string& picNameID) {
+  return false;  // TODO(wire): GetMyPic exists and is finished
+}
+
+bool DataHelper::IsPictureHasRemoveWatermark(const std::string& picNameID) {
+  return false;  // TODO(wire): PJigsawDataHelper
+}
+
+bool DataHelper::IsPicRemoveWatermark(const std::string& picName) {
+  return IsPictureHasFinished(picName) && IsPictureHasRemoveWatermark(picName);
+}
+
+bool DataHelper::IsPicHasWatchedUnlockVideo(const std::string& picNameID) {
+  return false;  // TODO(wire): PJigsawDataHelper::IsJigsawPicUnlock
+}
+
+void DataHelper::AddWatchUnlockVideoPic(const std::string& picNameID) {
+  // TODO(wire): PJigsawDataHelper
+}
+
+PictureUnlockData DataHelper::GetPicUnlokData(const std::shared_ptr<IPicData>& picData, bool ownStateOnly) {
+  if (!picData || !ownStateOnly || picData->GetPicUnlockType() != PicUnlockType::Video) return {};
+  const std::string& id = picData->GetPicNameID();
+  if (id.empty() || GetMyPic(id) || IsPicHasWatchedUnlockVideo(id)) return {};
+  return {.unlockType = PictureUnlockData::UnlockType::onlyVideo};
+}
+
+}  // namespace hueloom

@@ -1,0 +1,30 @@
+#include "app/files/file_writer.h"
+
+#include "app/storage/file_util.h"
+
+namespace hueloom {
+
+void FileWriter::WriteFile(std::string filePath, Bytes bytes, FileWriteRequest::FinishCallback onFinish) {
+  m_WriteRequestQueue.push_back({std::move(filePath), std::move(bytes), std::move(onFinish)});
+}
+
+bool FileWriter::WriteFileImmediate(const std::string& filePath, ByteView bytes) {
+  return FileUtil::WriteAllBytes(filePath, bytes);
+}
+
+void FileWriter::FlushWriteProcess(bool callFinish) {
+  while (!m_WriteRequestQueue.empty()) WriteNext(callFinish);
+}
+
+void FileWriter::Update() {
+  if (!m_WriteRequestQueue.empty()) WriteNext(true);
+}
+
+void FileWriter::WriteNext(bool callFinish) {
+  const FileWriteRequest request = std::move(m_WriteRequestQueue.front());
+  m_WriteRequestQueue.pop_front();
+  FileUtil::WriteAllBytes(request.filePath, request.bytes);
+  if (callFinish && request.onFinish) request.onFinish(request);
+}
+
+}  // namespace hueloom

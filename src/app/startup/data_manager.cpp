@@ -1,0 +1,93 @@
+#include "app/startup/data_manager.h"
+
+#include "app/data/data_proxy.h"
+#include "app/storage/path_define.h"
+#include "app/storage/purifier_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace hueloom {
+namespace {
+
+// TODO(wire): drop the attribute with the first call.
+[[maybe_unused]] Routine LoadProxy(std::shared_ptr<DataProxy> proxy) {
+  proxy->Load();
+  co_await proxy->WaitUntilDone();
+  co_await NextFrame{};
+}
+
+Routine CleanStorage(std::function<void(float)> report) {
+  return PurifierManager::Instance()->CleanWhenDataLoading({
+      .onProgress = [report](float progress) { report(0.89f + progress * 0.1f); },
+      .onFinished = [report](int64_t) { report(0.99f); },
+  });
+}
+
+}  // namespace
+
+DataManager::DataManager() {
+  // TODO(wire): m_BuildInPicDataProxy = std::make_shared<BuildinPicDataProxy>();
+  // TODO(wire): m_LanguageProxy = std::make_shared<LanguageProxy>();
+  // TODO(wire): m_AssetbundleProxy = std::make_shared<AssetbundleProxy>();
+
+  // TODO(wire): m_StatisticsProxy = std::make_shared<StatisticsProxy>();
+  // TODO(wire): m_LiquidityStatisticsProxy = std::make_shared<LiquidityStatisticsProxy>();
+  // TODO(wire): m_pushInfoProxy = std::make_shared<PushInfoProxy>();
+
+  // TODO(wire): m_userPropDataProxy = std::make_shared<UserPropDataProxy>();
+  // TODO(wire): m_achievementProxy = std::make_shared<AchievementProxy>();
+  // TODO(wire): m_InnerVideoDataProxy = std::make_shared<InnerVideoDataProxy>();
+}
+
+void DataManager::OnInit() {
+  // TODO(wire): m_LanguageProxy->Init();
+
+  // TODO(wire): m_StatisticsProxy->Init();
+  // TODO(wire): m_LiquidityStatisticsProxy->Init();
+
+  // TODO(wire): m_userPropDataProxy->Init();
+  // TODO(wire): m_achievementProxy->Init();
+  // TODO(wire): m_InnerVideoDataProxy->Init();
+
+  // TODO(wire): m_BuildInPicDataProxy->Init();
+
+  // TODO(wire): ShowProxy::Instance()->Init();
+  // TODO(wire): PopRewardProxy::Instance()->Init();
+  PathDefine::CreateFolders();
+}
+
+void DataManager::Update() {
+  // TODO(wire): m_StatisticsProxy->Tick(Time::deltaTime());
+  // TODO(wire): m_LiquidityStatisticsProxy->Tick(Time::deltaTime());
+  // TODO(wire): AdRevenuEventManager::Instance()->Update();
+}
+
+void DataManager::LoadData(std::function<void(float)> onProgress) {
+  if (!onProgress) onProgress = [](float) {};
+  StartRoutine(Load(std::move(onProgress)));
+}
+
+Routine DataManager::Load(std::function<void(float)> report) {
+  Log::Info("------------------- 开始加载数据--------------------");
+  // TODO(wire): co_await LoadProxy(m_BuildInPicDataProxy);
+  report(0.85f);
+  // TODO(wire): co_await LoadProxy(m_LanguageProxy);
+  report(0.87f);
+  // TODO(wire): co_await LoadProxy(m_AssetbundleProxy);
+
+  // TODO(wire): co_await LoadProxy(m_StatisticsProxy);
+  // TODO(wire): co_await LoadProxy(m_LiquidityStatisticsProxy);
+  // TODO(wire): co_await LoadProxy(m_pushInfoProxy);
+
+  // TODO(wire): co_await LoadProxy(m_userPropDataProxy);
+  // TODO(wire): co_await LoadProxy(m_achievementProxy);
+  // TODO(wire): co_await LoadProxy(m_InnerVideoDataProxy);
+
+  report(0.89f);
+  co_await CleanStorage(report);
+  report(1);
+  Log::Info("------------------- 数据加载完毕 --------------------");
+  m_IsDone = true;
+}
+
+}  // namespace hueloom

@@ -1,0 +1,144 @@
+#include "app/startup/game_manager.h"
+
+#include "app/clock/time_manager.h"
+#include "app/config/deep_link_manager.h"
+#include "app/config/server_config.h"
+#include "app/events/game_response.h"
+#include "app/startup/data_decode_agent.h"
+#include "app/startup/data_manager.h"
+#include "app/startup/data_saver.h"
+#include "app/startup/game_system.h"
+#include "app/startup/main_listener.h"
+#include "app/state/game_version.h"
+#include "app/state/global_data.h"
+#include "app/storage/file_io_error_listener.h"
+#include "bridge/sdk_manager.h"
+#include "engine/application/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "framework/core/main_loop.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/util/zorv_tools.h"
+#include "telemetry/statistics_helper_new.h"
+
+namespace hueloom {
+namespace {
+
+const Scene kGameScene(GameManager::kSceneName, [](SceneObject* stage) {
+  SceneObject::Create("GameManager", stage)->AddComponent<GameManager>();
+});
+
+// Listeners are called in the order in which they subscribed, so this order is part of the game's behaviour.
+void InitManagers() {
+  // TODO(wire): ExceptionHunter::Instance()->Init();
+  // TODO(wire): NotificationCenter::Init();
+  TimeManager::Instance()->Init();
+  DeepLinkManager::Instance()->Init();
+  ZorvTools::Init();
+  MainLoop::Init();
+  GameSystem::Instance()->Init();
+  AudioListenerManager::Instance()->Init();
+  GameManager::CheckActiveDay(TimeManager::Instance()->GetTime());
+  ServerConfig::Instance()->Init();
+  MainListener::Instance()->Init();
+  // TODO(wire): CheckToShowPopWindowCtrl::Instance()->Init();
+
+  DataDecodeAgent::Instance()->Init();
+  // TODO(wire): DataCacheManager::Instance()->Init();
+  // TODO(wire): AssetbundleCacheManager::Instance()->Init();
+  DataManager::Instance()->Init();
+  DataSaver::Instance()->Init();
+
+  // TODO(wire): AppsflyerCenter::Init();
+  SDKManager::Instance()->SetAutoLoadAdEnable(true);
+  SDKManager::Instance()->InitSDKManager();
+  // TODO(wire): PushManager::Instance()->Init();
+  // TODO(wire): AdManager::Instance()->Init();
+  GameVersion::Init();
+  // TODO(wire): GameHelper::ClearTempCacheFile();
+
+  // TODO(wire): MachineLearnCenter::Instance()->Init();
+  // TODO(wire): NativeTextureCenter::Instance()->Init();
+  FileIOErrorListener::Instance()->Init();
+  // TODO(wire): ShareManager::Instance()->Init();
+  // TODO(wire): GameSoundCtrl::Instance()->Init();
+  // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
+  // TODO(wire): SyncPicConfigDataManager::Instance()->Init();
+  // TODO(wire): FireStorageManager::Instance()->Init();
+  // TODO(wire): NotificationSysSettingStatusManager::Instance()->Init();
+  // TODO(wire): AdRevenuEventManager::Instance()->Init();
+  // TODO(wire): AdBannerUICtrl::Instance()->Init();
+
+  // TODO(wire): UILogicController::Instance()->Init();
+}
+
+void SendAppLaunchEvent() {
+  using Statistics = StatisticsHelper_New;
+  if (GlobalData::isNewUser) Statistics::Send_AppFirstLaunch(Statistics::Action_AppFirstLaunch::first_open);
+  Statistics::Send_AppLaunch(Statistics::Action_AppLaunch::app_launch);
+}
+
+void ReportLoadProgress(float progress) {
+  GameResponse::Load::onInitDataLoadProgress.Raise({progress});
+}
+
+// Hands on the link or the push message that the app was opened with, once the first view is up.
+Routine HandleLaunchParameters() {
+  constexpr const char* kDeepLinkKey = "open_deeplink";
+  co_await Seconds(0.3);
+
+  SDKManager* const bridge = SDKManager::Instance();
+  const std::string openUrl = bridge->TryGetAppOpenURLParam();
+  if (!openUrl.empty() && Application::platform() == RuntimePlatform::Ios)
+    bridge->TurnFromFbCallBack(openUrl);
+
+  TextMap extras;
+  const std::string link = bridge->TryGetAppPushLaunchParam(kDeepLinkKey);
+  if (!link.empty()) extras[kDeepLinkKey] = link;
+  bridge->DealOpenExtraData(extras);
+}
+
+}  // namespace
+
+void GameManager::OnInit() {
+  InitManagers();
+  SDKManager::Instance()->onApplicationReceiveMemoryWarning.Add(
+      this, [] { Log::Warning("GameManager: the system is low on memory"); });
+  StartRoutine(LoadData());
+}
+
+Routine GameManager::LoadData() {
+  GameResponse::Common::onDataInitStart.Raise({});
+  co_await CheckUserGroupId();
+
+  SendAppLaunchEvent();
+  co_await NextFrame{};
+  SoundManager::Instance()->Init();
+  co_await NextFrame{};
+  CheckGameVersion();
+  co_await NextFrame{};
+
+  DataManager::Instance()->LoadData(ReportLoadProgress);
+  while (!DataManager::Instance()->isDone()) co_await NextFrame{};
+
+  // TODO(wire): NetDataManager::Instance()->LoadData(); then wait each frame until it is done.
+  co_await NextFrame{};
+
+  // TODO(wire): PJigsawGameManager::Instance()->Init(); then wait each frame until PJigsawDataManager is
+  // done.
+  co_await NextFrame{};
+
+  FinishDataLoad();
+  // TODO(wire): ButtonManager::Instance()->Init();
+  SDKManager::Instance()->MarkGameInitFinish(GlobalData::isNewUser ? R"({"IsNew":"1"})" : R"({"IsNew":"0"})");
+}
+
+void GameManager::FinishDataLoad() {
+  GameResponse::Common::onDataInitFinish.Raise({});
+  Log::Info("finish data load");
+  StatisticsHelper_New::SetProperty::SendProperty_Install_Platform();
+  StatisticsHelper_New::SetProperty::SendProperty_GroupId(GlobalData::UserGroupId());
+  StartRoutine(HandleLaunchParameters());
+}
+
+}  // namespace hueloom

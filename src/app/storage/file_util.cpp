@@ -1,0 +1,121 @@
+#include "app/storage/file_util.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "bridge/sdk_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/codec/digest.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace hueloom {
+namespace {
+
+// By path, the digest of the last write that succeeded.
+std::unordered_map<std::string, std::string> mMD5RecordDict;
+
+bool HoldsAlready(const std::string& path, const std::string& md5, size_t size) {
+  const auto record = mMD5RecordDict.find(path);
+  return record != mMD5RecordDict.end() && record->second == md5 && FileSize(path) == size;
+}
+
+bool Write(const std::string& path, ByteView bytes) {
+  const WriteResult result = WriteFileSafely(path, bytes);
+  if (result) return true;
+
+  Log::Error("FileUtil: WriteAllBytes() error! msg = {}: {}", path, result.message());
+  if (result.isDiskFull()) {
+    FileUtil::onDiskFullErrorMessageReceived.Raise();
+    return false;
+  }
+  SDKManager* const bridge = SDKManager::Instance();
+  return bridge && bridge->WriteFileByNative(path, bytes);
+}
+
+bool RemoveTree(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) Log::Error("FileUtil: could not delete {}: {}", path.string(), error.message());
+  return !error;
+}
+
+}  // namespace
+
+bool FileUtil::WriteAllBytes(const std::string& path, ByteView bytes, bool checkMD5) {
+  if (path.empty()) return false;
+  std::string md5 = Md5Hex(bytes);
+  if (checkMD5 && HoldsAlready(path, md5, bytes.size())) return true;
+
+  ClearMD5(path);
+  if (!Write(path, bytes)) return false;
+  if (!bytes.empty()) mMD5RecordDict[path] = std::move(md5);
+  return true;
+}
+
+bool FileUtil::WriteAllText(const std::string& path, std::string_view contents) {
+  return WriteAllBytes(path, AsBytes(contents));
+}
+
+bool FileUtil::CanWrite(ByteView bytes, const std::string& path) {
+  return !HoldsAlready(path, Md5Hex(bytes), bytes.size());
+}
+
+void FileUtil::ClearMD5(const std::string& path) {
+  mMD5RecordDict.erase(path);
+}
+
+std::optional<Bytes> FileUtil::ReadAllBytes(const std::string& path) {
+  std::string error;
+  std::optional<Bytes> bytes = ReadFile(path, &error);
+  if (!bytes) Log::Error("FileUtil: ReadAllBytes() error! msg = {}", error);
+  return bytes;
+}
+
+std::optional<std::string> FileUtil::ReadAllText(const std::string& path) {
+  std::string error;
+  std::optional<std::string> text = ReadTextFile(path, &error);
+  if (!text) Log::Error("FileUtil: ReadAllText() error! msg = {}", error);
+  return text;
+}
+
+bool FileUtil::Copy(const std::string& srcFilePath, const std::string& destFilePath, bool overwrite) {
+  std::string error;
+  if (!overwrite && FileExists(destFilePath)) {
+    error = destFilePath + " already exists";
+  } else if (const std::optional<Bytes> bytes = ReadFile(srcFilePath, &error)) {
+    return WriteAllBytes(destFilePath, *bytes);
+  }
+  Log::Error("FileUtil: Copy() error! msg = {}", error);
+  return false;
+}
+
+void FileUtil::Delete(const std::string& path) {
+  if (path.empty()) return;
+  if (!RemoveFile(path)) Log::Error("FileUtil: could not delete {}", path);
+  ClearMD5(path);
+}
+
+void FileUtil::CreateDirectoryIfNeed(const std::string& folderPath) {
+  if (!folderPath.empty() && !CreateFolder(folderPath))
+    Log::Error("FileUtil: could not create {}", folderPath);
+}
+
+bool FileUtil::DeleteFolderRecursive(const std::string& folderPath) {
+  return FolderExists(folderPath) && RemoveTree(folderPath);
+}
+
+bool FileUtil::DeleteFolderContentRecursive(const std::string& folderPath) {
+  std::error_code error;
+  bool isEmptied = true;
+  for (const auto& entry : std::filesystem::directory_iterator(folderPath, error)) {
+    isEmptied &= RemoveTree(entry.path());
+  }
+  return isEmptied && !error;
+}
+
+std::string FileUtil::GetBuiltInAssetsUrlPrefix() {
+  return "file://" + Assets::root() + "/";
+}
+
+}  // namespace hueloom

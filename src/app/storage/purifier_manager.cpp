@@ -1,0 +1,82 @@
+#include "app/storage/purifier_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/data/data_helper.h"
+#include "app/storage/delete_file_thread.h"
+#include "app/storage/path_define.h"
+#include "bridge/sdk_manager.h"
+#include "engine/codec/number_text.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace hueloom {
+namespace {
+
+constexpr int64_t kGibibyte = int64_t{1} << 30;
+
+// An unreadable time counts as the oldest.
+int64_t LastPlayed(const std::string& timestamp) {
+  const std::optional<int64_t> time = ParseNumber<int64_t>(timestamp);
+  if (!time && !timestamp.empty()) Log::Warning("string {} parse to long error: not a number", timestamp);
+  return time.value_or(std::numeric_limits<int64_t>::min());
+}
+
+std::vector<std::string> StaleFiles(const std::vector<PurifierManager::FinishedPicture>& pictures) {
+  std::vector<std::pair<int64_t, std::string>> byAge;
+  for (const auto& picture : pictures) byAge.emplace_back(LastPlayed(picture.timestamp), picture.picNameID);
+  std::ranges::sort(byAge);
+  byAge.resize(byAge.size() - std::min<size_t>(byAge.size(), PurifierManager::m_remainDataCout));
+
+  std::vector<std::string> files;
+  for (const auto& [time, id] : byAge) {
+    const std::string bundle = PathDefine::GetAssetbundleFileName(AssetbundleType::APScene, id);
+    files.push_back(PathDefine::GetDownloadedImageDataPath(id));
+    files.push_back(PathDefine::GetDownloadedAssetbundlePath(AssetbundleType::APScene, bundle));
+  }
+  std::erase_if(files, std::not_fn(FileExists));
+  return files;
+}
+
+}  // namespace
+
+Routine PurifierManager::CleanWhenDataLoading(Callbacks callbacks) {
+  std::vector<FinishedPicture> pictures;
+  // TODO(wire): for (const auto& pic : DataHelper::GetAllFinishPic()) pictures.push_back({its id, its
+  // timestamp});
+  if (!pictures.empty() && !CheckIfNeedCleanWhenPreloading()) pictures.clear();
+  return Clean(std::move(pictures), std::move(callbacks));
+}
+
+Routine PurifierManager::Clean(std::vector<FinishedPicture> pictures, Callbacks callbacks) {
+  if (callbacks.onProgress) callbacks.onProgress(0);
+
+  int64_t freedBytes = 0;
+  if (const std::vector<std::string> files = StaleFiles(pictures); !files.empty()) {
+    const DeleteFileThread worker(files);
+    for (size_t reported = 0; reported < files.size();) {
+      co_await NextFrame{};
+      for (const size_t handled = worker.handledCount(); reported < handled; ++reported) {
+        if (callbacks.onDeleted) callbacks.onDeleted(files[reported]);
+      }
+      if (callbacks.onProgress) callbacks.onProgress(static_cast<float>(reported) / files.size());
+    }
+    freedBytes = worker.freedBytes();
+  }
+
+  if (callbacks.onProgress) callbacks.onProgress(1);
+  if (callbacks.onFinished) callbacks.onFinished(freedBytes);
+}
+
+bool PurifierManager::CheckIfNeedCleanWhenPreloading() {
+  if (!CheckStorage()) return true;
+  const int64_t free = SDKManager::Instance()->GetFreeStorageSpace();
+  return free >= 0 && free < 10 * kGibibyte;
+}
+
+bool PurifierManager::CheckStorage() {
+  return SDKManager::Instance()->GetTotalStorageSpace() > 50 * kGibibyte;
+}
+
+}  // namespace hueloom
