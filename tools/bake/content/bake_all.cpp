@@ -6,12 +6,24 @@
 #include "bake/content/pictures.h"
 #include "bake/content/sprites.h"
 #include "bake/content/texts.h"
+#include "bake/sound/bake_sounds.h"
 #include "engine/storage/files.h"
 
 namespace hueloom::bake {
 namespace {
 
 constexpr char kManifestName[] = ".baked";
+
+FileSet SoundFiles(const Path& content, const Path& out, const Cache& cache) {
+  return cache.Get(ReadFolder(content / "sounds"), {"sound"}, [&] {
+    const Path scratch = out / ".sounds";
+    std::filesystem::remove_all(scratch);
+    BakeSounds(content, scratch);
+    FileSet files = ReadFolder(scratch);
+    std::filesystem::remove_all(scratch);
+    return files;
+  });
+}
 
 void RemoveStale(const FileSet& files, const Path& out) {
   std::istringstream before(ReadTextFile(out / kManifestName).value_or(""));
@@ -27,6 +39,7 @@ void RemoveStale(const FileSet& files, const Path& out) {
 
 void BakeAll(const Path& content, const Path& out, const Cache& cache) {
   auto sprites = std::async(std::launch::async, BakeSprites, content / "sprites");
+  auto sounds = std::async(std::launch::async, SoundFiles, content, out, cache);
   const FileSet texts = BakeTexts(content);
   const std::vector<BakedPicture> pictures = BakePictures(content, cache);
 
@@ -34,6 +47,7 @@ void BakeAll(const Path& content, const Path& out, const Cache& cache) {
   AddFiles(files, "assets/", ReadFolder(content / "assets"));
   AddFiles(files, "assets/shaders/", ReadFolder(content / "shaders"));
   AddFiles(files, "assets/sprites/", sprites.get());
+  AddFiles(files, "assets/", sounds.get());
   AddFiles(files, "assets/texts/", texts);
   AddFiles(files, "assets/", BuiltinFiles(pictures));
   AddFiles(files, "catalogue/texts/", texts);

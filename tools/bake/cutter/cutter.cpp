@@ -16,7 +16,7 @@ constexpr double kDetailRadius = 50;
 // The largest piece, in average pieces.
 constexpr double kMaxBulk = 3.5;
 // Trimming a spur can leave a shorter one on the neighbour that takes it.
-constexpr int kMaxTrimPasses = 8;
+constexpr int kMaxTrimPasses = 4;
 
 // The area; for a long thin region, what it seems to be in the hand.
 double Bulk(const Region& region) {
@@ -69,40 +69,69 @@ class Cutter {
 
   // Afterwards every region has room for a number, and neither spurs nor necks.
   void Tidy() {
-    MergeThinRegions();
+    MergeThinRegions(true);
     for (int pass = 0; pass < kMaxTrimPasses; ++pass) {
-      std::map<int, std::vector<Stencil>> stencils;
-      for (const auto& [id, each] : m_mosaic.regions()) {
-        const auto signature = std::pair(each.area, BoxOf(each.boundary).min);
-        if (m_sturdy.contains(signature)) continue;
-        std::vector<Stencil> sturdy = SturdyStencils(each);
-        if (sturdy.empty()) {
-          m_sturdy.insert(signature);
-        } else {
-          stencils[id] = std::move(sturdy);
-        }
-      }
-      if (stencils.empty()) return;
-      m_mosaic.Carve(stencils);
-      MergeThinRegions();
+      const bool trimmed = TrimSpurs();
+      const bool shared = ShareScraps();
+      MergeThinRegions(false);
+      if (!trimmed && !shared) return;
     }
   }
 
-  // Smallest first, so that the bits of one small thing gather into a piece before the background takes them.
-  void MergeThinRegions() {
-    std::set<std::pair<double, int>> thin;
+  bool TrimSpurs() {
+    std::map<int, std::vector<Stencil>> stencils;
     for (const auto& [id, each] : m_mosaic.regions()) {
-      if (each.shape == kScrap || !m_mosaic.Fits(id, m_minRadius)) thin.emplace(each.area, id);
+      const auto signature = std::pair(each.area, BoxOf(each.boundary).min);
+      if (each.shape == kScrap || m_sturdy.contains(signature)) continue;
+      stencils[id] = SturdyStencils(each, m_minRadius);
+      if (stencils[id].empty()) m_sturdy.insert(signature);
     }
+    return m_mosaic.Carve(std::move(stencils));
+  }
+
+  bool ShareScraps() {
+    std::vector<int> scraps;
+    for (const auto& [id, each] : m_mosaic.regions()) {
+      if (each.shape == kScrap) scraps.push_back(id);
+    }
+    std::map<int, std::vector<Stencil>> stencils;
+    for (const int id : scraps) {
+      const std::map<int, double> borders = m_mosaic.Neighbours(id);
+      const auto isScrap = [&](const auto& border) { return region(border.first).shape == kScrap; };
+      if (const auto other = std::ranges::find_if(borders, isScrap); other != borders.end()) {
+        m_mosaic.Merge(id, other->first);
+      } else {
+        stencils[id] = ShareStencils(m_mosaic, region(id));
+      }
+    }
+    return m_mosaic.Carve(std::move(stencils));
+  }
+
+  // Smallest first, so that the bits of one small thing gather into a piece before the background takes them.
+  // With `spareWebs`, thin lines that run between many regions (a mast, the lead of a window) are left as scraps.
+  void MergeThinRegions(bool spareWebs) {
+    std::set<std::pair<double, int>> thin;
+    const auto check = [&](int id) {
+      if (region(id).shape == kScrap || !m_mosaic.Fits(id, m_minRadius)) thin.emplace(region(id).area, id);
+    };
+    for (const auto& [id, each] : m_mosaic.regions()) check(id);
     while (!thin.empty() && count() > 1) {
       const int id = thin.extract(thin.begin()).value().second;
       const int into = BestNeighbour(id);
+      if (spareWebs && IsWeb(id, into)) {
+        m_mosaic.MarkScrap(id);
+        continue;
+      }
       const bool wasThin = thin.erase({region(into).area, into}) > 0;
       m_mosaic.Merge(id, into);
-      if (wasThin && (region(into).shape == kScrap || !m_mosaic.Fits(into, m_minRadius))) {
-        thin.emplace(region(into).area, into);
-      }
+      if (wasThin) check(into);
     }
+  }
+
+  // Long, and not simply the rim of its best neighbour.
+  bool IsWeb(int id, int neighbour) const {
+    const double perimeter = LengthOf(region(id).boundary);
+    return perimeter * perimeter > 50 * region(id).area && m_mosaic.Neighbours(id).at(neighbour) < 0.3 * perimeter;
   }
 
   // The neighbour with the longest shared edge, weighted towards those that seem to belong to the same thing.
@@ -116,7 +145,8 @@ class Cutter {
   }
 
   double Kinship(const Region& from, const Region& to) const {
-    if (from.shape == kScrap || to.shape == kScrap) return 1;
+    if (to.shape == kScrap) return 1e-3;
+    if (from.shape == kScrap) return 1;
     if (from.shape == to.shape) return 12;
     const Shape& a = m_shapes[from.shape];
     const Shape& b = m_shapes[to.shape];
@@ -169,10 +199,8 @@ class Cutter {
     }
 
     std::map<int, std::vector<Stencil>> stencils;
-    for (const auto& [id, parts] : cells) {
-      if (auto list = CellStencils(region(id), parts); !list.empty()) stencils[id] = std::move(list);
-    }
-    if (!stencils.empty()) m_mosaic.Carve(stencils);
+    for (const auto& [id, parts] : cells) stencils[id] = CellStencils(region(id), parts);
+    m_mosaic.Carve(std::move(stencils));
   }
 
   std::vector<Shape> m_shapes;

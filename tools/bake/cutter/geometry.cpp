@@ -83,6 +83,11 @@ std::vector<Geometry> Geometry::VoronoiCells(const std::vector<Point>& sites) {
       .Polygons();
 }
 
+std::vector<Triangle> Geometry::Delaunay(const std::vector<Point>& sites) {
+  const Geometry points = Line(sites, false);
+  return Geometry(GEOSDelaunayTriangulation_r(context.handle, points.m_handle.get(), 0, false)).AsTriangles();
+}
+
 Geometry Geometry::Buffer(double distance, LineJoin join, LineCap cap, double mitreLimit) const {
   const Geometry buffer(GEOSBufferWithStyle_r(context.handle, m_handle.get(), distance,
                                               kSegmentsPerQuarterCircle, static_cast<int>(cap),
@@ -106,6 +111,11 @@ Geometry Geometry::Union() const {
 
 Geometry Geometry::Outline() const {
   return Geometry(GEOSBoundary_r(context.handle, m_handle.get()));
+}
+
+Geometry Geometry::Smoothed(double tolerance) const {
+  const Geometry joined(GEOSLineMerge_r(context.handle, m_handle.get()));
+  return Geometry(GEOSSimplify_r(context.handle, joined.m_handle.get(), tolerance));
 }
 
 std::vector<Geometry> Geometry::Faces() const {
@@ -137,9 +147,12 @@ std::vector<Ring> Geometry::Rings() const {
 }
 
 std::vector<Triangle> Geometry::Triangles() const {
-  const Geometry mesh(GEOSConstrainedDelaunayTriangulation_r(context.handle, m_handle.get()));
+  return Geometry(GEOSConstrainedDelaunayTriangulation_r(context.handle, m_handle.get())).AsTriangles();
+}
+
+std::vector<Triangle> Geometry::AsTriangles() const {
   std::vector<Triangle> triangles;
-  for (const Geometry& polygon : mesh.Polygons()) {
+  for (const Geometry& polygon : Polygons()) {
     const Ring corners = polygon.Rings()[0];
     triangles.push_back({corners[0], corners[1], corners[2]});
   }

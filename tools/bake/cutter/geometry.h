@@ -24,12 +24,15 @@ class Geometry {
   static Geometry Collection(const std::vector<Geometry>& parts);
   // One cell for each of two or more sites; together they cover the plane.
   static std::vector<Geometry> VoronoiCells(const std::vector<Point>& sites);
+  static std::vector<Triangle> Delaunay(const std::vector<Point>& sites);
 
   Geometry Buffer(double distance, LineJoin join, LineCap cap = LineCap::Round, double mitreLimit = 6) const;
   Geometry Intersection(const Geometry& other) const;
   Geometry Difference(const Geometry& other) const;
   Geometry Union() const;
   Geometry Outline() const;
+  // Of lines: joined end to end, and straightened wherever they wander by less than the tolerance.
+  Geometry Smoothed(double tolerance) const;
 
   // The polygons that these lines enclose, once they are crossed and rounded to whole numbers.
   std::vector<Geometry> Faces() const;
@@ -48,6 +51,8 @@ class Geometry {
  private:
   explicit Geometry(GEOSGeom_t* owned);
   Geometry(const Geometry& whole, const GEOSGeom_t* part) : m_handle(whole.m_handle, part) {}
+
+  std::vector<Triangle> AsTriangles() const;
 
   std::shared_ptr<const GEOSGeom_t> m_handle;
 };

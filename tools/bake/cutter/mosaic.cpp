@@ -49,10 +49,14 @@ Mosaic::Mosaic() {
 std::map<int, double> Mosaic::Neighbours(int id) const {
   std::map<int, double> borders;
   for (const Edge& edge : m_regions.at(id).boundary) {
-    const auto other = m_owners.find(edge.Reversed());
-    if (other != m_owners.end()) borders[other->second] += Length(edge.to - edge.from);
+    if (const auto other = Across(edge)) borders[*other] += Length(edge.to - edge.from);
   }
   return borders;
+}
+
+std::optional<int> Mosaic::Across(const Edge& edge) const {
+  const auto twin = m_owners.find(edge.Reversed());
+  return twin == m_owners.end() ? std::nullopt : std::optional(twin->second);
 }
 
 bool Mosaic::Fits(int id, double radius) {
@@ -63,7 +67,10 @@ bool Mosaic::Fits(int id, double radius) {
   return region.radius >= radius;
 }
 
-void Mosaic::Carve(const std::map<int, std::vector<Stencil>>& stencils) {
+bool Mosaic::Carve(std::map<int, std::vector<Stencil>> stencils) {
+  std::erase_if(stencils, [](const auto& entry) { return entry.second.empty(); });
+  if (stencils.empty()) return false;
+
   std::vector<int> parentIds;
   AreaFinder parents;
   for (const auto& [id, region] : m_regions) {
@@ -95,15 +102,15 @@ void Mosaic::Carve(const std::map<int, std::vector<Stencil>>& stencils) {
   }
   Reset(std::move(faces));
   Dissolve(keys);
+  return true;
 }
 
 void Mosaic::Merge(int id, int into) {
   const Region source = std::move(m_regions.extract(id).mapped());
   Region& target = m_regions.at(into);
   for (const Edge& edge : source.boundary) {
-    const auto twin = m_owners.find(edge.Reversed());
-    if (twin != m_owners.end() && twin->second == into) {
-      m_owners.erase(twin);
+    if (Across(edge) == into) {
+      m_owners.erase(edge.Reversed());
       m_owners.erase(edge);
     } else {
       m_owners[edge] = into;
@@ -154,12 +161,12 @@ void Mosaic::Dissolve(const std::vector<std::pair<int, int>>& keys) {
       if (face.area > largest) whole.shape = face.shape;
       largest = std::max(largest, face.area);
       for (const Edge& edge : face.boundary) {
-        const auto twin = m_owners.find(edge.Reversed());
-        if (twin == m_owners.end() || keys[twin->second] != keys[seed]) {
+        const std::optional<int> other = Across(edge);
+        if (!other || keys[*other] != keys[seed]) {
           whole.boundary.push_back(edge);
-        } else if (!taken[twin->second]) {
-          taken[twin->second] = true;
-          open.push_back(twin->second);
+        } else if (!taken[*other]) {
+          taken[*other] = true;
+          open.push_back(*other);
         }
       }
     }

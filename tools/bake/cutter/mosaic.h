@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace hueloom::bake {
 
-// The shape of a region that no stencil covered.
+// The shape of a region that is to be shared out among its neighbours, such as one that no stencil covered.
 inline constexpr int kScrap = -1;
 
 struct Region {
@@ -40,13 +41,16 @@ class Mosaic {
   const Regions& regions() const { return m_regions; }
   // The length of the border with each neighbour, by id.
   std::map<int, double> Neighbours(int id) const;
+  // The region across an edge; nothing on the frame.
+  std::optional<int> Across(const Edge& edge) const;
   bool Fits(int id, double radius);
 
-  // Divides the given regions among their stencils, of which the first that covers a spot takes it. All ids
-  // change.
-  void Carve(const std::map<int, std::vector<Stencil>>& stencils);
+  // Divides regions among their stencils, of which the first that covers a spot takes it. All ids change, unless
+  // there is no stencil at all, which answers false.
+  bool Carve(std::map<int, std::vector<Stencil>> stencils);
   // `into` must be a neighbour.
   void Merge(int id, int into);
+  void MarkScrap(int id) { m_regions.at(id).shape = kScrap; }
 
  private:
   struct EdgeHash {

@@ -78,6 +78,12 @@ double AreaOf(const Boundary& boundary) {
   return twice / 2;
 }
 
+double LengthOf(const Boundary& boundary) {
+  double length = 0;
+  for (const Edge& edge : boundary) length += Length(edge.to - edge.from);
+  return length;
+}
+
 int WindingNumber(const Boundary& boundary, Point p) {
   int winding = 0;
   for (const Edge& edge : boundary) {

@@ -65,6 +65,7 @@ std::vector<Ring> RingsOf(const Boundary& boundary);
 
 Box BoxOf(const Boundary& boundary);
 double AreaOf(const Boundary& boundary);
+double LengthOf(const Boundary& boundary);
 int WindingNumber(const Boundary& boundary, Point p);
 
 // The largest circle inside; of nearly equal ones (along a strip), the one nearest to the middle.
