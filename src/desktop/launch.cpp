@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "desktop/data_folder_lock.h"
 #include "engine/core/install.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -48,6 +49,7 @@ void OpenDataDir(const Options& options) {
 
 // In order of start; they end in reverse, so the game can use the rest while it quits.
 struct Launch::Parts {
+  std::optional<DataFolderLock> lock;
   std::optional<Engine> engine;
 };
 
@@ -60,6 +62,7 @@ Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_part
 
   LoadSettings(options);
   OpenDataDir(options);
+  m_parts->lock.emplace(Application::dataDir());
   Preferences::Open(Application::dataDir() / "preferences.db");
 
   window.size = options.size;

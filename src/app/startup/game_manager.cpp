@@ -15,16 +15,26 @@
 #include "bridge/sdk_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/log.h"
+#include "engine/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "framework/core/main_loop.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/zorv_tools.h"
+#include "jigsaw/camera/main_camera_ctrl.h"
 #include "telemetry/statistics_helper_new.h"
 
 namespace hueloom {
 namespace {
 
 const Scene kGameScene(GameManager::kSceneName, [](SceneObject* stage) {
+  // It sees nothing: it only lays the paper under the windows.
+  SceneObject* const cameraObject = SceneObject::Create("Main Camera", stage);
+  Camera* const camera = cameraObject->AddComponent<Camera>();
+  camera->depth = -1;
+  camera->cullingMask = 0;
+  camera->backgroundColor = theme::kPaper;
+  cameraObject->AddComponent<MainCameraCtrl>();
+
   SceneObject::Create("GameManager", stage)->AddComponent<GameManager>();
 });
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace hueloom {
 namespace {
@@ -82,6 +83,8 @@ void Application::SetPaused(bool paused) {
   if (paused) Input::PostCancelTouches();
   World::NotifyPause(paused);
   Guarded("pause", [paused] { onPause.Raise(paused); });
+  // A paused app may be killed without further notice.
+  if (paused) Preferences::Flush();
 }
 
 void Application::SetFocused(bool focused) {
