@@ -31,14 +31,14 @@ enum class SetWallPaperResult { Success = 0, Failed = 1 };
 
 enum class ShareResult { Success = 0, Failed = 1, Cancel = 2 };
 
-/// `ZKQ` is the pro edition of this game.
+// `ZKQ` is the pro edition of this game.
 enum class AppType { Facebook = 0, ZKQ = 1 };
 
 enum class ImagePickResultType { Success = 0, Cancel = 1, Failed_FileTooLarge = 2, Failed_Other = 3 };
 
 enum class ImagePickFileType { Image = 0, Video = 1, Gif = 2, Unknow = 3 };
 
-/// `IDFA` is the advertising-tracking page.
+// `IDFA` is the advertising-tracking page.
 enum class GoToSystemSettingType { IDFA = 0, Notification = 1 };
 
 }  // namespace hueloom

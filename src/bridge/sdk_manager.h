@@ -17,11 +17,11 @@
 
 namespace hueloom {
 
-/// The one door to the phone's native services. This class is the bridge of a platform without any: every
-/// operation answers a harmless default. SDK_Android and SDK_IOS override what their platform offers.
-///
-/// Main thread only. No operation fails its caller. Answers that take time come back as messages, and every
-/// event and callback is raised inside the call or message that causes it.
+// The one door to the phone's native services. This class is the bridge of a platform without any: every
+// operation answers a harmless default. SDK_Android and SDK_IOS override what their platform offers.
+//
+// Main thread only. No operation fails its caller. Answers that take time come back as messages, and every
+// event and callback is raised inside the call or message that causes it.
 class SDKManager : public Component {
  public:
   using Text = const std::string&;
@@ -29,14 +29,14 @@ class SDKManager : public Component {
 
   static constexpr char kObjectName[] = "(singleton)SDKManager";
 
-  /// Made on first use, for the running platform. Null once it has been destroyed, so code that can run
-  /// during shutdown must test the answer.
+  // Made on first use, for the running platform. Null once it has been destroyed, so code that can run
+  // during shutdown must test the answer.
   static SDKManager* Instance();
 
-  /// Where the native side's messages arrive. One that is unknown or cannot be read is logged and dropped.
+  // Where the native side's messages arrive. One that is unknown or cannot be read is logged and dropped.
   void ReceiveMessage(std::string_view method, Text text = {});
 
-  /// Raised just before system UI covers the game.
+  // Raised just before system UI covers the game.
   static inline Event<> onWillShowSystemWindow;
   static inline Event<std::optional<TextMap>> onSDKReceiveServerConfig;
   static inline Event<> onDisplayAdFailed;
@@ -105,7 +105,7 @@ class SDKManager : public Component {
   virtual void UploadFile(Text filePath, Text serverPath) {}
   virtual bool WriteFileByNative(Text path, ByteView bytes) { return false; }
   virtual void SetSqliteString(Text key, Text value) {}
-  /// A platform's store answers `defaultValue` for a missing key, and nothing when it fails.
+  // A platform's store answers `defaultValue` for a missing key, and nothing when it fails.
   virtual std::optional<std::string> GetSqliteString(Text key, Text defaultValue) { return ""; }
   virtual void NativePlayerPrefs_SetString(Text key, Text value) {}
   virtual std::optional<std::string> NativePlayerPrefs_GetString(Text key) { return std::nullopt; }
@@ -113,9 +113,9 @@ class SDKManager : public Component {
 
   // System pages.
   void CallWillShowSystemWindowEvent() { onWillShowSystemWindow.Raise(); }
-  /// For links that must leave the app.
+  // For links that must leave the app.
   void OpenUrl(Text url);
-  /// `url` is the page's id, "|hueloom|" and its web address.
+  // `url` is the page's id, "|hueloom|" and its web address.
   void TurnToFaceBook(Text url);
   virtual void OpenWebView(Text url, Text title) { OpenUrl(url); }
   virtual void SendEMail(Text target, Text title, Text content) {}
@@ -139,7 +139,7 @@ class SDKManager : public Component {
   Event<> PlayVideoComplete;
   Event<> mPlayFailed;
   Event<ADRevenueInfo> onADRevenue;
-  /// Makes `callback` the only listener of `mPlayFailed`.
+  // Makes `callback` the only listener of `mPlayFailed`.
   void VideoPlayFailed(Action callback);
   virtual void StartAdLogic() {}
   virtual void CallAdLifeCycle(int cycleType) {}
@@ -213,8 +213,8 @@ class SDKManager : public Component {
   virtual void onLoginSuccess(Text id) {}
   virtual void onLoginFail(Text uid, int64_t code, Text msg) {}
   virtual void LoginPlatformByFirebase(LoginPlatformType type,
-                                       SharedCallback<LoginPlatformResultInfo> callback) {}
-  virtual void LogoutByFirebase(SharedCallback<AccountLogoutResultInfo> callback) {}
+                                       Callback<const LoginPlatformResultInfo&> callback) {}
+  virtual void LogoutByFirebase(Callback<const AccountLogoutResultInfo&> callback) {}
   virtual void CallLoginResult(const LoginPlatformResultInfo& resultInfo) { onLoginResult.Raise(resultInfo); }
   virtual void OnLoginResultMessage(Text resultStr) {}
 
@@ -252,8 +252,8 @@ class SDKManager : public Component {
   virtual void OnImagePickerMessage(Text resultStr) {}
 
   // Sharing. A callback stays until the next request of its kind replaces it.
-  SharedCallback<ShareResult> mSharePictureCallback;
-  SharedCallback<ShareResult> mShareVideoCallback;
+  ShareCallback mSharePictureCallback;
+  ShareCallback mShareVideoCallback;
   void SharePicture(Text imagePath, ShareCallback onResult);
   void ShareVideo(Text videoPath, ShareCallback onResult);
   virtual void OnSharePictureResult(Text msg) {}
@@ -273,7 +273,7 @@ class SDKManager : public Component {
  protected:
   void OnDestroy() override;
 
-  /// Calls the method that the message names; false when this bridge has none.
+  // Calls the method that the message names; false when this bridge has none.
   virtual bool Dispatch(std::string_view method, Text text);
 
   virtual void DoSharePicture(Text imagePath) {}

@@ -4,7 +4,7 @@
 
 namespace hueloom {
 
-/// What the Android and the iOS half have in common.
+// What the Android and the iOS half have in common.
 class SDK_Phone : public SDKManager {
  public:
   bool WriteFileByNative(Text path, ByteView bytes) final;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "desktop/data_folder_lock.h"
+#include "desktop/phone/desktop_phone.h"
+#include "desktop/quit_signals.h"
+#include "engine/application/system_info.h"
 #include "engine/core/install.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -50,6 +53,7 @@ void OpenDataDir(const Options& options) {
 // In order of start; they end in reverse, so the game can use the rest while it quits.
 struct Launch::Parts {
   std::optional<DataFolderLock> lock;
+  std::optional<desktop::DesktopPhone> phone;
   std::optional<Engine> engine;
 };
 
@@ -58,12 +62,16 @@ Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_part
   Application::SetDebug(options.debug);
   Application::SetPlatform(options.platform);
   if (options.offline) Application::SetReachability(Reachability::NotReachable);
+  if (mode == Mode::Player) Application::SetSystemLanguage(SystemInfo::language());
   if (!options.language.empty()) Application::SetSystemLanguage(options.language);
 
   LoadSettings(options);
   OpenDataDir(options);
   m_parts->lock.emplace(Application::dataDir());
   Preferences::Open(Application::dataDir() / "preferences.db");
+
+  m_parts->phone.emplace(Application::dataDir(), mode == Mode::Player);
+  if (mode == Mode::Player) desktop::QuitOnSignals();
 
   window.size = options.size;
   window.offscreen = mode == Mode::Scripted;

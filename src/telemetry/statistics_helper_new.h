@@ -11,10 +11,10 @@ enum class PropType;
 struct PictureUnlockData;
 struct SpecialJigsawGameCustomData;
 
-/// The analytics facade. Each operation hands one event to the native bridge before it returns: nothing
-/// is queued or retried, and nothing fails the caller. Main thread only.
-///
-/// Enumeration members go out by name, so their spelling, typos included, is wire format.
+// The analytics facade. Each operation hands one event to the native bridge before it returns: nothing
+// is queued or retried, and nothing fails the caller. Main thread only.
+//
+// Enumeration members go out by name, so their spelling, typos included, is wire format.
 struct StatisticsHelper_New {
   HUELOOM_WIRE_ENUM(Action_AppFirstLaunch, first_open, first_open_success)
   static void Send_AppFirstLaunch(Action_AppFirstLaunch value);
@@ -26,12 +26,12 @@ struct StatisticsHelper_New {
   HUELOOM_WIRE_ENUM(Object_ShowAd, reward, inter, inner_ad)
   HUELOOM_WIRE_ENUM(Scenes_ShowAd, unlock_puzzle, enter_puzzle, exit_puzzle, finish_puzzle, get_wand,
                     pop_up_wand)
-  /// `picName` is the caller's placement text.
+  // `picName` is the caller's placement text.
   static void Send_ShowAd(Action_ShowAd action, Object_ShowAd obj, Scenes_ShowAd scene,
                           const std::string& picName, const std::string& innnerVideoName = {});
 
   HUELOOM_WIRE_ENUM(Action_Load_Puzzle, load_puzzle, load_puzzle_success)
-  /// `loadTime` is in milliseconds.
+  // `loadTime` is in milliseconds.
   static void Send_Load_Puzzle(Action_Load_Puzzle action, const std::string& picname, float loadTime = 0);
 
   HUELOOM_WIRE_ENUM(Action_Finish_Unfinish, show, close, share, save, delete_, restart, _continue)
@@ -66,7 +66,7 @@ struct StatisticsHelper_New {
   static void Send_Act_Tools(Action_Act_Tools action, PropType propType, int remainCount,
                              Source_Act_Tools source = Source_Act_Tools::free);
 
-  /// `duration` is in seconds.
+  // `duration` is in seconds.
   static void Send_Act_Puzzle_End(const std::string& picName, bool showNumSetting, float duration);
 
   HUELOOM_WIRE_ENUM(Action_PrivacyPolicyTipView, show, click_understand, click_terms, clikc_privacy)
@@ -85,7 +85,7 @@ struct StatisticsHelper_New {
 
   HUELOOM_WIRE_ENUM(Action_Act_Signin, signin, active_signout, passive_signout, sync_start, sync_end)
   static void Send_Act_Signin(Action_Act_Signin action, const std::string& loginType, bool syncResult);
-  /// Names the platform of the stored sign-in record.
+  // Names the platform of the stored sign-in record.
   static void Send_Act_Signin(Action_Act_Signin action, bool syncResult);
 
   HUELOOM_WIRE_ENUM(Action_Wand_Popup, Show, Click)
@@ -95,16 +95,16 @@ struct StatisticsHelper_New {
   BOOST_DESCRIBE_NESTED_ENUM(Action_Page_Shop, clk_entrance, show_shop, clk_wand)
   HUELOOM_WIRE_ENUM(Source_Page_Shop, home, my_puzzles, game)
   HUELOOM_WIRE_ENUM(object_Page_Shop, free, rewarded_ad)
-  /// `obj` and `value` go out with `clk_wand` only.
+  // `obj` and `value` go out with `clk_wand` only.
   static void Send_Page_Shop(Action_Page_Shop action, Source_Page_Shop source, object_Page_Shop obj,
                              int value);
 
-  /// The two revenue events carry no day information.
+  // The two revenue events carry no day information.
   static void Send_Ads_Revdata(const std::string& adformat, const std::string& network, double revenue,
                                const std::string& picName = {}, int count = 0);
   static void Send_Ads_RevdataUA(const std::string& eventName, double revenue, const std::string& currency);
 
-  /// User properties; a new value replaces the last one.
+  // User properties; a new value replaces the last one.
   struct SetProperty {
     HUELOOM_WIRE_ENUM(Status_Palette_Default, hide, unhide)
 
@@ -123,8 +123,8 @@ struct StatisticsHelper_New {
     static void SendProperty_PaletteDefaultStatus(Status_Palette_Default status);
   };
 
-  /// A picture's way from the list to the finished work; each step goes out once per installation.
-  /// `customData` may be null.
+  // A picture's way from the list to the finished work; each step goes out once per installation.
+  // `customData` may be null.
   struct ImageFunnel {
     HUELOOM_WIRE_ENUM(ImageFunnel_Scenes, none, home, my_puzzles)
     HUELOOM_WIRE_ENUM(ImageFunnel_Status, reward, nonreward)
@@ -136,7 +136,7 @@ struct StatisticsHelper_New {
                                             const SpecialJigsawGameCustomData* customData, float gameTime);
     static void CheckSendImageFunnle_Show(const std::string& picName, ImageFunnel_Scenes scenes,
                                           const PictureUnlockData& unlockData, const std::string& typeClass);
-    /// The once-only gate in front of SendImageFunnel.
+    // The once-only gate in front of SendImageFunnel.
     static void CheckToSendImageFunnle(StatisticsImageOperateType operate, const std::string& picName,
                                        ImageFunnel_Scenes scenes, ImageFunnel_Status status,
                                        const std::string& typeClass, float gameTime, float progress);
@@ -146,17 +146,17 @@ struct StatisticsHelper_New {
 
     static bool IsPicExistOperation(const std::string& picName, StatisticsImageOperateType type);
     static void AddPicOperation(const std::string& picName, StatisticsImageOperateType type);
-    /// Answers the picture's new total of play seconds.
+    // Answers the picture's new total of play seconds.
     static float AddPicPiantTime(const std::string& picName, float addTime);
 
     static void Send_Act_Category_Funnel(Action_Act_Category_Funnel action, const std::string& galleryName,
                                          const std::string& picName = {}, int index = -1);
-    /// Reports a category once, until the record is cleared.
+    // Reports a category once, until the record is cleared.
     static void Send_Act_Category_Funnel_Show(const std::string& galleryName);
     static void ClearCategoryShownRecord();
   };
 
-  /// The activities that the user-acquisition milestones count.
+  // The activities that the user-acquisition milestones count.
   struct Liquidity {
     static void CheckPictureAction(Action_LiquidityPicRecord action, const std::string& picName);
     static void WatchInner();
@@ -164,7 +164,7 @@ struct StatisticsHelper_New {
     static void Send_New_DeliveryStatisticser(const std::string& eventName);
   };
 
-  /// The parameter keys.
+  // The parameter keys.
   enum class StatisticsBaseEvent {
     e_action,
     e_source,

@@ -5,12 +5,12 @@
 
 namespace hueloom {
 
-/// The cloud documents of the iOS half. Each kind of request has one callback, which the next replaces.
+// The cloud documents of the iOS half. Each kind of request has one callback, which the next replaces.
 class IOSDocuments {
  public:
   using Text = const std::string&;
 
-  /// `onAnyWrite` hears every write's result before the write's own callback does.
+  // `onAnyWrite` hears every write's result before the write's own callback does.
   explicit IOSDocuments(const Event<UpdateAccountResultInfo>& onAnyWrite) : m_onAnyWrite(onAnyWrite) {}
 
   void GetUserInfo(UserInfoCallback callback);
@@ -41,7 +41,7 @@ class IOSDocuments {
   DocumentListener _documentListenerCallback;
 };
 
-/// The record of a sign-in reply; nothing, and an error line, when it cannot be read.
+// The record of a sign-in reply; nothing, and an error line, when it cannot be read.
 std::optional<LoginPlatformResultInfo> ReadIOSLoginReply(const std::string& message);
 
 }  // namespace hueloom

@@ -9,19 +9,19 @@
 
 namespace hueloom {
 
-/// One wrapper for each iOS entry point, named without the prefix "extern_". Texts go in as strings or
-/// optional strings and come back as optional strings; bytes go in as one Base64 text.
+// One wrapper for each iOS entry point, named without the prefix "extern_". Texts go in as strings or
+// optional strings and come back as optional strings; bytes go in as one Base64 text.
 class IOSInterface {
  public:
   using NullableText = std::optional<std::string>;
 
-  /// Nothing for an empty text.
+  // Nothing for an empty text.
   static NullableText EncodeToBase64String(const std::string& text) {
     return text.empty() ? NullableText() : Base64Encode(AsBytes(text));
   }
 
  private:
-  /// Lasts until the end of the call that it is an argument of.
+  // Lasts until the end of the call that it is an argument of.
   struct Base64Text {
     std::string text;
     operator CText() const { return text.c_str(); }

@@ -6,7 +6,7 @@
 
 namespace hueloom {
 
-/// The iOS half of the bridge.
+// The iOS half of the bridge.
 class SDK_IOS final : public SDK_Phone {
  public:
   // The host view. Its coming and going is what pauses and resumes the game on iOS.

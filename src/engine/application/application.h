@@ -19,6 +19,8 @@ struct Application {
   static inline Event<bool> onFocus;
   static inline Event<> onQuit;
   static inline Event<> onLowMemory;
+  // The host listens here, and decides what it will open.
+  static inline Event<std::string> onOpenUrl;
 
   static RuntimePlatform platform();
   static void SetPlatform(RuntimePlatform platform);
@@ -42,6 +44,9 @@ struct Application {
   static void SetPaused(bool paused);
   static bool isFocused();
   static void SetFocused(bool focused);
+
+  // Asks the system to open an address.
+  static void OpenURL(const std::string& url) { onOpenUrl.Raise(url); }
 
   // The loop ends after this frame; shutting down then runs the quit hooks.
   static void Quit();

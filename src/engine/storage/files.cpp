@@ -98,7 +98,7 @@ bool WriteResult::isDiskFull() const {
   return error == ErrorOf(ENOSPC) || error == ErrorOf(EDQUOT);
 }
 
-WriteResult WriteFileSafely(const std::string& path, ByteView bytes) {
+WriteResult WriteFileSafely(const std::string& path, ByteView bytes, FileAccess access) {
   const fs::path target(path);
   if (!target.has_filename()) {
     return {ErrorOf(EINVAL)};
@@ -112,7 +112,8 @@ WriteResult WriteFileSafely(const std::string& path, ByteView bytes) {
 
   // Named after the thread, so that concurrent writers of one path never share a temporary file.
   const std::string temporary = path + "." + std::to_string(gettid()) + ".tmp";
-  const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+  const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+  const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
   error = file < 0 ? ErrorOf(errno) : WriteAndSync(file, bytes);
   if (!error) {
     error = InjectedFault(path);

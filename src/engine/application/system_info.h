@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hueloom {
+
+// Facts about the machine, asked of the system on every call. Any thread.
+struct SystemInfo {
+  // "Linux 6.1.0"
+  static std::string operatingSystem();
+  // The maker's name for the machine, or else its processor architecture.
+  static std::string deviceModel();
+  // The user's language, in the form of Application::systemLanguage; "English" for one it does not know.
+  static std::string language();
+
+  // In bytes.
+  static int64_t totalMemory();
+  static int64_t freeMemory();
+};
+
+}  // namespace hueloom
