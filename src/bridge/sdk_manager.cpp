@@ -12,6 +12,7 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "formats/string_encrypt.h"
 #include "framework/util/debuger.h"
 
 namespace hueloom {
@@ -38,7 +39,7 @@ bool ReadLinkValue(const std::string& piece, const std::string& key, std::string
 }
 
 void DecipherIfPossible(std::string& value) {
-  const std::string plain;  // TODO(wire): = StringEncrypt::Decrypt(value, SConfig::STRINGENCRYPTIONKEY()).value_or("");
+  const std::string plain = StringEncrypt::Decrypt(value, SConfig::STRINGENCRYPTIONKEY()).value_or("");
   if (!plain.empty()) value = plain;
 }
 
@@ -192,7 +193,8 @@ void SDKManager::TurnToFaceBook(Text url) {
   const auto parts = Split(url, "|hueloom|");
   if (parts.size() < 2) return Log::Error("SDKManager: TurnToFaceBook(): url is incorrect! url = {}", url);
 
-  const bool opensInApp = IsInstallApp(AppType::Facebook) && Application::platform() != RuntimePlatform::Ios &&
+  const bool opensInApp = IsInstallApp(AppType::Facebook) &&
+                          Application::platform() != RuntimePlatform::Ios &&
                           parts[0] == Settings::GetString("native.socialPageId");
   const std::string target = opensInApp ? "fb://page/" + parts[0] : parts[1];
   if (target.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "bridge/sdk_manager.h"
 #include "engine/codec/json.h"
+#include "formats/string_encrypt.h"
 #include "support/error_capture.h"
 #include "support/scripted_native.h"
 
@@ -158,27 +159,37 @@ class NativeReplies : public testing::Test {
     sdk.VideoPlayFailed(Note("failed"));
     sdk.onDisplayAdFailed.Add(Note("hidden"));
     sdk.UMPShowComplete.Add(Note("consent {}"));
-    sdk.onADRevenue.Add(Note("revenue {} {} {} {} {}", &Revenue::adFormat, &Revenue::currency, &Revenue::revenue, &Revenue::adType, &Revenue::netWorkName));
-    sdk.onSDKReceiveServerConfig.Add([this](const std::optional<TextMap>& map) { Note("config {}")(map ? std::ssize(*map) : -1); });
+    sdk.onADRevenue.Add(Note("revenue {} {} {} {} {}", &Revenue::adFormat, &Revenue::currency,
+                             &Revenue::revenue, &Revenue::adType, &Revenue::netWorkName));
+    sdk.onSDKReceiveServerConfig.Add(
+        [this](const std::optional<TextMap>& map) { Note("config {}")(map ? std::ssize(*map) : -1); });
     sdk.onAppsflyerData.Add(Note("attribution {}"));
     sdk.onApplicationReceiveMemoryWarning.Add(Note("memory"));
     sdk.onApplicationReceiveTrimMemory.Add(Note("trim {}"));
     sdk.onRecieveMsgFromFb.Add(Note("link {}/{}", &SDKFbReturnMsg::EventID, &SDKFbReturnMsg::EventType));
-    sdk.onLoginResult.Add(Note("login {} {} [{}] {}/{}/{}", &Login::platformType, &Login::result, &Login::failedMsg, &Login::userID, &Login::userName, &Login::userPortraitUrl));
+    sdk.onLoginResult.Add(Note("login {} {} [{}] {}/{}/{}", &Login::platformType, &Login::result,
+                               &Login::failedMsg, &Login::userID, &Login::userName, &Login::userPortraitUrl));
     sdk.onUpdateOrAddDataGlobalCallback.Add([this] { m_heard.push_back("any write"); });
     sdk.onSaveToPhotoAlbumResult.Add(Note("picture {}"));
     sdk.onSaveVideoToAlbumResult.Add(Note("video {}"));
     sdk.CreateVideoResultCallback.Add(Note("built {}"));
     sdk.CreateVideoProgressCallback.Add(Note("progress {}"));
-    sdk.onImagePickResult.Add(Note("picked {} {}/{} {}", &Pick::resultType, &Pick::filePath, &Pick::thumbnailFilePath, &Pick::fileType));
+    sdk.onImagePickResult.Add(Note("picked {} {}/{} {}", &Pick::resultType, &Pick::filePath,
+                                   &Pick::thumbnailFilePath, &Pick::fileType));
   }
 
   // No frame runs, so the desktop's own replies to these never arrive.
   void MakeRequests(SDKManager& sdk) {
-    sdk.GetUserInfo([this](const LoginPlatformResultInfo* user) { user ? Note("user {} {}")(user->result, user->userID) : Note("no user")(); });
-    sdk.GetStoreData("c", "k", Note("read {} {}", &GetAccountResultInfo::Result, &GetAccountResultInfo::Data));
-    sdk.UpdateOrAddData("c", "k", 1, false, "", Note("write {} {}", &UpdateAccountResultInfo::Result, &UpdateAccountResultInfo::customData));
-    sdk.DeleteStoreData("c", Note("delete {} {}", &DeleteAccountResultInfo::success, &DeleteAccountResultInfo::msg));
+    sdk.GetUserInfo([this](const LoginPlatformResultInfo* user) {
+      user ? Note("user {} {}")(user->result, user->userID) : Note("no user")();
+    });
+    sdk.GetStoreData("c", "k",
+                     Note("read {} {}", &GetAccountResultInfo::Result, &GetAccountResultInfo::Data));
+    sdk.UpdateOrAddData(
+        "c", "k", 1, false, "",
+        Note("write {} {}", &UpdateAccountResultInfo::Result, &UpdateAccountResultInfo::customData));
+    sdk.DeleteStoreData(
+        "c", Note("delete {} {}", &DeleteAccountResultInfo::success, &DeleteAccountResultInfo::msg));
     sdk.AddDocumentListener("c", Note("change {}", &AccountDocPushInfo::Data));
     sdk.AddTargetKeyListener("c", "k", Note("key {}", &AccountTargetKeyPushInfo::Data));
     sdk.SharePicture("p", Note("shared picture {}"));
@@ -195,6 +206,19 @@ TEST_F(NativeReplies, Android) {
 
 TEST_F(NativeReplies, Ios) {
   ExpectResults(RuntimePlatform::Ios, &Row::ios);
+}
+
+TEST(DeepLinks, ValuesAreDecipheredWherePossibleAndThenForgotten) {
+  test::TestPhone phone;
+  SDKManager& sdk = *SDKManager::Instance();
+  std::vector<std::string> links;
+  sdk.onRecieveMsgFromFb.Add(
+      [&](const SDKFbReturnMsg& link) { links.push_back(link.EventID + '/' + link.EventType); });
+
+  const std::string secret = StringEncrypt::Encrypt("spring", SConfig::STRINGENCRYPTIONKEY());
+  sdk.ReceiveMessage("TurnFromFbCallBack", "x://hueloom?c_Event_id=" + secret + "&amp;c_type=aaohiajb");
+  sdk.ReceiveMessage("TurnFromFbCallBack", "x://hueloom?c_Event_id=abc&other");
+  EXPECT_THAT(links, ElementsAre("spring/a+b", "abc/"));
 }
 
 TEST(AndroidDocuments, ReadsOfOneKeyShareARequestAndACallbackMayReadAgain) {
