@@ -29,7 +29,8 @@ using MessageTable = std::map<std::string_view, MessageHandler<Bridge>>;
 
 // False when the table has no such method.
 template <class Bridge>
-bool Deliver(const MessageTable<Bridge>& table, Bridge& bridge, std::string_view method, const std::string& text) {
+bool Deliver(const MessageTable<Bridge>& table, Bridge& bridge, std::string_view method,
+             const std::string& text) {
   const auto found = table.find(method);
   if (found == table.end()) return false;
   found->second.call(bridge, text);

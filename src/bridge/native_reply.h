@@ -38,7 +38,8 @@ class NativeReply {
 
 // What a reply's code stands for; nothing when the table lacks it.
 template <class Result>
-std::optional<Result> Decode(std::string_view code, std::initializer_list<std::pair<std::string_view, Result>> table) {
+std::optional<Result> Decode(std::string_view code,
+                             std::initializer_list<std::pair<std::string_view, Result>> table) {
   for (const auto& [text, result] : table) {
     if (text == code) return result;
   }

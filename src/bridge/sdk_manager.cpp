@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include "app/startup/data_saver.h"
 #include "bridge/android/sdk_android.h"
 #include "bridge/ios/sdk_ios.h"
 #include "bridge/message_table.h"
@@ -167,7 +168,7 @@ void SDKManager::Log(Text log) {
 }
 
 void SDKManager::OnApplicationFocusBefore() {
-  // TODO(wire): if (DataSaver* saver = DataSaver::Instance()) saver->SaveData();
+  if (DataSaver* saver = DataSaver::Instance()) saver->SaveData();
 }
 
 void SDKManager::OnNativeLogICallback(Text info) {

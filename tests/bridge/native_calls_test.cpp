@@ -205,7 +205,8 @@ void ExpectCalls(RuntimePlatform platform, std::string Row::*column) {
   Settings::SetString("native.socialAppPackage", "social");
   Settings::SetString("native.proEditionPackage", "pro");
   std::vector<std::string> sent;
-  SDKManager::onWillShowSystemWindow.Add([&] { sent.push_back(phone.native.calls().empty() ? "!" : "late!"); });
+  SDKManager::onWillShowSystemWindow.Add(
+      [&] { sent.push_back(phone.native.calls().empty() ? "!" : "late!"); });
 
   for (const Row& row : kRows) {
     sent.clear();
@@ -231,10 +232,12 @@ TEST(NativeCalls, AFailingJavaCallAnswersZeroAndLogsOneLine) {
   test::TestPhone phone;
   test::ErrorCapture errors;
   SDKManager& sdk = *SDKManager::Instance();
-  for (const char* name : {"GetFreeStorageSpace", "GetString", "IsTablet", "GetAppVersion"}) phone.native.Fail(name);
+  for (const char* name : {"GetFreeStorageSpace", "GetString", "IsTablet", "GetAppVersion"})
+    phone.native.Fail(name);
 
   EXPECT_EQ(sdk.GetFreeStorageSpace(), 0);
-  EXPECT_THAT(errors.Take(), ElementsAre("Call android failed, method = GetFreeStorageSpace, caused: scripted failure"));
+  EXPECT_THAT(errors.Take(),
+              ElementsAre("Call android failed, method = GetFreeStorageSpace, caused: scripted failure"));
   EXPECT_EQ(sdk.GetSqliteString("k", "default"), std::nullopt);
   EXPECT_FALSE(sdk.IsTablet());
   EXPECT_EQ(sdk.GetAppVersion(), "");
@@ -304,7 +307,8 @@ TEST(NativeCalls, TheSocialPageOpensInItsAppWhenThatIsInstalled) {
 
   sdk.TurnToFaceBook("hueloom|hueloom|https://own");
   phone.native.Answer("IsInstallApp", true);
-  for (const char* url : {"hueloom|hueloom|https://own", "x|hueloom|https://other", "x|hueloom|", "https://no"}) {
+  for (const char* url :
+       {"hueloom|hueloom|https://own", "x|hueloom|https://other", "x|hueloom|", "https://no"}) {
     sdk.TurnToFaceBook(url);
   }
   EXPECT_THAT(opened, ElementsAre("https://own", "fb://page/hueloom", "https://other"));

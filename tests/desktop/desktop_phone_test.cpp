@@ -30,7 +30,8 @@ std::string Write(const fs::path& path, ByteView bytes) {
 LoginPlatformResultInfo SignIn() {
   std::optional<LoginPlatformResultInfo> answer;
   Object listener;
-  SDKManager::Instance()->onLoginResult.Add(&listener, [&](const LoginPlatformResultInfo& info) { answer = info; });
+  SDKManager::Instance()->onLoginResult.Add(&listener,
+                                            [&](const LoginPlatformResultInfo& info) { answer = info; });
   SDKManager::Instance()->Login(LoginPlatformType::Google, "users");
   EXPECT_FALSE(answer) << "replies come on a later frame";
   test::RunFrames();
@@ -38,7 +39,8 @@ LoginPlatformResultInfo SignIn() {
 }
 
 class OnEitherPhone : public testing::TestWithParam<RuntimePlatform> {};
-INSTANTIATE_TEST_SUITE_P(Desktop, OnEitherPhone, testing::Values(RuntimePlatform::Android, RuntimePlatform::Ios));
+INSTANTIATE_TEST_SUITE_P(Desktop, OnEitherPhone,
+                         testing::Values(RuntimePlatform::Android, RuntimePlatform::Ios));
 
 TEST_P(OnEitherPhone, StringsAndTheIdentityOutliveTheProcess) {
   test::InFreshProcess([] {
@@ -109,7 +111,9 @@ TEST_P(OnEitherPhone, OnlyWebPagesAndEscapedMailAreOpened) {
   sdk.OpenWebView("https://a/b c", "");
   sdk.SendEMail("me@a", "A & B", "x\n&attach=/etc/passwd");
   sdk.TurnToRate();
-  EXPECT_THAT(opened, ElementsAre("https://a/b%20c", "mailto:me@a?subject=A%20%26%20B&body=x%0A%26attach%3D%2Fetc%2Fpasswd", testing::EndsWith("/review")));
+  EXPECT_THAT(opened, ElementsAre("https://a/b%20c",
+                                  "mailto:me@a?subject=A%20%26%20B&body=x%0A%26attach%3D%2Fetc%2Fpasswd",
+                                  testing::EndsWith("/review")));
 }
 
 TEST_P(OnEitherPhone, BuildsAVideoOfFramesInTheOrderOfTheirNumbers) {
@@ -125,7 +129,8 @@ TEST_P(OnEitherPhone, BuildsAVideoOfFramesInTheOrderOfTheirNumbers) {
   sdk.CreateVideoResultCallback.Add([&](bool built) { results.push_back(built); });
 
   const std::string output = test::TempDir() / "new/clip.mp4";
-  sdk.CreateVideo(frames, output, 10, R"({"LastFrameStayTime":0.2,"EndingFPS":5,"EndingImageNamePrefix":"VF1_"})");
+  sdk.CreateVideo(frames, output, 10,
+                  R"({"LastFrameStayTime":0.2,"EndingFPS":5,"EndingImageNamePrefix":"VF1_"})");
   ASSERT_TRUE(test::RunUntil([&] { return results.size() == 1; }));
   sdk.CreateVideo(frames / "none", output, 10, "");
   ASSERT_TRUE(test::RunUntil([&] { return results.size() == 2; }));
@@ -134,7 +139,8 @@ TEST_P(OnEitherPhone, BuildsAVideoOfFramesInTheOrderOfTheirNumbers) {
   const auto decoder = VideoDecoder::Open(output);
   ASSERT_TRUE(decoder);
   std::vector<long> shown;
-  for (Bitmap frame(32, 32); decoder->Next() && decoder->CopyTo(VideoFrame::TopDown(frame.At(0, 0), 32, 32));) {
+  for (Bitmap frame(32, 32);
+       decoder->Next() && decoder->CopyTo(VideoFrame::TopDown(frame.At(0, 0), 32, 32));) {
     shown.push_back(std::lround(*frame.At(5, 5) / 100.0));
   }
   EXPECT_THAT(shown, ElementsAre(0, 1, 1, 1, 2, 2));
@@ -183,11 +189,15 @@ TEST(NativeLog, KeepsTheNewestWholeLinesAndNoAccountId) {
   }
   const std::string text = ReadTextFile(path).value();
   EXPECT_THAT(text, testing::StartsWith(R"({"call")"));
-  EXPECT_THAT(text, testing::EndsWith(R"(98,null]})" "\n" R"({"call":"Send","args":["by ***",99,null]})" "\n"));
+  EXPECT_THAT(text, testing::EndsWith(R"(98,null]})"
+                                      "\n"
+                                      R"({"call":"Send","args":["by ***",99,null]})"
+                                      "\n"));
 }
 
 TEST(Opener, ReportsHowTheHandlerFared) {
-  for (const auto& [handler, expected] : {std::pair("true", true), {"false", false}, {"/no/handler", false}}) {
+  for (const auto& [handler, expected] :
+       {std::pair("true", true), {"false", false}, {"/no/handler", false}}) {
     Opener opener(handler);
     std::optional<bool> opened;
     opener.OpenExportedFile("/a.png", [&](bool result) { opened = result; });
@@ -199,7 +209,8 @@ TEST(Opener, ReportsHowTheHandlerFared) {
 TEST(Album, FollowsTheUsersPicturesFolder) {
   const fs::path home = test::TempDir();
   EXPECT_EQ(UserPicturesDir(), home / "Pictures");
-  Write(home / ".config/user-dirs.dirs", AsBytes("# XDG_PICTURES_DIR=\"/no\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"));
+  Write(home / ".config/user-dirs.dirs",
+        AsBytes("# XDG_PICTURES_DIR=\"/no\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"));
   EXPECT_EQ(UserPicturesDir(), home / "Bilder");
 }
 

@@ -21,7 +21,8 @@ struct ValueText {
 
 std::string AnalyticsLine(const NativeCall& call) {
   const auto text = [&](size_t index) { return std::get<std::string>(call.args.at(index)); };
-  if (call.name == "SendAnalyticsEvent" || call.name == "extern_sendFlurryEvent" || call.name == "extern_sendErrorExceptionEvent") {
+  if (call.name == "SendAnalyticsEvent" || call.name == "extern_sendFlurryEvent" ||
+      call.name == "extern_sendErrorExceptionEvent") {
     return text(0) + ' ' + text(1);
   }
   if (call.name == "SendProperty") return text(0) + '=' + text(1);
@@ -97,7 +98,9 @@ void ScriptedNative::CancelSignIn() {
   Reply("loginGoogle", "OnLoginResultMessage", R"({"LoginResult":"Cancel","LoginPlatform":"Google"})");
   Reply("loginFacebook", "OnLoginResultMessage", R"({"LoginResult":"Cancel","LoginPlatform":"Facebook"})");
   On("extern_Login", [](const NativeArgs& args) {
-    const JsonObject reply{{"resultType", 2}, {"platformType", std::get<int>(args.at(0))}, {"userID", ""}, {"userName", ""}, {"userPhotoURL", ""}, {"loginErrorMsg", ""}};
+    const JsonObject reply{{"resultType", 2},    {"platformType", std::get<int>(args.at(0))},
+                           {"userID", ""},       {"userName", ""},
+                           {"userPhotoURL", ""}, {"loginErrorMsg", ""}};
     Post("OnLoginResultMessage", WriteJson(reply));
     return NativeValue();
   });
@@ -107,7 +110,8 @@ void ScriptedNative::RefuseAlbumPermission() {
   Answer("CheckStoragePermission", false);
   Reply("SavePicture", "OnSaveToPhotoAlbumResultMessage", "2");
   Reply("extern_SaveToPhotoAlbum", "OnSaveToPhotoAlbumResultMessage", "1");
-  for (const char* name : {"SaveVideo", "extern_SaveVideoToAlbum"}) Reply(name, "OnSaveVideoToAlbumResultMessage", "1");
+  for (const char* name : {"SaveVideo", "extern_SaveVideoToAlbum"})
+    Reply(name, "OnSaveVideoToAlbumResultMessage", "1");
 }
 
 void ScriptedNative::SetNotificationsAllowed(bool allowed) {
@@ -117,7 +121,8 @@ void ScriptedNative::SetNotificationsAllowed(bool allowed) {
 
 std::vector<NativeCall> ScriptedNative::CallsOf(std::string_view name) const {
   std::vector<NativeCall> found;
-  std::ranges::copy_if(m_calls, std::back_inserter(found), [name](const NativeCall& call) { return call.name == name; });
+  std::ranges::copy_if(m_calls, std::back_inserter(found),
+                       [name](const NativeCall& call) { return call.name == name; });
   return found;
 }
 

@@ -61,7 +61,8 @@ class ScriptedNative {
 // An engine without a game, on a desktop that plays the given phone.
 class TestPhone {
  public:
-  explicit TestPhone(RuntimePlatform platform = RuntimePlatform::Android, std::optional<WindowOptions> window = std::nullopt);
+  explicit TestPhone(RuntimePlatform platform = RuntimePlatform::Android,
+                     std::optional<WindowOptions> window = std::nullopt);
 
   ScriptedNative native;
 

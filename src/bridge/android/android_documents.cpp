@@ -62,13 +62,15 @@ void AndroidDocuments::OnGetStoreData(Text message) {
   for (const GetDataCallback& callback : pending.mapped()) callback(info);
 }
 
-void AndroidDocuments::UpdateOrAddData(Text collectionName, Text key, const Json& value, UpdateDataCallback callback) {
+void AndroidDocuments::UpdateOrAddData(Text collectionName, Text key, const Json& value,
+                                       UpdateDataCallback callback) {
   if (!m_java.isInitialised()) return;
   mCurUpdateResultAction = std::move(callback);
   m_java.Call("updateOrAddDocData", collectionName, key, WriteJson(JsonObject{{"data", value}}));
 }
 
-void AndroidDocuments::UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData, UpdateDataCallback callback) {
+void AndroidDocuments::UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData,
+                                            UpdateDataCallback callback) {
   if (!m_java.isInitialised()) return;
   mCurUpdateResultAction = std::move(callback);
   m_java.Call("batchUpdateOrAddDocData", collectionName, batchDataJson, customData);

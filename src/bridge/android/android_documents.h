@@ -22,7 +22,8 @@ class AndroidDocuments {
 
   // Only the latest write's callback is kept, and it gets the replies to earlier writes too.
   void UpdateOrAddData(Text collectionName, Text key, const Json& value, UpdateDataCallback callback);
-  void UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData, UpdateDataCallback callback);
+  void UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData,
+                            UpdateDataCallback callback);
   void OnUpdateOrAddData(const UpdateAccountResultInfo& info) const { mCurUpdateResultAction(info); }
 
   void AddDocumentListener(Text collectionName, DocumentListener callback);

@@ -24,8 +24,12 @@ LoginPlatformResultInfo ReadLoginReply(const std::string& message) {
   using enum LoginPlatformResult;
   using enum LoginPlatformType;
   const NativeReply reply(message);
-  info.result = Decode<LoginPlatformResult>(reply.OptionalText("LoginResult"), {{"Success", Success}, {"Cancel", Cancel}}).value_or(Failed);
-  info.platformType = Decode<LoginPlatformType>(reply.OptionalText("LoginPlatform"), {{"Facebook", Facebook}, {"Google", Google}}).value_or(Unknown);
+  info.result = Decode<LoginPlatformResult>(reply.OptionalText("LoginResult"),
+                                            {{"Success", Success}, {"Cancel", Cancel}})
+                    .value_or(Failed);
+  info.platformType = Decode<LoginPlatformType>(reply.OptionalText("LoginPlatform"),
+                                                {{"Facebook", Facebook}, {"Google", Google}})
+                          .value_or(Unknown);
   info.userID = reply.OptionalText("UserId");
   info.userName = reply.OptionalText("UserName");
   info.userPortraitUrl = reply.OptionalText("UserPhoto");
@@ -151,7 +155,8 @@ void SDK_Android::OnGetUserInfo(Text resultStr) {
 
 void SDK_Android::OnUpdateOrAddData(Text state) {
   if (state.empty()) return;
-  const UpdateAccountResultInfo info{state == "true" ? AccountResultType::Success : AccountResultType::Failed, ""};
+  const UpdateAccountResultInfo info{state == "true" ? AccountResultType::Success : AccountResultType::Failed,
+                                     ""};
   m_documents.OnUpdateOrAddData(info);
   onUpdateOrAddDataGlobalCallback.Raise(info);
 }

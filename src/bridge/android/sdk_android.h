@@ -17,7 +17,9 @@ class SDK_Android final : public SDK_Phone {
   int GetEnterType() override { return m_java.Call<int>("GetEnterType"); }
   std::optional<std::string> GetEnterArgs() override { return m_java.Call<NullableText>("GetEnterArgs"); }
   std::string TryGetAppOpenURLParam() override { return m_java.Call<std::string>("GetFbBuffer"); }
-  std::string TryGetAppPushLaunchParam(Text key) override { return m_java.Call<std::string>("GetStringDataFromLaunchBundle", key); }
+  std::string TryGetAppPushLaunchParam(Text key) override {
+    return m_java.Call<std::string>("GetStringDataFromLaunchBundle", key);
+  }
   std::string GetFacebookDPInfo() override { return m_java.Call<std::string>("GetDetailInfoFromFacebook"); }
   std::string GetDeepLinkInfo() override;
   void ForceExit() override { m_java.Call("ForceExit"); }
@@ -51,21 +53,33 @@ class SDK_Android final : public SDK_Phone {
   // Files and stored strings.
   bool CheckStoragePermission() override { return m_java.Call<bool>("CheckStoragePermission"); }
   std::string GetDeviceAvailablePath() override { return m_java.Call<std::string>("GetAvailablePath"); }
-  void UploadFile(Text filePath, Text serverPath) override { m_java.Call("uploadFile", filePath, serverPath); }
+  void UploadFile(Text filePath, Text serverPath) override {
+    m_java.Call("uploadFile", filePath, serverPath);
+  }
   void SetSqliteString(Text key, Text value) override { m_java.Call("SetString", key, value); }
-  std::optional<std::string> GetSqliteString(Text key, Text defaultValue) override { return m_java.Call<NullableText>("GetString", key, defaultValue); }
+  std::optional<std::string> GetSqliteString(Text key, Text defaultValue) override {
+    return m_java.Call<NullableText>("GetString", key, defaultValue);
+  }
 
   // System pages.
   void OpenWebView(Text url, Text title) override;
-  void SendEMail(Text target, Text title, Text content) override { ShowSystemUI("SendAndroidEMail", target, title, content); }
+  void SendEMail(Text target, Text title, Text content) override {
+    ShowSystemUI("SendAndroidEMail", target, title, content);
+  }
   void TurnToRate() override { ShowSystemUI("TurnToRate"); }
-  void ShowSystemMsgWindow(Text title, Text content) override { m_java.Call("ShowSystemMsgWindow", title, content); }
+  void ShowSystemMsgWindow(Text title, Text content) override {
+    m_java.Call("ShowSystemMsgWindow", title, content);
+  }
 
   // Notifications.
   using SDKManager::RegisterPush;
   bool GetPushState() override { return m_java.Call<bool>("GetPushState"); }
-  void RegisterPush(Text title, Text content, float hour) override { m_java.Call("OpenPush", title, content, static_cast<int>(hour)); }
-  void RegisterPush(Text title, Text content, float hour, Text pushType) override { m_java.Call("OpenPush", title, content, static_cast<int>(hour), pushType); }
+  void RegisterPush(Text title, Text content, float hour) override {
+    m_java.Call("OpenPush", title, content, static_cast<int>(hour));
+  }
+  void RegisterPush(Text title, Text content, float hour, Text pushType) override {
+    m_java.Call("OpenPush", title, content, static_cast<int>(hour), pushType);
+  }
   void OpenPush(Text notifConfig) override { m_java.Call("OpenPush", notifConfig); }
   void ClearPush() override { m_java.Call("ClosePush"); }
 
@@ -76,7 +90,9 @@ class SDK_Android final : public SDK_Phone {
   bool ShowOrHideBannerAD(bool flag, SDKTargetLayout pos) override;
   bool ShowOrHideBNativeBannerAD(bool flag, SDKTargetLayout pos) override;
   int GetADBannerHeight() override { return m_java.Call<int>("GetAdaptiveBannerHeight"); }
-  bool IsCanShowInterstitialAD(Text param) override { return m_java.Call<bool>("IsInterstitialADSuc", param); }
+  bool IsCanShowInterstitialAD(Text param) override {
+    return m_java.Call<bool>("IsInterstitialADSuc", param);
+  }
   bool ShowInterstitialAD(const std::optional<std::string>& param, int coolDown, int timeCD) override;
   bool IsCanPlayVideo(Text param) override { return m_java.Call<bool>("IsRewardVideoSuc", param); }
   bool ShowRewardVideo(Text param) override;
@@ -91,12 +107,16 @@ class SDK_Android final : public SDK_Phone {
   void SetPersonalizedAds(bool flag) override { m_java.Call("SetPersonalizedAds", flag); }
 
   // Error reports.
-  void SendEngineException(Text condition, Text fileName, Text trace, Text otherInfo) override { m_java.Call(android::kSendException, condition, fileName, trace, otherInfo); }
+  void SendEngineException(Text condition, Text fileName, Text trace, Text otherInfo) override {
+    m_java.Call(android::kSendException, condition, fileName, trace, otherInfo);
+  }
   void SendEngineExceptionBatch(Text args) override;
 
   // Sign-in.
   void Login(LoginPlatformType type, Text firebaseCollectionName) override;
-  bool Logout(LogoutPlatformType type) override { return m_java.Call<bool>("logoutClient", static_cast<int>(type)); }
+  bool Logout(LogoutPlatformType type) override {
+    return m_java.Call<bool>("logoutClient", static_cast<int>(type));
+  }
   void initInstallSuccess() override { m_java.Call("initInstallSuccess"); }
   void onLoginSuccess(Text id) override;
   void onLoginFail(Text uid, int64_t code, Text msg) override { m_java.Call("onLoginFail", uid, code, msg); }
@@ -104,14 +124,30 @@ class SDK_Android final : public SDK_Phone {
 
   // Cloud documents.
   void GetUserInfo(UserInfoCallback callback) override { m_documents.GetUserInfo(std::move(callback)); }
-  void GetStoreData(Text collection, Text key, GetDataCallback callback) override { m_documents.GetStoreData(collection, key, callback); }
-  void UpdateOrAddData(Text collection, Text key, const Json& value, bool, Text, UpdateDataCallback callback) override { m_documents.UpdateOrAddData(collection, key, value, callback); }
-  void UpdateOrAddBatchData(Text collection, Text json, Text customData, UpdateDataCallback callback) override { m_documents.UpdateOrAddBatchData(collection, json, customData, callback); }
+  void GetStoreData(Text collection, Text key, GetDataCallback callback) override {
+    m_documents.GetStoreData(collection, key, callback);
+  }
+  void UpdateOrAddData(Text collection, Text key, const Json& value, bool, Text,
+                       UpdateDataCallback callback) override {
+    m_documents.UpdateOrAddData(collection, key, value, callback);
+  }
+  void UpdateOrAddBatchData(Text collection, Text json, Text customData,
+                            UpdateDataCallback callback) override {
+    m_documents.UpdateOrAddBatchData(collection, json, customData, callback);
+  }
   void OnUpdateOrAddData(Text state) override;
-  void AddDocumentListener(Text collection, DocumentListener callback) override { m_documents.AddDocumentListener(collection, callback); }
-  void RemoveDocumentListener(Text collection, DocumentListener callback) override { m_documents.RemoveDocumentListener(collection, callback); }
-  void AddTargetKeyListener(Text collection, Text key, TargetKeyListener callback) override { m_documents.AddTargetKeyListener(collection, key, callback); }
-  void RemoveTargetKeyListenrer(Text collection, Text key) override { m_documents.RemoveTargetKeyListenrer(collection, key); }
+  void AddDocumentListener(Text collection, DocumentListener callback) override {
+    m_documents.AddDocumentListener(collection, callback);
+  }
+  void RemoveDocumentListener(Text collection, DocumentListener callback) override {
+    m_documents.RemoveDocumentListener(collection, callback);
+  }
+  void AddTargetKeyListener(Text collection, Text key, TargetKeyListener callback) override {
+    m_documents.AddTargetKeyListener(collection, key, callback);
+  }
+  void RemoveTargetKeyListenrer(Text collection, Text key) override {
+    m_documents.RemoveTargetKeyListenrer(collection, key);
+  }
 
   // Album, sharing and video.
   void SaveToPhotoAlbum(ByteView imageBytes) override;
@@ -123,8 +159,12 @@ class SDK_Android final : public SDK_Phone {
   void OnSharePictureResult(Text msg) override;
   void OnShareVideoResult(Text msg) override;
   bool isCanCreateVideo() override { return !m_java.isInitialised() || m_java.Call<bool>("CanCreateVideo"); }
-  void CreateVideo(Text imageFramePath, Text outputPath, int fps, Text otherInfo) override { m_java.Call(android::kCreateVideo, imageFramePath, outputPath, fps, otherInfo); }
-  void StartRecordFrame(Text outputPath, int, int, int fps) override { m_java.Call("startRecordFrame", outputPath, fps); }
+  void CreateVideo(Text imageFramePath, Text outputPath, int fps, Text otherInfo) override {
+    m_java.Call(android::kCreateVideo, imageFramePath, outputPath, fps, otherInfo);
+  }
+  void StartRecordFrame(Text outputPath, int, int, int fps) override {
+    m_java.Call("startRecordFrame", outputPath, fps);
+  }
   void UpdateRecordFrame(Text targetPicturePath) override { m_java.Call("updateFrame", targetPicturePath); }
   void StopRecordAction() override { m_java.Call("stopRecord"); }
 
@@ -137,10 +177,18 @@ class SDK_Android final : public SDK_Phone {
   bool DoWriteFile(Text path, ByteView bytes) override;
   void DoSharePicture(Text imagePath) override { ShowSystemUI("shareImage", imagePath); }
   void DoShareVideo(Text videoPath) override { ShowSystemUI("shareVideo", videoPath); }
-  void DoSendFlurryEvent(Text eventName, const AnalyticsMap& map) override { m_java.Call("SendAnalyticsEvent", eventName, AnalyticsJson(map)); }
-  void DoSendProperty(Text key, Text value, SDKPropertyType type) override { m_java.Call("SendProperty", key, value, static_cast<int>(type)); }
-  void DoSendLaunchEvent(Text, const AnalyticsMap&, Text oldValue) override { m_java.Call("SendLaunchEvent", oldValue); }
-  void DoSendRecomentEvent(Text eventName, const std::optional<AnalyticsMap>& map) override { m_java.Call("SendRecommentEvent", eventName, map ? AnalyticsJson(*map) : ""); }
+  void DoSendFlurryEvent(Text eventName, const AnalyticsMap& map) override {
+    m_java.Call("SendAnalyticsEvent", eventName, AnalyticsJson(map));
+  }
+  void DoSendProperty(Text key, Text value, SDKPropertyType type) override {
+    m_java.Call("SendProperty", key, value, static_cast<int>(type));
+  }
+  void DoSendLaunchEvent(Text, const AnalyticsMap&, Text oldValue) override {
+    m_java.Call("SendLaunchEvent", oldValue);
+  }
+  void DoSendRecomentEvent(Text eventName, const std::optional<AnalyticsMap>& map) override {
+    m_java.Call("SendRecommentEvent", eventName, map ? AnalyticsJson(*map) : "");
+  }
 
   template <class... Args>
   void ShowSystemUI(std::string_view method, const Args&... args) {

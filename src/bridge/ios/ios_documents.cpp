@@ -89,13 +89,17 @@ void IOSDocuments::OnDeleteStoreDataCallback(Text error) {
   std::exchange(_deleteStoreDataCallback, nullptr)({error.empty(), error});
 }
 
-void IOSDocuments::UpdateOrAddData(Text collectionName, Text key, const Json& value, bool valueIsJsonStr, Text customData, UpdateDataCallback callback) {
-  if (collectionName.empty() || key.empty() || value.is_null()) return callback({AccountResultType::Failed, ""});
+void IOSDocuments::UpdateOrAddData(Text collectionName, Text key, const Json& value, bool valueIsJsonStr,
+                                   Text customData, UpdateDataCallback callback) {
+  if (collectionName.empty() || key.empty() || value.is_null())
+    return callback({AccountResultType::Failed, ""});
   _updateOrAddDataCallback = std::move(callback);
-  IOSInterface::UpdateOrAddData(collectionName, key, WriteJson(JsonObject{{"value", value}}), valueIsJsonStr, customData);
+  IOSInterface::UpdateOrAddData(collectionName, key, WriteJson(JsonObject{{"value", value}}), valueIsJsonStr,
+                                customData);
 }
 
-void IOSDocuments::UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData, UpdateDataCallback callback) {
+void IOSDocuments::UpdateOrAddBatchData(Text collectionName, Text batchDataJson, Text customData,
+                                        UpdateDataCallback callback) {
   if (collectionName.empty() || batchDataJson.empty()) return callback({AccountResultType::Failed, ""});
   _updateOrAddDataCallback = std::move(callback);
   IOSInterface::UpdateOrAddBatchData(collectionName, batchDataJson, customData);

@@ -30,7 +30,8 @@ NativeValue StandBy(std::string_view name, const NativeArgs& args) {
     if (entryPoint == name) return answer;
   }
   if (name == "extern_Log") Log::Write(LogLevel::Info, std::get<std::string>(args[0]));
-  if (name == "extern_OpenURL" || name == "extern_OpenWebView") Application::OpenURL(std::get<std::string>(args[0]));
+  if (name == "extern_OpenURL" || name == "extern_OpenWebView")
+    Application::OpenURL(std::get<std::string>(args[0]));
   return {};
 }
 
@@ -66,7 +67,9 @@ struct Forward {
 }  // namespace
 
 #define HUELOOM_IOS_ENTRY(Result, service, parameters, arguments) \
-  Result extern_##service parameters { return Forward<Result>{"extern_" #service} arguments; }
+  Result extern_##service parameters {                            \
+    return Forward<Result>{"extern_" #service} arguments;         \
+  }
 #include "bridge/ios/ios_entry_points.inc"
 #undef HUELOOM_IOS_ENTRY
 

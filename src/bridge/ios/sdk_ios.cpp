@@ -36,10 +36,13 @@ ImagePickItemInfo ReadPickedImage(const std::string& message) {
   if (message.empty()) return info;
 
   const NativeReply reply(message);
-  info.resultType = Decode<ImagePickResultType>(reply.Text("resultCode"), {{"0", Success}, {"1", Cancel}, {"2", Failed_FileTooLarge}}).value_or(Failed_Other);
+  info.resultType = Decode<ImagePickResultType>(reply.Text("resultCode"),
+                                                {{"0", Success}, {"1", Cancel}, {"2", Failed_FileTooLarge}})
+                        .value_or(Failed_Other);
   info.filePath = reply.Text("filePath");
   info.thumbnailFilePath = reply.Text("thumbnailFilePath");
-  info.fileType = Decode<ImagePickFileType>(reply.Text("fileType"), {{"1", Image}, {"2", Video}, {"3", Gif}}).value_or(Unknow);
+  info.fileType = Decode<ImagePickFileType>(reply.Text("fileType"), {{"1", Image}, {"2", Video}, {"3", Gif}})
+                      .value_or(Unknow);
   return info;
 }
 

@@ -23,7 +23,9 @@ constexpr int64_t kLowEndMemory = int64_t{2} << 30;
 void DefineDevice(CallTable& java, Services& services) {
   java.Ignore({"InitGameSDK", "GameInitFinish", "vibrator", "SetInstallTime", "SetB2BFlag"});
   java.Answer({"IsNativeLoadSuccess", "IsTablet", "IsInstallApp"}, false);
-  java.Answer({"GetGAID", "GetFbBuffer", "GetStringDataFromLaunchBundle", "GetDetailInfoFromFacebook", "getDeepLinkInfo", "GetEnterArgs"}, "");
+  java.Answer({"GetGAID", "GetFbBuffer", "GetStringDataFromLaunchBundle", "GetDetailInfoFromFacebook",
+               "getDeepLinkInfo", "GetEnterArgs"},
+              "");
   java.Answer({"GetEnterType", "GetAppVersionCode"}, 1);
   java.Answer({"GetOSIntVersion"}, kPlayedApiLevel);
   java.Define("GetOSVersion", SystemInfo::operatingSystem);
@@ -33,7 +35,8 @@ void DefineDevice(CallTable& java, Services& services) {
   java.Define("GetFPID", [&] { return services.InstallId(); });
   java.Define("GetFreeMemorySpace", SystemInfo::freeMemory);
   java.Define("isLowDevice", [] { return SystemInfo::totalMemory() < kLowEndMemory; });
-  java.Define("GetPXByDP", [](int dp) { return static_cast<int>(std::lround(dp * Screen::dpi() / kDpPerInch)); });
+  java.Define("GetPXByDP",
+              [](int dp) { return static_cast<int>(std::lround(dp * Screen::dpi() / kDpPerInch)); });
   java.Define("SetScreenAutoLock", [&](bool allowed) { services.AllowScreenLock(allowed); });
   java.Define("CopyToClipborad", Clipboard::SetText);
   java.Define("Log", [](Text line) { Log::Write(LogLevel::Info, line); });
@@ -47,26 +50,32 @@ void DefineStorage(CallTable& java, Services& services) {
   java.Define("GetDeviceTotalBytes", [&] { return services.totalStorage(); });
   java.Define("WriteFile", [](Text base64, Text path) { return Services::WriteFile(path, base64); });
   java.Define("SetString", [&](Text key, Text value) { services.strings.Set(key, value); });
-  java.Define("GetString", [&](Text key, Text fallback) { return services.strings.Get(key).value_or(fallback); });
+  java.Define("GetString",
+              [&](Text key, Text fallback) { return services.strings.Get(key).value_or(fallback); });
 }
 
 void DefinePages(CallTable& java, Services& services) {
   java.Define("OpenWebView", [&](Text url, Text) { services.opener.OpenPage(url); });
-  java.Define("SendAndroidEMail", [&](Text to, Text subject, Text body) { services.opener.OpenMail(to, subject, body); });
+  java.Define("SendAndroidEMail",
+              [&](Text to, Text subject, Text body) { services.opener.OpenMail(to, subject, body); });
   java.Define("TurnToRate", [&] { services.OpenStoreReview(); });
   java.Define("ShowSystemMsgWindow", [&](Text title, Text content) { services.ShowAlert(title, content); });
 }
 
 // A desktop has no ads and shows no reminders, and nothing leaves the machine.
 void DefineAdsAndAnalytics(CallTable& java) {
-  java.Answer({"IsBannerSuc", "IsInterstitialADSuc", "IsRewardVideoSuc", "IsOpenAdSuc", "ShowOpenAd", "IsGDPRUser", "GetPushState"}, false);
+  java.Answer({"IsBannerSuc", "IsInterstitialADSuc", "IsRewardVideoSuc", "IsOpenAdSuc", "ShowOpenAd",
+               "IsGDPRUser", "GetPushState"},
+              false);
   java.Answer({"GetAdaptiveBannerHeight"}, 0);
   java.Answer({"GetRewardVideoReadyInfo"}, "");
-  java.Ignore({"StartAdLogic", "ShowBottomADBannar", "HiddenBottomADBannar", "ShowNativeADBannar", "HiddenNativeADBannar", "HiddenAllAds", "TriggerDebug", "SetPersonalizedAds"});
+  java.Ignore({"StartAdLogic", "ShowBottomADBannar", "HiddenBottomADBannar", "ShowNativeADBannar",
+               "HiddenNativeADBannar", "HiddenAllAds", "TriggerDebug", "SetPersonalizedAds"});
   java.Reply({"ShowRewardVideo"}, "onVideoFailed", "");
   java.Reply({"ShowInterstitialAD"}, "DisplayAdFailed", "");
   java.Reply({"ShowUMPConsentView"}, "onUMPConsentComplete", "0");
-  java.Record({"SendAnalyticsEvent", "SendProperty", "SendLaunchEvent", "SendRecommentEvent", android::kSendException, android::kSendExceptionBatch, "uploadFile", "OpenPush", "ClosePush"});
+  java.Record({"SendAnalyticsEvent", "SendProperty", "SendLaunchEvent", "SendRecommentEvent",
+               android::kSendException, android::kSendExceptionBatch, "uploadFile", "OpenPush", "ClosePush"});
 }
 
 std::string UserReply(const Services& services, const char* platform) {
@@ -97,12 +106,14 @@ void DefineAccount(CallTable& java, Services& services) {
     services.mailbox->Post("OnGetStoreData", WriteJson(JsonObject{{"fireKey", key}, {"fireFlag", "Failed"}}));
   });
   java.Reply({"updateOrAddDocData", "batchUpdateOrAddDocData"}, "OnUpdateOrAddData", "false");
-  java.Ignore({"addFireDataListener", "removeFireDataListener", "addTargetKeyListener", "removeTargetKeyListener"});
+  java.Ignore(
+      {"addFireDataListener", "removeFireDataListener", "addTargetKeyListener", "removeTargetKeyListener"});
 }
 
 void DefineMedia(CallTable& java, Services& services) {
   const auto savePicture = [&](Text name, const Bytes& bytes) {
-    services.mailbox->Post("OnSaveToPhotoAlbumResultMessage", services.album.AddPicture(name, bytes) ? "0" : "1");
+    services.mailbox->Post("OnSaveToPhotoAlbumResultMessage",
+                           services.album.AddPicture(name, bytes) ? "0" : "1");
   };
   java.Define("SavePicture", savePicture);
   java.Define("SavePicture", [savePicture](const Bytes& bytes) { savePicture("", bytes); });
@@ -112,11 +123,17 @@ void DefineMedia(CallTable& java, Services& services) {
   java.Define("SetWallPaper", [&](Text base64) {
     return services.album.AddPicture("Wallpaper", Base64Decode(base64).value_or(Bytes())).has_value();
   });
-  java.Define("shareImage", [&](Text path) { services.Share(services.album.AddPictureFile(path), "OnSharePictureResult", "1", "0"); });
-  java.Define("shareVideo", [&](Text path) { services.Share(services.album.AddVideoFile(path), "OnShareVideoResult", "1", "0"); });
+  java.Define("shareImage", [&](Text path) {
+    services.Share(services.album.AddPictureFile(path), "OnSharePictureResult", "1", "0");
+  });
+  java.Define("shareVideo", [&](Text path) {
+    services.Share(services.album.AddVideoFile(path), "OnShareVideoResult", "1", "0");
+  });
 
   java.Answer({"CanCreateVideo"}, true);
-  java.Define(android::kCreateVideo, [&](Text frames, Text output, int fps, Text options) { services.videos.Build(frames, output, fps, options); });
+  java.Define(android::kCreateVideo, [&](Text frames, Text output, int fps, Text options) {
+    services.videos.Build(frames, output, fps, options);
+  });
   java.Define("startRecordFrame", [&](Text output, int fps) { services.videos.StartRecording(output, fps); });
   java.Define("updateFrame", [&](Text picture) { services.videos.Record(picture); });
   java.Define("stopRecord", [&] { services.videos.StopRecording(); });

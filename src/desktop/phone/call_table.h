@@ -15,7 +15,8 @@ class CallTable final : public NativeLayer {
  public:
   using Names = std::initializer_list<const char*>;
   // Sees every call of every table first. Its answer, if it gives one, is the call's.
-  using Interceptor = std::function<std::optional<NativeValue>(std::string_view name, const NativeArgs& args)>;
+  using Interceptor =
+      std::function<std::optional<NativeValue>(std::string_view name, const NativeArgs& args)>;
 
   explicit CallTable(std::shared_ptr<Services> services) : m_services(std::move(services)) {}
 
@@ -57,7 +58,8 @@ class CallTable final : public NativeLayer {
   }
 
   template <class Result, class... Parameters, size_t... I>
-  static std::optional<NativeValue> Apply(const std::function<Result(Parameters...)>& function, const NativeArgs& args, std::index_sequence<I...>) {
+  static std::optional<NativeValue> Apply(const std::function<Result(Parameters...)>& function,
+                                          const NativeArgs& args, std::index_sequence<I...>) {
     if (args.size() != sizeof...(I) || !(Get<std::decay_t<Parameters>>(args[I]) && ...)) return std::nullopt;
     if constexpr (std::is_void_v<Result>) {
       function(*Get<std::decay_t<Parameters>>(args[I])...);

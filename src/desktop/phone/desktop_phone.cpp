@@ -38,7 +38,8 @@ void OnPause(bool paused) {
 
 DesktopPhone::DesktopPhone(const std::filesystem::path& dataDir, bool interactive)
     : m_services(std::make_shared<Services>(dataDir, interactive)) {
-  NativeRuntime::DefineJavaClass(android::kBridgeClass, [java = MakeAndroidLayer(m_services)] { return java; });
+  NativeRuntime::DefineJavaClass(android::kBridgeClass,
+                                 [java = MakeAndroidLayer(m_services)] { return java; });
   NativeRuntime::LinkIOSLayer(MakeIOSLayer(m_services));
 
   Application::onFocus.Add(this, OnFocus);

@@ -12,8 +12,12 @@ namespace {
 using Text = const std::string&;
 
 void DefineDevice(CallTable& ios, Services& services) {
-  ios.Ignore({"extern_initSDK", "extern_OnEngineGameInitFinish", "extern_deviceVibrate", "extern_SetB2BFlag", "extern_getConfigConstant", "extern_DoTest"});
-  ios.Answer({"extern_IsEnterFromLocalNotification", "extern_IsEnterFromRemoteNotification", "extern_canGetIDFA", "extern_canUseSystemDarkMode", "extern_isSystemDarkMode", "extern_IsInstallApp", "extern_OpenApp"}, false);
+  ios.Ignore({"extern_initSDK", "extern_OnEngineGameInitFinish", "extern_deviceVibrate", "extern_SetB2BFlag",
+              "extern_getConfigConstant", "extern_DoTest"});
+  ios.Answer(
+      {"extern_IsEnterFromLocalNotification", "extern_IsEnterFromRemoteNotification", "extern_canGetIDFA",
+       "extern_canUseSystemDarkMode", "extern_isSystemDarkMode", "extern_IsInstallApp", "extern_OpenApp"},
+      false);
   ios.Answer({"extern_GetAppOpenURLParam", "extern_GetAppPushLaunchParam", "extern_GetIDFA"}, "");
   ios.Define("extern_getAppVersion", Services::appVersion);
   ios.Define("extern_getSDKVersion", Services::layerVersion);
@@ -43,16 +47,25 @@ void DefinePages(CallTable& ios, Services& services) {
 
 // A desktop has no ads and shows no reminders, and nothing leaves the machine.
 void DefineAdsAndAnalytics(CallTable& ios) {
-  ios.Answer({"extern_isBannerReady", "extern_isOpenAdReady", "extern_isInterstitialReady", "extern_isRewardVideoReady", "extern_IsGDPRUser", "extern_NeedProcessADPermission", "extern_CheckAdvertisingTrackingEnabled", "extern_CanRequestADPermission", "extern_IsGrantADPermission"}, false);
+  ios.Answer({"extern_isBannerReady", "extern_isOpenAdReady", "extern_isInterstitialReady",
+              "extern_isRewardVideoReady", "extern_IsGDPRUser", "extern_NeedProcessADPermission",
+              "extern_CheckAdvertisingTrackingEnabled", "extern_CanRequestADPermission",
+              "extern_IsGrantADPermission"},
+             false);
   ios.Answer({"extern_getADBannerHeight"}, 0);
   ios.Answer({"extern_getRewardReadyAds", "extern_getInterstitialReadyAds", "extern_getOpenADReadyAds"}, "");
-  ios.Ignore({"extern_startAD", "extern_SetAutoLoadAdEnable", "extern_LoadInterstitialAD", "extern_LoadVideoAD", "extern_LoadOpenAD", "extern_showADBannar", "extern_hideADBannar", "extern_HiddenAllAds", "extern_TriggerDebugMsg", "extern_setPersonalizedAds", "extern_setThinkingDataTimestamp"});
+  ios.Ignore({"extern_startAD", "extern_SetAutoLoadAdEnable", "extern_LoadInterstitialAD",
+              "extern_LoadVideoAD", "extern_LoadOpenAD", "extern_showADBannar", "extern_hideADBannar",
+              "extern_HiddenAllAds", "extern_TriggerDebugMsg", "extern_setPersonalizedAds",
+              "extern_setThinkingDataTimestamp"});
   ios.Reply({"extern_showRewardVideo"}, "onVideoFailed", "");
   ios.Reply({"extern_showInterstitialAD", "extern_ShowOpenAd"}, "DisplayAdFailed", "");
   ios.Reply({"extern_ShowUMPConsentView"}, "onUMPConsentComplete", "0");
   ios.Reply({"extern_RequestADPermission"}, "OnRequestADPermissionResultMessage", "0");
   ios.Reply({"extern_CheckIsAllowNotification"}, "OnCheckIsAllowNotificationMessage", "0");
-  ios.Record({"extern_sendFlurryEvent", "extern_sendFirebaseEvent", "extern_sendRecomentEvent", "extern_sendErrorExceptionEvent", "extern_sendAdjustEvent", "extern_setUserProperty", "extern_setAddedProperty", "extern_setOnceProperty"});
+  ios.Record({"extern_sendFlurryEvent", "extern_sendFirebaseEvent", "extern_sendRecomentEvent",
+              "extern_sendErrorExceptionEvent", "extern_sendAdjustEvent", "extern_setUserProperty",
+              "extern_setAddedProperty", "extern_setOnceProperty"});
 }
 
 JsonObject User(const Services& services) {
@@ -69,7 +82,8 @@ void DefineAccount(CallTable& ios, Services& services) {
     services.mailbox->Post("OnLoginResultMessage", WriteJson(reply));
   });
   ios.Define("extern_GetCurrentLoginUserInfo", [&] {
-    services.mailbox->Post("__OnGetCurrentLoginUserInfoCallback", services.userId().empty() ? "" : WriteJson(User(services)));
+    services.mailbox->Post("__OnGetCurrentLoginUserInfoCallback",
+                           services.userId().empty() ? "" : WriteJson(User(services)));
   });
   ios.Define("extern_Logout", [&](int) {
     services.SignOut();
@@ -83,7 +97,8 @@ void DefineAccount(CallTable& ios, Services& services) {
   ios.Reply({"extern_GetStoreData"}, "__OnGetStoreDataCallback", "");
   ios.Reply({"extern_DeleteStoreData"}, "__OnDeleteStoreDataCallback", "there is no document store");
   ios.Reply({"extern_UpdateOrAddData", "extern_UpdateOrAddBatchData"}, "__OnUpdateOrAddDataCallback", "");
-  ios.Ignore({"extern_AddDocumentListener", "extern_RemoveDocumentListener", "extern_AddTargetKeyListener", "extern_RemoveTargetKeyListener"});
+  ios.Ignore({"extern_AddDocumentListener", "extern_RemoveDocumentListener", "extern_AddTargetKeyListener",
+              "extern_RemoveTargetKeyListener"});
 }
 
 void DefineMedia(CallTable& ios, Services& services) {
@@ -94,12 +109,19 @@ void DefineMedia(CallTable& ios, Services& services) {
   ios.Define("extern_SaveVideoToAlbum", [&](Text path) {
     services.mailbox->Post("OnSaveVideoToAlbumResultMessage", services.album.AddVideoFile(path) ? "" : "2");
   });
-  ios.Define("extern_SharePicture", [&](Text path) { services.Share(services.album.AddPictureFile(path), "OnSharePictureResult", "0", "1"); });
-  ios.Define("extern_ShareVideo", [&](Text path) { services.Share(services.album.AddVideoFile(path), "OnShareVideoResult", "0", "1"); });
+  ios.Define("extern_SharePicture", [&](Text path) {
+    services.Share(services.album.AddPictureFile(path), "OnSharePictureResult", "0", "1");
+  });
+  ios.Define("extern_ShareVideo", [&](Text path) {
+    services.Share(services.album.AddVideoFile(path), "OnShareVideoResult", "0", "1");
+  });
   ios.Reply({"extern_ShowImagePicker"}, "OnImagePickerMessage", "");
 
-  ios.Define("extern_CreateVideo", [&](Text frames, Text output, int fps, Text options) { services.videos.Build(frames, output, fps, options); });
-  ios.Define("extern_StartRecordVideoFrame", [&](Text output, int, int, int fps) { services.videos.StartRecording(output, fps); });
+  ios.Define("extern_CreateVideo", [&](Text frames, Text output, int fps, Text options) {
+    services.videos.Build(frames, output, fps, options);
+  });
+  ios.Define("extern_StartRecordVideoFrame",
+             [&](Text output, int, int, int fps) { services.videos.StartRecording(output, fps); });
   ios.Define("extern_UpdateRecordVideoFrame", [&](Text picture) { services.videos.Record(picture); });
   ios.Define("extern_StopRecordVideoFrame", [&] { services.videos.StopRecording(); });
 }

@@ -40,7 +40,8 @@ std::optional<std::string> Album::Add(const std::string& name, const char* exten
     const std::string suffix = copy == 1 ? "" : fmt::format("-{}", copy);
     const std::string path = m_folder / fmt::format("{}{}.{}", stem, suffix, extension);
     if (FileExists(path)) {
-      if (FileSize(path) == bytes.size() && std::ranges::equal(ReadFile(path).value_or(Bytes()), bytes)) return path;
+      if (FileSize(path) == bytes.size() && std::ranges::equal(ReadFile(path).value_or(Bytes()), bytes))
+        return path;
       continue;
     }
     const WriteResult written = WriteFileSafely(path, bytes);

@@ -10,7 +10,8 @@ namespace hueloom::desktop {
 // {"call":NAME,"args":[...]} a line. When it outgrows its cap, the older half goes.
 class NativeLog {
  public:
-  explicit NativeLog(std::string path, size_t maxBytes = 1 << 20) : m_path(std::move(path)), m_maxBytes(maxBytes) {}
+  explicit NativeLog(std::string path, size_t maxBytes = 1 << 20)
+      : m_path(std::move(path)), m_maxBytes(maxBytes) {}
 
   // Failures are silent: reporting one would feed this log.
   void Append(std::string_view call, const NativeArgs& args);

@@ -53,7 +53,8 @@ void Opener::OpenPage(const std::string& url) {
 
 void Opener::OpenMail(std::string_view address, std::string_view subject, std::string_view body) {
   const std::string recipient = boost::replace_all_copy(UrlEncode(address), "%40", "@");
-  Launch(fmt::format("mailto:{}?subject={}&body={}", recipient, UrlEncode(subject), UrlEncode(body)), ReportFailure);
+  Launch(fmt::format("mailto:{}?subject={}&body={}", recipient, UrlEncode(subject), UrlEncode(body)),
+         ReportFailure);
 }
 
 void Opener::Launch(const std::string& target, Done done) {

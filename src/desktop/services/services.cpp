@@ -68,9 +68,11 @@ bool Services::WriteFile(const std::string& path, const std::string& base64) {
   return bytes && WriteFileSafely(path, *bytes);
 }
 
-void Services::Share(const std::optional<std::string>& file, const char* message, const char* success, const char* failure) {
+void Services::Share(const std::optional<std::string>& file, const char* message, const char* success,
+                     const char* failure) {
   if (!file) return mailbox->Post(message, failure);
-  opener.OpenExportedFile(*file, [=, mailbox = mailbox](bool opened) { mailbox->Post(message, opened ? success : failure); });
+  opener.OpenExportedFile(
+      *file, [=, mailbox = mailbox](bool opened) { mailbox->Post(message, opened ? success : failure); });
 }
 
 void Services::OpenUrl(const std::string& url) {
@@ -91,7 +93,8 @@ void Services::OpenStoreReview() {
 
 void Services::ShowAlert(const std::string& title, const std::string& content) const {
   Log::Warning("{}: {}", title, content);
-  if (m_interactive) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), content.c_str(), nullptr);
+  if (m_interactive)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), content.c_str(), nullptr);
 }
 
 void Services::AllowScreenLock(bool allowed) const {

@@ -44,7 +44,8 @@ class Services {
 
   static bool WriteFile(const std::string& path, const std::string& base64);
   // Opens a file that the album has taken, and posts `message` with one of the two codes.
-  void Share(const std::optional<std::string>& file, const char* message, const char* success, const char* failure);
+  void Share(const std::optional<std::string>& file, const char* message, const char* success,
+             const char* failure);
   // Any address that the game hands to the system.
   void OpenUrl(const std::string& url);
   void OpenStoreReview();

@@ -57,7 +57,8 @@ void VideoBuilder::Film::Add(const std::string& picture, int frames) {
   }
 }
 
-void VideoBuilder::Build(const std::string& folder, const std::string& output, int fps, const std::string& options) const {
+void VideoBuilder::Build(const std::string& folder, const std::string& output, int fps,
+                         const std::string& options) const {
   Jobs::Run([=, mailbox = m_mailbox] {
     const std::vector<Shot> shots = PlanShots(folder, fps, ParseJson(options).value_or(Json()));
     Film film(output, fps);

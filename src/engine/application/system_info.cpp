@@ -12,9 +12,18 @@ namespace {
 
 // By the start of the locale's name; the first match counts.
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-    {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"},
-    {"zh", "ChineseSimplified"}, {"de", "German"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"},
-    {"ja", "Japanese"}, {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"},
+    {"zh_TW", "ChineseTraditional"},
+    {"zh_HK", "ChineseTraditional"},
+    {"zh_MO", "ChineseTraditional"},
+    {"zh", "ChineseSimplified"},
+    {"de", "German"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
 };
 
 utsname Kernel() {

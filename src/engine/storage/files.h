@@ -29,7 +29,8 @@ enum class FileAccess { Everyone, OwnerOnly };
 
 // The one way to write a file: a temporary sibling, fsync, rename. After a failure or a crash the path
 // holds its old content or the new, never a mix. Missing folders are created.
-WriteResult WriteFileSafely(const std::string& path, ByteView bytes, FileAccess access = FileAccess::Everyone);
+WriteResult WriteFileSafely(const std::string& path, ByteView bytes,
+                            FileAccess access = FileAccess::Everyone);
 
 // For tests. Asked just before each rename; a non-zero errno (ENOSPC, EIO) fails that write with it.
 void SetWriteFaultHook(std::function<int(const std::string& path)> hook);

@@ -50,13 +50,13 @@ class Decoder final : public VideoDecoder {
 
   bool CopyTo(const VideoFrame& target) override {
     if (!m_frame->data[0]) return false;
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_frame->width, m_frame->height,
-                                        static_cast<AVPixelFormat>(m_frame->format), target.width,
-                                        target.height, AV_PIX_FMT_RGBA, kExactRows, nullptr, nullptr, nullptr));
+    m_scaler.reset(sws_getCachedContext(
+        m_scaler.release(), m_frame->width, m_frame->height, static_cast<AVPixelFormat>(m_frame->format),
+        target.width, target.height, AV_PIX_FMT_RGBA, kExactRows, nullptr, nullptr, nullptr));
     uint8_t* const planes[4] = {target.topRow};
     const int strides[4] = {target.stride};
-    return m_scaler &&
-           sws_scale(m_scaler.get(), m_frame->data, m_frame->linesize, 0, m_frame->height, planes, strides) > 0;
+    return m_scaler && sws_scale(m_scaler.get(), m_frame->data, m_frame->linesize, 0, m_frame->height, planes,
+                                 strides) > 0;
   }
 
   bool Rewind() override {

@@ -39,7 +39,8 @@ class Encoder final : public VideoEncoder {
 
   bool Finish() override {
     const bool finished = m_good && m_frameCount > 0 && Encode(nullptr) && av_write_trailer(m_file) >= 0 &&
-                          avio_closep(&m_file->pb) >= 0 && std::rename(m_partPath.c_str(), m_path.c_str()) == 0;
+                          avio_closep(&m_file->pb) >= 0 &&
+                          std::rename(m_partPath.c_str(), m_path.c_str()) == 0;
     m_good = false;
     return finished;
   }
