@@ -5,6 +5,7 @@
 #include "app/storage/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "net/pictures/loading/assetbundle_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -28,7 +29,7 @@ Routine CleanStorage(std::function<void(float)> report) {
 DataManager::DataManager() {
   // TODO(wire): m_BuildInPicDataProxy = std::make_shared<BuildinPicDataProxy>();
   // TODO(wire): m_LanguageProxy = std::make_shared<LanguageProxy>();
-  // TODO(wire): m_AssetbundleProxy = std::make_shared<AssetbundleProxy>();
+  m_AssetbundleProxy = std::make_shared<AssetbundleProxy>();
 
   // TODO(wire): m_StatisticsProxy = std::make_shared<StatisticsProxy>();
   // TODO(wire): m_LiquidityStatisticsProxy = std::make_shared<LiquidityStatisticsProxy>();
@@ -73,7 +74,7 @@ Routine DataManager::Load(std::function<void(float)> report) {
   report(0.85f);
   // TODO(wire): co_await LoadProxy(m_LanguageProxy);
   report(0.87f);
-  // TODO(wire): co_await LoadProxy(m_AssetbundleProxy);
+  co_await LoadProxy(m_AssetbundleProxy);
 
   // TODO(wire): co_await LoadProxy(m_StatisticsProxy);
   // TODO(wire): co_await LoadProxy(m_LiquidityStatisticsProxy);

@@ -21,6 +21,10 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/util/zorv_tools.h"
 #include "jigsaw/camera/main_camera_ctrl.h"
+#include "net/pictures/cache/assetbundle_cache_manager.h"
+#include "net/pictures/cache/data_cache_manager.h"
+#include "net/pictures/device/fire_storage_manager.h"
+#include "net/pictures/device/native_texture_center.h"
 #include "telemetry/statistics_helper_new.h"
 
 namespace hueloom {
@@ -54,8 +58,8 @@ void InitManagers() {
   // TODO(wire): CheckToShowPopWindowCtrl::Instance()->Init();
 
   DataDecodeAgent::Instance()->Init();
-  // TODO(wire): DataCacheManager::Instance()->Init();
-  // TODO(wire): AssetbundleCacheManager::Instance()->Init();
+  DataCacheManager::Instance()->Init();
+  AssetbundleCacheManager::Instance()->Init();
   DataManager::Instance()->Init();
   DataSaver::Instance()->Init();
 
@@ -68,13 +72,13 @@ void InitManagers() {
   // TODO(wire): GameHelper::ClearTempCacheFile();
 
   // TODO(wire): MachineLearnCenter::Instance()->Init();
-  // TODO(wire): NativeTextureCenter::Instance()->Init();
+  NativeTextureCenter::Instance()->Init();
   FileIOErrorListener::Instance()->Init();
   // TODO(wire): ShareManager::Instance()->Init();
   // TODO(wire): GameSoundCtrl::Instance()->Init();
   // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
   // TODO(wire): SyncPicConfigDataManager::Instance()->Init();
-  // TODO(wire): FireStorageManager::Instance()->Init();
+  FireStorageManager::Instance()->Init();
   // TODO(wire): NotificationSysSettingStatusManager::Instance()->Init();
   // TODO(wire): AdRevenuEventManager::Instance()->Init();
   // TODO(wire): AdBannerUICtrl::Instance()->Init();

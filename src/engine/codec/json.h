@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 #include "engine/codec/failure.h"
 #include "engine/codec/json_value.h"
@@ -78,6 +79,8 @@ Json ToJsonValue(const T& value) {
     return Json(boost::json::string_view(std::string_view(value)));
   } else if constexpr (kIsNullable<T>) {
     return value ? ToJsonValue(*value) : Json();
+  } else if constexpr (requires { value.valueless_by_exception(); }) {
+    return std::visit([](const auto& held) { return ToJsonValue(held); }, value);
   } else if constexpr (Record<T>) {
     JsonObject object;
     boost::mp11::mp_for_each<Fields<T>>(

@@ -45,4 +45,7 @@ class Ref {
   Liveness m_liveness;
 };
 
+template <class T>
+Ref(T*) -> Ref<T>;
+
 }  // namespace hueloom

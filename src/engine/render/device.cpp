@@ -71,7 +71,18 @@ Vec2 BindForDrawing(RenderTexture* target) {
   return size;
 }
 
+std::string DriverText(GLenum which) {
+  return Device::hasContext ? reinterpret_cast<const char*>(glGetString(which)) : "";
+}
+
 }  // namespace
+
+std::string Device::name() {
+  return DriverText(GL_RENDERER);
+}
+std::string Device::version() {
+  return DriverText(GL_VERSION);
+}
 
 void Device::RedirectScreen(RenderTexture* texture) {
   g_screenStandIn = texture;

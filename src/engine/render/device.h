@@ -13,6 +13,10 @@ struct Device {
   // Without a GL context, as in tests of logic, nothing is drawn and everything reads back as zeros.
   static inline bool hasContext = false;
 
+  // The driver's own texts; empty without a context.
+  static std::string name();
+  static std::string version();
+
   // While one is set, whatever is meant for the screen goes to this texture.
   static void RedirectScreen(RenderTexture* texture);
 

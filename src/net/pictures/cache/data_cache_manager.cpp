@@ -1,0 +1,144 @@
+#include "net/pictures/cache/data_cache_manager.h"
+
+#include <utility>
+
+namespace hueloom {
+namespace {
+
+constexpr double kTextureTickSeconds = 0.5;
+constexpr double kImageDataTickSeconds = 1.3;
+constexpr double kRemovedTextureTickSeconds = 0.6;
+
+}  // namespace
+
+void DataCacheManager::OnInit() {
+  StartRoutine(TickTexCaches());
+  StartRoutine(TickImageDataCaches());
+  StartRoutine(ProcessDestroyTextureCache());
+}
+
+std::shared_ptr<TextureCache> DataCacheManager::GetTextureCache(const std::string& picNameID,
+                                                                PicTextureType tType,
+                                                                PicAspectType aType) const {
+  const auto found = m_TexCacheDic.find({picNameID, tType, aType});
+  return found == m_TexCacheDic.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<TextureCache> DataCacheManager::CacheTexture(const std::string& picNameID,
+                                                             PicTextureType tType, PicAspectType aType,
+                                                             Texture2D* tex,
+                                                             bool replaceIfExistAndDifferent) {
+  if (picNameID.empty() || !tex) return nullptr;
+  const TextureKey key{picNameID, tType, aType};
+  std::shared_ptr<TextureCache>& entry = m_TexCacheDic[key];
+  if (entry) {
+    if (!replaceIfExistAndDifferent || entry->GetTexture() == tex) return entry;
+    m_RemovedTexCacheList.push_back(entry);
+  }
+  entry = std::make_shared<TextureCache>(tex, key);
+  return entry;
+}
+
+void DataCacheManager::ReleaseTexture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
+                                      bool instant) {
+  if (const auto entry = GetTextureCache(picNameID, tType, aType)) entry->Release();
+  if (instant) DoTickTexCaches(true);
+}
+
+void DataCacheManager::RemoveTextureCache(const std::string& picNameID) {
+  std::erase_if(m_TexCacheDic, [&](const auto& item) {
+    if (item.first.picNameID != picNameID) return false;
+    m_RemovedTexCacheList.push_back(item.second);
+    return true;
+  });
+}
+
+void DataCacheManager::ReleaseAllUnusedTextures() {
+  DoTickTexCaches(true);
+  for (const auto& entry : TakeUnusedRemovedTextures()) entry->Destroy(true);
+}
+
+std::shared_ptr<ImageDataCache> DataCacheManager::GetImageDataCache(const std::string& picNameID) const {
+  const auto found = m_ImageDataCacheDic.find(picNameID);
+  return found == m_ImageDataCacheDic.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<ImageDataCache> DataCacheManager::CacheImageData(const std::string& picNameID,
+                                                                 std::shared_ptr<ImageData> imageData,
+                                                                 bool replaceIfExistAndDifferent) {
+  if (picNameID.empty() || !imageData) return nullptr;
+  std::shared_ptr<ImageDataCache>& entry = m_ImageDataCacheDic[picNameID];
+  if (entry) {
+    if (!replaceIfExistAndDifferent || entry->GetImageData() == imageData) return entry;
+    entry->Destroy();
+  }
+  entry = std::make_shared<ImageDataCache>(std::move(imageData), picNameID);
+  return entry;
+}
+
+void DataCacheManager::ReleaseImageData(const std::string& picNameID) {
+  if (const auto entry = GetImageDataCache(picNameID)) entry->Release();
+}
+
+void DataCacheManager::ReleaseAllImageDatas() {
+  for (const auto& [picNameID, entry] : std::exchange(m_ImageDataCacheDic, {})) {
+    entry->ForceMarkRelease();
+    entry->Destroy();
+  }
+}
+
+void DataCacheManager::DoTickTexCaches(bool releaseInstantIfNeed) {
+  std::erase_if(m_TexCacheDic, [releaseInstantIfNeed](const auto& item) {
+    TextureCache& entry = *item.second;
+    entry.Tick(releaseInstantIfNeed);
+    if (entry.releaseFlag()) entry.Destroy(releaseInstantIfNeed);
+    return entry.releaseFlag();
+  });
+}
+
+DataCacheManager::TextureList DataCacheManager::TakeUnusedRemovedTextures() {
+  TextureList unused;
+  std::erase_if(m_RemovedTexCacheList, [&unused](const auto& entry) {
+    if (entry->referenceCount() > 0) return false;
+    unused.push_back(entry);
+    return true;
+  });
+  return unused;
+}
+
+Routine DataCacheManager::TickTexCaches() {
+  while (true) {
+    co_await Seconds{kTextureTickSeconds};
+    DoTickTexCaches(false);
+  }
+}
+
+// This and the next let go of one entry a frame, since theirs may be large.
+Routine DataCacheManager::TickImageDataCaches() {
+  while (true) {
+    co_await Seconds{kImageDataTickSeconds};
+    const auto entries = m_ImageDataCacheDic;
+    for (const auto& [picNameID, entry] : entries) {
+      entry->Tick();
+      // The id may have been given to newer data while the earlier entries took their frames.
+      if (entry->releaseFlag() && GetImageDataCache(picNameID) == entry) {
+        m_ImageDataCacheDic.erase(picNameID);
+        entry->Destroy();
+      }
+      co_await NextFrame{};
+    }
+  }
+}
+
+Routine DataCacheManager::ProcessDestroyTextureCache() {
+  while (true) {
+    co_await Seconds{kRemovedTextureTickSeconds};
+    const TextureList unused = TakeUnusedRemovedTextures();
+    for (const auto& entry : unused) {
+      entry->Destroy(false);
+      co_await NextFrame{};
+    }
+  }
+}
+
+}  // namespace hueloom

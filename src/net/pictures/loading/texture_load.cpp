@@ -1,0 +1,157 @@
+#include "net/pictures/loading/texture_load.h"
+
+#include "app/data/data_helper.h"
+#include "app/files/file_loader.h"
+#include "app/files/file_writer.h"
+#include "app/storage/path_define.h"
+#include "engine/codec/enum_name.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "net/catalogue/net_data_manager.h"
+#include "net/pictures/cache/data_cache_manager.h"
+#include "net/pictures/loading/load_results.h"
+#include "net/queue/net_loader.h"
+#include "net/url/net_url_define.h"
+
+namespace hueloom {
+
+namespace {
+
+MD5ConfigDataProxy* Digests() {
+  return NetDataManager::Instance()->mD5ConfigDataProxy();
+}
+
+}  // namespace
+
+std::optional<NetUrl> TextureLoad::UrlOf(const std::string& picNameID, PicTextureType tType,
+                                         PicSourceType sType) {
+  if (tType == PicTextureType::NetImageIcon) return NetUrlDefine::GetNetImageIconUrl(picNameID, sType, false);
+  if (!DataHelper::GetGenericPicData(picNameID)) return std::nullopt;
+  switch (tType) {
+    case PicTextureType::NoPaint_Low:
+      return NetUrlDefine::GetJigsawPic_NoPaintLow_Url(picNameID);
+    case PicTextureType::NoPaint_High:
+      return NetUrlDefine::GetJigsawPic_NoPaintHigh_Url(picNameID);
+    case PicTextureType::Paint_Low:
+      return NetUrlDefine::GetJigsawPic_PaintLow_Url(picNameID);
+    default:
+      return std::nullopt;
+  }
+}
+
+void TextureLoad::Start(bool recoverFromNetIfNotExist) const {
+  if (key.tType == PicTextureType::NoPaint_Middle) return Answer(nullptr);
+  if (IsStale()) return Download();
+  if (LoadLocalCopy()) return;
+  // For a line drawing the digests alone decide whether to download.
+  if (isIcon() || (recoverFromNetIfNotExist && !md5Type())) return Download();
+  Answer(nullptr);
+}
+
+std::optional<PicMD5Type> TextureLoad::md5Type() const {
+  if (key.tType == PicTextureType::NoPaint_Low) return PicMD5Type::Icon_Small;
+  if (key.tType == PicTextureType::NoPaint_High) return PicMD5Type::Icon_Medium;
+  return std::nullopt;
+}
+
+std::string TextureLoad::filePath() const {
+  return PathDefine::GetPicTexturePath(key.picNameID, key.tType, key.aType, sType, false);
+}
+
+bool TextureLoad::IsStale() const {
+  if (isIcon()) return !isOutsideImage() && Digests()->CheckUiImageUpdate(key.picNameID);
+  return md5Type() && PictureLoader::CheckIfPicNeedUpdateFromNet(key.picNameID, *md5Type()).needUpdate;
+}
+
+bool TextureLoad::LoadLocalCopy() const {
+  if (auto entry = Cached()) {
+    Answer(std::move(entry));
+    return true;
+  }
+  if (!FileExists(filePath())) return false;
+  const auto onLoaded = [load = *this](const TextureLoadRequest& request, int) {
+    load.OnFileLoaded(request);
+  };
+  FileLoader::Instance()->LoadTexture(filePath(), FilePathType::www_Persistent_full, priority, true, false,
+                                      onLoaded, {}, callbackID);
+  return true;
+}
+
+void TextureLoad::OnFileLoaded(const TextureLoadRequest& request) const {
+  if (request.error().empty()) return Answer(Cache(request.texture, false));
+  if (isIcon()) {
+    Log::Warning(
+        "DataManager: LoadNetImageIcon(): FileLoad error! imageNameID = {0}, filePath = {1}, error = {2}",
+        key.picNameID, request.filePath(), request.error());
+  } else {
+    Log::Warning(
+        "DataManager: _DoLoadPicture(): FileLoad error! picNameID = {0}, type = {1}, filePath = {2}, error = "
+        "{3}",
+        key.picNameID, EnumName(key.tType), request.filePath(), request.error());
+  }
+  Answer(nullptr, FailureOf(request));
+}
+
+void TextureLoad::Download() const {
+  if (key.tType == PicTextureType::Paint_High) {
+    Log::Warning(
+        "DataManager: _LoadImageIconFromNet(): type must be {0}!  Current picNameID = {1}, type = {2}",
+        "NoPaint_Low,Paint_Low", key.picNameID, EnumName(key.tType));
+  }
+  const std::optional<NetUrl> url = UrlOf(key.picNameID, key.tType, sType);
+  if (!url) return Answer(nullptr);
+  const auto onDownloaded = [load = *this](const NetLoadRequest& request, int callbackIndex, int) {
+    load.OnDownloaded(request, callbackIndex);
+  };
+  NetLoader::Instance()->LoadTexture(url, priority, false, onDownloaded, {}, callbackID);
+}
+
+void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex) const {
+  if (!request.error().empty()) {
+    if (!request.isAbort()) {
+      Log::Warning("DataManager: {0}(): NetLoad error! {1} = {2}, url = {3}, error = {4}",
+                   isIcon() ? "LoadNetImageIcon" : "_LoadImageIconFromNet",
+                   isIcon() ? "imageNameID" : "picNameID", key.picNameID, request.url().GetCurrentUrl(),
+                   request.error());
+    }
+    return Answer(nullptr, FailureOf(request));
+  }
+  if (request.bytes().empty() || !request.texture()) return Answer(nullptr);
+
+  // Of the callers merged into one download, the first stores it for all.
+  if (callbackIndex == 0) {
+    Cache(request.texture(), true);
+    KeepDownload(request.bytes());
+  }
+  Answer(Cached());
+}
+
+void TextureLoad::KeepDownload(const Bytes& bytes) const {
+  if (md5Type()) Digests()->OnPicUpdateSuccess(key.picNameID, *md5Type(), bytes);
+  if (isIcon() && !isOutsideImage()) Digests()->OnUiImageUpdateSuccess(key.picNameID, bytes);
+  FileWriter::Instance()->WriteFile(filePath(), bytes);
+}
+
+std::shared_ptr<TextureCache> TextureLoad::Cached() const {
+  return DataCacheManager::Instance()->GetTextureCache(key.picNameID, key.tType, key.aType);
+}
+
+std::shared_ptr<TextureCache> TextureLoad::Cache(Texture2D* texture, bool replace) const {
+  if (!texture) return nullptr;
+  texture->SetName(isOutsideImage() ? std::string(EnumName(sType)) : key.picNameID);
+  texture->SetFilterMode(FilterMode::Bilinear);
+  texture->SetWrapMode(WrapMode::Clamp);
+  auto entry =
+      DataCacheManager::Instance()->CacheTexture(key.picNameID, key.tType, key.aType, texture, replace);
+  // Another load got there while this one was reading.
+  if (!entry || entry->GetTexture() != texture) Destroy(texture);
+  return entry;
+}
+
+void TextureLoad::Answer(std::shared_ptr<TextureCache> entry, LoadResultType failure) const {
+  const LoadResultType result = entry ? LoadResultType::Success : failure;
+  if (entry) entry->Retain();
+  onFinish(std::move(entry), result, callbackID);
+}
+
+}  // namespace hueloom
