@@ -41,7 +41,7 @@ namespace hueloom::kit {
 Node Window(SceneObject* root);
 Node Root(SceneObject* root);
 
-// Containers. Rows and columns leave theme::kGap between their children.
+// Containers. Rows and columns centre their children and leave theme::kGap between them.
 Node Stack(Nodes children = {});
 Node Row(Nodes children = {});
 Node Column(Nodes children = {});

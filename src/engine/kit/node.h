@@ -121,7 +121,7 @@ class Node {
 
   SceneObject* object() const { return m_object; }
   RectTransform* rect() const { return RectTransform::Of(m_object); }
-  // From here on children, gaps and padding go to this descendant.
+  // From here on children, gaps and padding go to this descendant, and As looks there.
   Node& SetContent(const Node& content);
 
  private:
@@ -134,7 +134,8 @@ class Node {
     } else if constexpr (std::same_as<T, CanvasGroup> || std::same_as<T, LayoutElement>) {
       return m_object->GetOrAddComponent<T>();
     } else {
-      T* const found = m_object->GetComponentInChildren<T>(true);
+      T* found = m_object->GetComponent<T>();
+      if (!found) found = m_content->GetComponentInChildren<T>(true);
       if constexpr (std::default_initializable<T>) {
         if (!found) return m_object->AddComponent<T>();
       }

@@ -65,8 +65,17 @@ class Canvas final : public UiComponent, private DrawSource {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
 
  private:
+  struct OwnPose {
+    Vec2 sizeDelta;
+    Vec2 anchoredPosition;
+    Vec3 scale;
+  };
+
+  bool isOverlay() const;
+  bool IsSeenBy(const Camera& camera) const;
   void Submit(const Camera& camera, DrawList& draws) override;
   void FitToView();
   void Refresh();
@@ -78,6 +87,7 @@ class Canvas final : public UiComponent, private DrawSource {
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;
 
+  std::optional<OwnPose> m_ownPose;  // From before FitToView took over.
   std::vector<CanvasItem> m_items;
   std::unique_ptr<CanvasBatch> m_batch;
   std::optional<std::uint64_t> m_gatheredRevision;

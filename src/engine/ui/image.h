@@ -52,6 +52,7 @@ class Image : public Graphic {
  private:
   bool isShaped() const { return m_radii != Vec4(0) || m_stroke > 0 || hasShadow(); }
   bool hasShadow() const { return !m_sprite && m_shadow.color.a > 0; }
+  bool isSliced() const { return m_sprite && m_sprite->border() != Vec4(0); }
   Rect DrawnArea() const;
   Rect FilledPart(const Rect& area) const;
   void AddShadow(VertexHelper& mesh, const Rect& area) const;

@@ -1,0 +1,218 @@
+#include "engine/ui/canvas.h"
+
+#include <utility>
+
+#include "engine/application/frame_phases.h"
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_batch.h"
+#include "engine/ui/graphic.h"
+
+namespace hueloom {
+namespace {
+
+// Making a mesh may move other objects, such as the pictures inside a text; then the canvas goes round again.
+constexpr int kMaxRebuildRounds = 3;
+
+struct Canvases {
+  std::vector<Canvas*> enabled;
+  Ref<Camera> overlayCamera;
+};
+
+// Shows the screen's pixels as world units, above every other camera.
+Camera* OverlayCamera() {
+  Ref<Camera>& camera = Immortal<Canvases>().overlayCamera;
+  if (!camera) {
+    SceneObject* const object = SceneObject::Create("[OverlayCamera]");
+    World::KeepAcrossScenes(object);
+    camera = object->AddComponent<Camera>();
+    camera->depth = 1000;
+    camera->cullingMask = 0;
+    camera->clearFlags = Camera::ClearFlags::Nothing;
+  }
+  const Vec2 center = Vec2(Screen::size()) / 2.0f;
+  camera->orthographicSize = center.y;
+  camera->transform()->SetLocalPosition(Vec3(center, -500));
+  return camera;
+}
+
+const FrameHook kRebuild(FramePhase::UiRebuild, &Canvas::ForceUpdateCanvases);
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::Roots() {
+  std::vector<Canvas*> roots = Immortal<Canvases>().enabled;
+  std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
+  return roots;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  bool anyOverlay = false;
+  for (Canvas* root : Roots()) {
+    if (root->isDestroyed()) continue;
+    anyOverlay |= root->isOverlay();
+    Guarded("Canvas", [root] { root->Refresh(); });
+  }
+  if (anyOverlay || Immortal<Canvases>().overlayCamera) OverlayCamera()->SetEnabled(anyOverlay);
+}
+
+Canvas::Canvas() : m_batch(std::make_unique<CanvasBatch>()) {}
+
+Canvas::~Canvas() = default;
+
+Canvas* Canvas::rootCanvas() const {
+  const SceneObject* parent = sceneObject()->parent();
+  const Canvas* above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+  return above ? above->rootCanvas() : const_cast<Canvas*>(this);
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (Change(m_renderMode, mode)) FitToView();
+}
+
+Camera* Canvas::worldCamera() const {
+  return renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : rootCanvas()->m_worldCamera.get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+  if (Change(m_worldCamera, camera)) FitToView();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  if (Change(m_planeDistance, distance)) FitToView();
+}
+
+bool Canvas::isOverlay() const {
+  return renderMode() != RenderMode::WorldSpace && !worldCamera();
+}
+
+Rect Canvas::pixelRect() const {
+  const Camera* camera = worldCamera();
+  return Rect::FromMinMax(Vec2(0), camera ? camera->pixelSize() : Vec2(Screen::size()));
+}
+
+float Canvas::scaleFactor() const {
+  const auto* scaler = rootCanvas()->GetComponent<CanvasScaler>();
+  if (!scaler || pixelRect().isEmpty()) return 1;
+  const Vec2 ratio = pixelRect().size() / scaler->referenceResolution;
+  return std::min(ratio.x, ratio.y);
+}
+
+const std::vector<CanvasItem>& Canvas::items() {
+  Refresh();
+  return m_items;
+}
+
+void Canvas::ModifyScope(UiScope& scope) {
+  const auto* raycaster = GetComponent<GraphicRaycaster>();
+  if (raycaster) scope.raycasterEnabled = raycaster->enabled();
+  if (!m_overrideSorting) return;
+  scope.sortingOrder = m_sortingOrder;
+  scope.clip.reset();
+  scope.roundedMask = nullptr;
+}
+
+void Canvas::OnEnable() {
+  Immortal<Canvases>().enabled.push_back(this);
+  SetVisible(true);
+  FitToView();
+}
+
+void Canvas::OnDisable() {
+  std::erase(Immortal<Canvases>().enabled, this);
+  SetVisible(false);
+}
+
+void Canvas::OnParentChanged() {
+  // A window is made as a root and then put below the real one: it gets back the shape that it was built
+  // with.
+  if (isRootCanvas() || !m_ownPose) return;
+  const OwnPose pose = *std::exchange(m_ownPose, std::nullopt);
+  rectTransform()->SetSizeDelta(pose.sizeDelta);
+  rectTransform()->SetAnchoredPosition(pose.anchoredPosition);
+  rectTransform()->SetLocalScale(pose.scale);
+}
+
+void Canvas::FitToView() {
+  if (!isActiveAndEnabled() || !isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
+  const Rect pixels = pixelRect();
+  if (pixels.isEmpty()) return;
+
+  RectTransform* const rect = rectTransform();
+  if (!m_ownPose) m_ownPose = OwnPose{rect->sizeDelta(), rect->anchoredPosition(), rect->localScale()};
+  const float factor = scaleFactor();
+  Vec3 center(pixels.center(), 0);
+  float worldPerUnit = factor;
+  if (const Camera* camera = worldCamera()) {
+    center = camera->transform()->position() + camera->transform()->forward() * m_planeDistance;
+    worldPerUnit *= 2 * camera->orthographicSize / pixels.height;
+  }
+  rect->SetSize(pixels.size() / factor);
+  rect->SetPosition(center);
+  rect->SetLocalScale(worldPerUnit / (rect->parent() ? rect->parent()->lossyScale() : Vec3(1)));
+}
+
+void Canvas::Refresh() {
+  FitToView();
+  for (int round = 0; round < kMaxRebuildRounds && m_gatheredRevision != sceneObject()->revision(); ++round) {
+    RectTransform::RunLayout(sceneObject(), kHorizontal, false);
+    RectTransform::RunLayout(sceneObject(), kVertical, false);
+    m_gatheredRevision = sceneObject()->revision();
+    m_batchStale = true;
+
+    m_items.clear();
+    UiScope scope;
+    scope.sortingOrder = m_sortingOrder;
+    Gather(sceneObject(), scope);
+    std::ranges::stable_sort(m_items, {}, [](const CanvasItem& item) { return item.scope.sortingOrder; });
+  }
+}
+
+void Canvas::Gather(SceneObject* object, UiScope scope) {
+  Graphic* graphic = nullptr;
+  for (size_t i = 0; i < object->components().size(); ++i) {
+    auto* component = dynamic_cast<UiComponent*>(object->components()[i].get());
+    if (!component) continue;
+    if (component->enabled()) {
+      component->ModifyScope(scope);
+      if (!graphic) graphic = dynamic_cast<Graphic*>(component);
+    } else if (dynamic_cast<Canvas*>(component)) {
+      return;
+    }
+  }
+  if (graphic) {
+    graphic->mesh();
+    m_items.push_back({graphic, scope});
+  }
+
+  const Mat4 toCanvas = scope.toCanvas;
+  for (int i = 0; i < object->childCount(); ++i) {
+    SceneObject* const child = object->child(i);
+    if (!child->activeSelf()) continue;
+    const Transform* pose = child->transform();
+    scope.toCanvas =
+        toCanvas * ComposeMatrix(pose->localPosition(), pose->localRotation(), pose->localScale());
+    Gather(child, scope);
+  }
+}
+
+bool Canvas::IsSeenBy(const Camera& camera) const {
+  if (m_renderMode == RenderMode::WorldSpace) return camera.Sees(sceneObject()->layer());
+  return &camera == (isOverlay() ? Immortal<Canvases>().overlayCamera : m_worldCamera).get();
+}
+
+void Canvas::Submit(const Camera& camera, DrawList& draws) {
+  if (!isRootCanvas() || !IsSeenBy(camera)) return;
+  // Effects set their materials just before the camera renders.
+  Refresh();
+  if (std::exchange(m_batchStale, false) || m_batch->isOutdated()) {
+    const bool fillsView = m_renderMode != RenderMode::WorldSpace;
+    m_batch->Build(m_items, fillsView ? std::optional(rectTransform()->rect()) : std::nullopt);
+  }
+  m_batch->Submit(camera, transform()->localToWorld(), draws);
+}
+
+}  // namespace hueloom
