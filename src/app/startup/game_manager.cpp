@@ -18,8 +18,10 @@
 #include "engine/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "framework/core/main_loop.h"
+#include "framework/sound/game_sound_ctrl.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/zorv_tools.h"
+#include "framework/window/button_manager.h"
 #include "jigsaw/camera/main_camera_ctrl.h"
 #include "net/pictures/cache/assetbundle_cache_manager.h"
 #include "net/pictures/cache/data_cache_manager.h"
@@ -75,7 +77,7 @@ void InitManagers() {
   NativeTextureCenter::Instance()->Init();
   FileIOErrorListener::Instance()->Init();
   // TODO(wire): ShareManager::Instance()->Init();
-  // TODO(wire): GameSoundCtrl::Instance()->Init();
+  GameSoundCtrl::Instance()->Init();
   // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
   // TODO(wire): SyncPicConfigDataManager::Instance()->Init();
   FireStorageManager::Instance()->Init();
@@ -143,7 +145,7 @@ Routine GameManager::LoadData() {
   co_await NextFrame{};
 
   FinishDataLoad();
-  // TODO(wire): ButtonManager::Instance()->Init();
+  ButtonManager::Instance()->Init();
   SDKManager::Instance()->MarkGameInitFinish(GlobalData::isNewUser ? R"({"IsNew":"1"})" : R"({"IsNew":"0"})");
 }
 

@@ -15,6 +15,9 @@ class Selectable : public UiComponent,
                    public IPointerExitHandler,
                    public IPointerClickHandler {
  public:
+  // Raised for every control that is clicked, before the control acts.
+  static inline Event<Selectable*> onAnyClick;
+
   float pressedScale = 0.95f;
   float disabledAlpha = 0.45f;
 

@@ -20,7 +20,7 @@ class UICamera : public Component {
   void OnWake() override;
   void OnDestroy() override;
   void OnPreRender();
-  void OnPostRender();
+  Routine PublishOnceRendered();
 
   bool m_usePostprocessRT = false;
   Ref<RenderTexture> m_cameraRT;
