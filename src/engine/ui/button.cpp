@@ -33,7 +33,9 @@ void Selectable::OnPointerExit(const PointerEventData&) {
 }
 
 void Selectable::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) OnClicked();
+  if (!IsInteractable()) return;
+  onAnyClick.Raise(this);
+  OnClicked();
 }
 
 void Selectable::ModifyScope(UiScope& scope) {
