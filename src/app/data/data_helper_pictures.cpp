@@ -2,6 +2,7 @@
 
 #include "app/data/data_helper.h"
 #include "app/startup/data_manager.h"
+#include "jigsaw/data/pjigsaw_data_helper.h"
 #include "net/catalogue/pic_data.h"
 
 // TODO(wire): remove with the last forward.
@@ -43,11 +44,11 @@ std::string DataHelper::GetUiImageUrl(const std::string& nameId) {
 }
 
 std::shared_ptr<MyPJigsawPicture> DataHelper::GetMyPic(const std::string& picNameID) {
-  return nullptr;  // TODO(wire): PJigsawDataHelper
+  return PJigsawDataHelper::GetMyJigsawPic(picNameID);
 }
 
 DataHelper::MyPictures DataHelper::GetAllMyPic(bool ignoreProgress0) {
-  return {};  // TODO(wire): PJigsawDataHelper::GetAllMyJigsawPic
+  return PJigsawDataHelper::GetAllMyJigsawPic(ignoreProgress0);
 }
 
 int DataHelper::GetAllMyPicCount(bool ignoreProgress0) {
@@ -55,7 +56,7 @@ int DataHelper::GetAllMyPicCount(bool ignoreProgress0) {
 }
 
 DataHelper::MyPictures DataHelper::GetAllFinishPic() {
-  return {};  // TODO(wire): PJigsawDataHelper::GetAllFinishJigsawPic
+  return PJigsawDataHelper::GetAllFinishJigsawPic();
 }
 
 int DataHelper::GetAllFinishPicCount() {
@@ -63,15 +64,17 @@ int DataHelper::GetAllFinishPicCount() {
 }
 
 bool DataHelper::IsPictureHasPainted(const std::string& picNameID, bool ignoreProgress0) {
-  return false;  // TODO(wire): GetMyPic exists and (!ignoreProgress0 || its progress > 0)
+  const auto picture = GetMyPic(picNameID);
+  return picture && (!ignoreProgress0 || picture->jigsawProgress > 0);
 }
 
 bool DataHelper::IsPictureHasFinished(const std::string& picNameID) {
-  return false;  // TODO(wire): GetMyPic exists and is finished
+  const auto picture = GetMyPic(picNameID);
+  return picture && picture->isFinished;
 }
 
 bool DataHelper::IsPictureHasRemoveWatermark(const std::string& picNameID) {
-  return false;  // TODO(wire): PJigsawDataHelper
+  return PJigsawDataHelper::IsPictureHasRemoveWatermark(picNameID);
 }
 
 bool DataHelper::IsPicRemoveWatermark(const std::string& picName) {
@@ -79,11 +82,11 @@ bool DataHelper::IsPicRemoveWatermark(const std::string& picName) {
 }
 
 bool DataHelper::IsPicHasWatchedUnlockVideo(const std::string& picNameID) {
-  return false;  // TODO(wire): PJigsawDataHelper::IsJigsawPicUnlock
+  return PJigsawDataHelper::IsJigsawPicUnlock(picNameID);
 }
 
 void DataHelper::AddWatchUnlockVideoPic(const std::string& picNameID) {
-  // TODO(wire): PJigsawDataHelper
+  PJigsawDataHelper::UnlockJigsawPic(picNameID);
 }
 
 PictureUnlockData DataHelper::GetPicUnlokData(const std::shared_ptr<IPicData>& picData, bool ownStateOnly) {

@@ -8,6 +8,7 @@
 #include "bridge/sdk_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/log.h"
+#include "jigsaw/data/pjigsaw_data_saver.h"
 
 namespace hueloom {
 namespace {
@@ -17,7 +18,7 @@ using SaveStep = void (*)();
 constexpr SaveStep kSaveSteps[] = {
     [] { FileWriter::Instance()->FlushWriteProcess(false); },
 
-    // TODO(wire): [] { PJigsawDataSaver::Instance()->SaveData(); },
+    [] { PJigsawDataSaver::Instance()->SaveData(); },
 
     // TODO(wire): [] { DataManager::Instance()->statisticsProxy()->WriteToFile(); },
     // TODO(wire): [] { DataManager::Instance()->liquidityStatisticsProxy()->WriteToFile(); },

@@ -25,7 +25,7 @@ class PJigsawDataLoader : public Object {
 
   PJigsaw_J_Loader m_JLoader;
   PJigsaw_JPIC_Loader m_JPICLoader;
-  bool m_isLoading = false;
+  bool m_isAborted = false;
 };
 
 }  // namespace hueloom

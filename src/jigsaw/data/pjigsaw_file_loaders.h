@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "app/files/load_types.h"
@@ -10,6 +9,7 @@
 
 namespace hueloom {
 
+class NetLoadRequest;
 class NetUrl;
 enum class PicMD5Type;
 
@@ -36,14 +36,15 @@ class PJigsawDataLoaderBase : public Object {
 
   virtual std::string GetLocalPath() const = 0;
   virtual std::string GetBuiltInPath() const = 0;
-  virtual std::shared_ptr<NetUrl> GetNetUrl() const = 0;
+  virtual std::optional<NetUrl> GetNetUrl() const = 0;
 
   const std::string m_PicNameID;
 
  private:
   void LoadFromLocal(const std::string& path, FilePathType pathType, std::function<void(bool)> onFinish);
+  void OnCacheRead(bool success);
   void LoadFromNet();
-  void KeepDownload(const Bytes& bytes);
+  void OnDownloaded(const NetLoadRequest& request, int callbackIndex, int callbackID);
   void OnProgress(float progress) { m_Progress = progress; }
 
   const PicMD5Type m_MD5Type;
@@ -61,7 +62,7 @@ class PJigsaw_J_Loader final : public PJigsawDataLoaderBase {
  private:
   std::string GetLocalPath() const override;
   std::string GetBuiltInPath() const override;
-  std::shared_ptr<NetUrl> GetNetUrl() const override;
+  std::optional<NetUrl> GetNetUrl() const override;
 };
 
 class PJigsaw_JPIC_Loader final : public PJigsawDataLoaderBase {
@@ -71,7 +72,7 @@ class PJigsaw_JPIC_Loader final : public PJigsawDataLoaderBase {
  private:
   std::string GetLocalPath() const override;
   std::string GetBuiltInPath() const override;
-  std::shared_ptr<NetUrl> GetNetUrl() const override;
+  std::optional<NetUrl> GetNetUrl() const override;
 };
 
 }  // namespace hueloom

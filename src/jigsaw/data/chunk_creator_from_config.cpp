@@ -1,0 +1,167 @@
+#include "jigsaw/data/chunk_creator_from_config.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "formats/jigsaw_config_helper.h"
+#include "framework/core/main_loop.h"
+#include "framework/core/task_helper.h"
+#include "framework/util/color_tools.h"
+
+namespace hueloom {
+namespace {
+
+void Require(bool condition, const char* fault) {
+  if (!condition) throw std::invalid_argument(fault);
+}
+
+Color RequireColor(const std::string& text) {
+  const std::optional<Color> color = ColorTools::ParseColor24(text);
+  Require(color.has_value(), "a colour is missing or too short");
+  return *color;
+}
+
+std::vector<int> RequireTriangles(const std::string& text, int vertexCount) {
+  std::vector<int> indices = JigsawConfigHelper::StrToTriangles(text);
+  Require(indices.size() % 3 == 0, "a triangle is incomplete");
+  const auto [lowest, highest] = std::ranges::minmax(indices);
+  Require(lowest >= 0 && highest < vertexCount, "a triangle names a vertex that does not exist");
+  return indices;
+}
+
+// The part of the range that lies among the vertices.
+std::optional<ChunkObjectData::OutlineVertexInfo> OutlineOf(const ChunkData& chunk, int vertexCount) {
+  if (!chunk.outlineVertexInfo) return std::nullopt;
+  const int start = std::max(chunk.outlineVertexInfo->vStart, 0);
+  const int end = std::min(chunk.outlineVertexInfo->vEnd, vertexCount - 1);
+  if (start > end) return std::nullopt;
+  return ChunkObjectData::OutlineVertexInfo{start, end};
+}
+
+ChunkObjectData ToChunkObjectData(const ChunkData& chunk) {
+  Require(chunk.chunkTransform.has_value(), "a piece has no transform");
+  const ChunkTransformData& transform = *chunk.chunkTransform;
+  ChunkObjectData data{
+      .sortOrder = chunk.number,
+      .chunkId = chunk.chunkId,
+      .number = chunk.number,
+      .number_gx = chunk.number_gx,
+      .number_gy = chunk.number_gy,
+      .number_centerGridRadius = chunk.number_centerGridRadius,
+      .number_pos = chunk.number_pos.ToVec3(),
+      .number_size = chunk.number_size,
+      .transformData_fromConfig = {transform.chunkLocalPosition.ToVec3(),
+                                   transform.chunkLocalEulerAngles.ToVec3(),
+                                   transform.topAndSideLocalEulerAngles.ToVec3(),
+                                   transform.topAndSideLocalScale.ToVec3()},
+  };
+
+  data.vertices_top = JigsawConfigHelper::StrToVertices(chunk.vertices_top);
+  data.triangles_top = RequireTriangles(chunk.triangles_top, data.vertices_top.size());
+  data.uvs_top = JigsawConfigHelper::StrToUVs(chunk.uvs_top);
+  Require(data.uvs_top.size() >= data.vertices_top.size(), "a piece has too few uvs");
+  data.uvs_top.resize(data.vertices_top.size());
+  data.normals_top.assign(data.vertices_top.size(), {0, 0, -1});
+  data.outlineVertexInfo = OutlineOf(chunk, data.vertices_top.size());
+
+  data.vertices_side = JigsawConfigHelper::StrToVertices(chunk.vertices_side);
+  data.triangles_side = RequireTriangles(chunk.triangles_side, data.vertices_side.size());
+  data.colors_side = JigsawConfigHelper::StrToColors(chunk.colors_side);
+  Require(data.colors_side.size() >= data.vertices_side.size(), "a piece has too few side colours");
+  data.colors_side.resize(data.vertices_side.size());
+  return data;
+}
+
+}  // namespace
+
+ChunkCreator_FromConfig::ChunkCreator_FromConfig(Bytes jigsawDataBytes, Bytes jigsawImageBytes)
+    : m_JigsawDataBytes(std::move(jigsawDataBytes)), m_JigsawImageBytes(std::move(jigsawImageBytes)) {}
+
+ChunkCreator_FromConfig::~ChunkCreator_FromConfig() {
+  Destroy(m_BgTexture);
+  Destroy(m_ColorTexture);
+}
+
+void ChunkCreator_FromConfig::Process(std::function<void(bool)> onFinish) {
+  MainLoop::Init();
+  TaskHelper::DispatchThread([self = shared_from_this(), onFinish = std::move(onFinish)]() mutable {
+    const bool success = self->ReadFiles();
+    // Moved, so that the creator and whatever the callback holds are released on the main thread.
+    TaskHelper::DispatchMainQueue([self = std::move(self), onFinish = std::move(onFinish), success] {
+      if (success) self->CreateTextures();
+      if (onFinish) onFinish(success);
+    });
+  });
+}
+
+Ref<Texture2D> ChunkCreator_FromConfig::TakeBgTexture() {
+  return std::exchange(m_BgTexture, nullptr);
+}
+
+Ref<Texture2D> ChunkCreator_FromConfig::TakeColorTexture() {
+  return std::exchange(m_ColorTexture, nullptr);
+}
+
+bool ChunkCreator_FromConfig::ReadFiles() try {
+  m_JigsawData = JigsawDataParser::ToJigsawData(m_JigsawDataBytes);
+  const std::optional<JigsawImageData> picture = JigsawDataParser::ToJigsawImageData(m_JigsawImageBytes);
+  if (!m_JigsawData || !picture) return false;
+
+  Require(m_JigsawData->metaData.has_value(), "the description is empty");
+  const JigsawMetaData& metaData = *m_JigsawData->metaData;
+  CreateChunkObjectDatas(metaData);
+  CreateGlowData(metaData);
+  m_SideTopColor = RequireColor(metaData.sideTopColor);
+  m_SideBottomColor = RequireColor(metaData.sideBottomColor);
+  m_ImageWidth = metaData.imageWidth;
+  m_ImageHeight = metaData.imageHeight;
+  m_IsBorderBg = metaData.isBorderBg;
+  m_SideThickness = metaData.sideThickness;
+  m_SideOffset = metaData.sideOffset;
+
+  m_colorPixels = DecodeImage(picture->imageBytes);
+  Require(m_colorPixels.has_value(), "the colour picture does not decode");
+  m_bgPixels = DecodeImage(m_JigsawData->bgImageBytes);
+  return true;
+} catch (const std::exception& error) {
+  Log::Warning("ChunkCreator_FromConfig: Process() failed! msg = {0}", error.what());
+  return false;
+}
+
+void ChunkCreator_FromConfig::CreateChunkObjectDatas(const JigsawMetaData& metaData) {
+  Require(metaData.chunkDatas.has_value(), "the description lists no pieces");
+  std::unordered_set<int> ids;
+  for (const ChunkData& chunk : *metaData.chunkDatas) {
+    Require(ids.insert(chunk.chunkId).second, "two pieces have the same id");
+    m_ChunkObjectDatas.push_back(std::make_shared<ChunkObjectData>(ToChunkObjectData(chunk)));
+  }
+}
+
+void ChunkCreator_FromConfig::CreateGlowData(const JigsawMetaData& metaData) {
+  if (!metaData.glowData) return;
+  const JigsawGlowConfigData& glow = *metaData.glowData;
+  m_glowIterations = glow.iterations;
+  m_glowGlobalColor = RequireColor(glow.globalColor);
+  m_glowIntensity = glow.intensity;
+  m_glowExposure = glow.exposure;
+  Require(glow.chunkGlowGroups.has_value(), "the glow data lists no groups");
+  for (const ChunkGlowGroupConfigData& group : *glow.chunkGlowGroups) {
+    Require(group.chunkIDs.has_value(), "a glow group lists no pieces");
+    m_ChunkGlowGroupDatas.push_back({RequireColor(group.color), *group.chunkIDs});
+  }
+}
+
+void ChunkCreator_FromConfig::CreateTextures() {
+  // The numbers alone make a puzzle playable, so a background that does not decode just stays blank.
+  m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  if (m_bgPixels) m_BgTexture->SetBitmap(*m_bgPixels, true);
+  m_BgTexture->SetFilterMode(FilterMode::Trilinear);
+  m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24);
+  m_ColorTexture->SetBitmap(*m_colorPixels, true);
+  m_bgPixels.reset();
+  m_colorPixels.reset();
+}
+
+}  // namespace hueloom

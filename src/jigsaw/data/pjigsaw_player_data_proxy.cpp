@@ -1,0 +1,230 @@
+#include "jigsaw/data/pjigsaw_player_data_proxy.h"
+
+#include "app/events/game_response.h"
+#include "app/state/game_prefs.h"
+#include "app/state/global_data.h"
+#include "app/storage/file_util.h"
+#include "bridge/sdk_manager.h"
+#include "engine/application/application.h"
+#include "engine/codec/number_text.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "framework/util/game_util.h"
+#include "jigsaw/board/pjigsaw_runtime_data.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/scrambled_json.h"
+#include "jigsaw/pjigsaw_response.h"
+
+namespace hueloom {
+namespace {
+
+template <class Predicate>
+MyPJigsawPictures Filter(const MyPJigsawPictures& pictures, Predicate keep) {
+  MyPJigsawPictures kept;
+  std::ranges::copy_if(pictures, std::back_inserter(kept),
+                       [&](const auto& picture) { return keep(*picture); });
+  return kept;
+}
+
+}  // namespace
+
+void PJigsawPlayerDataProxy::Init() {
+  PJigsawResponse::Jigsaw::onPJigsawInitFinish.Add(this, &PJigsawPlayerDataProxy::OnPJigsawInitFinish);
+  PJigsawResponse::Jigsaw::onSavePJigsawPlayData.Add(this, &PJigsawPlayerDataProxy::OnSavePJigsawPlayData);
+  PJigsawResponse::Jigsaw::onPJigsawCompleted.Add(this, &PJigsawPlayerDataProxy::OnPJigsawCompleted);
+  GameResponse::Common::onDataInitFinish.Add(this, &PJigsawPlayerDataProxy::OnDataInitFinish);
+}
+
+void PJigsawPlayerDataProxy::Load() {
+  m_PlayerSaveData = LoadData().value_or(PJigsawPlayerSaveData());
+  if (m_PlayerSaveData.userPropertyInfo) {
+    launchSecond_total = GamePrefs::GetInt(launchSecond_total_PrefKey);
+  } else {
+    // TODO(wire): seed both totals and launchSecond_total (fraction dropped) from
+    // liquidityStatisticsProxy()->GetDefaultUserPropertyInfo(), if the data manager exists.
+    m_PlayerSaveData.userPropertyInfo.emplace();
+    MarkDirty();
+  }
+  m_IsDone = true;
+}
+
+void PJigsawPlayerDataProxy::Tick(float deltaTime) {
+  if (!m_IsDone || !m_IsAppLaunch || !GlobalData::isInApp) return;
+  temp_time += deltaTime;
+  const int wholeSeconds = static_cast<int>(temp_time);
+  launchSecond_total += wholeSeconds;
+  temp_time -= wholeSeconds;
+}
+
+std::shared_ptr<MyPJigsawPicture> PJigsawPlayerDataProxy::GetMyPic(const std::string& picNameID) const {
+  const auto found = std::ranges::find(m_PlayerSaveData.myPictures, picNameID, &MyPJigsawPicture::picNameID);
+  return found == m_PlayerSaveData.myPictures.end() ? nullptr : *found;
+}
+
+MyPJigsawPictures PJigsawPlayerDataProxy::GetAllMyJigsawPic(bool ignoreProgress0) const {
+  return Filter(m_PlayerSaveData.myPictures, [&](const MyPJigsawPicture& picture) {
+    return !ignoreProgress0 || picture.jigsawProgress > 0;
+  });
+}
+
+MyPJigsawPictures PJigsawPlayerDataProxy::GetAllFinishJigsawPic() const {
+  return Filter(m_PlayerSaveData.myPictures,
+                [](const MyPJigsawPicture& picture) { return picture.isFinished; });
+}
+
+void PJigsawPlayerDataProxy::DeleteMyPic(const std::string& picNameID) {
+  // Held to the end, for `picNameID` may be the entry's own field.
+  const std::shared_ptr<MyPJigsawPicture> picture = GetMyPic(picNameID);
+  if (!picture) return;
+  std::erase(m_PlayerSaveData.myPictures, picture);
+  MarkDirty();
+  MarkPicIsDeleted(picNameID);
+  GameResponse::Data::onDeletePicture.Raise({picNameID});
+}
+
+void PJigsawPlayerDataProxy::AddMyPicByASSync(const MyPJigsawPictures& myPics) {
+  if (myPics.empty()) return;
+  for (const auto& incoming : myPics) {
+    if (const auto known = GetMyPic(incoming->picNameID)) {
+      *known = *incoming;
+    } else {
+      m_PlayerSaveData.myPictures.push_back(incoming);
+    }
+  }
+  SortMyPics();
+  MarkDirty();
+}
+
+MyPJigsawPictureState* PJigsawPlayerDataProxy::GetMyPicState(const std::string& picNameID,
+                                                             bool createIfNotExist) {
+  if (picNameID.empty()) return nullptr;
+  auto& states = m_PlayerSaveData.myPictureStates;
+  const auto found = std::ranges::find(states, picNameID, &MyPJigsawPictureState::picNameID);
+  if (found != states.end()) return &*found;
+  if (!createIfNotExist) return nullptr;
+  MarkDirty();
+  return &states.emplace_back(MyPJigsawPictureState{picNameID});
+}
+
+bool PJigsawPlayerDataProxy::IsPicUnlock(const std::string& picNameID) const {
+  return HasFlag(picNameID, &MyPJigsawPictureState::unlock);
+}
+
+bool PJigsawPlayerDataProxy::IsPictureHasRemoveWatermark(const std::string& picNameID) const {
+  return HasFlag(picNameID, &MyPJigsawPictureState::removeWatermark);
+}
+
+bool PJigsawPlayerDataProxy::IsPicDeleted(const std::string& picNameID) const {
+  return HasFlag(picNameID, &MyPJigsawPictureState::isDeleted);
+}
+
+void PJigsawPlayerDataProxy::UnlockPic(const std::string& picNameID) {
+  if (SetFlag(picNameID, &MyPJigsawPictureState::unlock, true)) {
+    GameResponse::Data::onPicUnlockByWatchVideo.Raise({picNameID});
+  }
+}
+
+void PJigsawPlayerDataProxy::RemovePicWatermark(const std::string& picNameID) {
+  if (SetFlag(picNameID, &MyPJigsawPictureState::removeWatermark, true)) {
+    GameResponse::Data::onPicWatermarkRemoved.Raise({picNameID});
+  }
+}
+
+void PJigsawPlayerDataProxy::MarkPicIsDeleted(const std::string& picNameID) {
+  SetFlag(picNameID, &MyPJigsawPictureState::isDeleted, true);
+}
+
+void PJigsawPlayerDataProxy::RemovePicDeleteMarkIfNeed(const std::string& picNameID) {
+  SetFlag(picNameID, &MyPJigsawPictureState::isDeleted, false);
+}
+
+void PJigsawPlayerDataProxy::AddOne_UserPropertyInfo_ConvertCount() {
+  CountOne(&UserPropertyInfo::convertCount_total);
+}
+
+void PJigsawPlayerDataProxy::AddOne_UserPropertyInfo_UseWandCount() {
+  CountOne(&UserPropertyInfo::useWandCount_total);
+}
+
+std::optional<PJigsawPlayerSaveData> PJigsawPlayerDataProxy::LoadData() {
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  if (!FileExists(path)) return std::nullopt;
+  std::string error;
+  std::optional<Bytes> bytes = ReadFile(path, &error);
+  auto save = bytes ? FromScrambledJson<PJigsawPlayerSaveData>(std::move(*bytes), &error) : std::nullopt;
+  if (save) {
+    std::erase(save->myPictures, nullptr);
+  } else {
+    Log::Error("PJigsawPlayerDataProxy: LoadData() error! msg = {0}", error);
+  }
+  return save;
+}
+
+void PJigsawPlayerDataProxy::WriteToFile() {
+  if (!m_IsDone) return;
+  GamePrefs::SetInt(launchSecond_total_PrefKey, launchSecond_total);
+  GamePrefs::Save();
+  if (!m_DirtyFlag) return;
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  if (FileUtil::WriteAllBytes(path, ToScrambledJson(m_PlayerSaveData))) {
+    m_DirtyFlag = false;
+  } else {
+    Log::Error("PJigsawPlayerDataProxy: WriteToFile() error! msg = cannot write {0}", path);
+  }
+}
+
+bool PJigsawPlayerDataProxy::HasFlag(const std::string& picNameID, Flag flag) const {
+  const auto& states = m_PlayerSaveData.myPictureStates;
+  const auto found = std::ranges::find(states, picNameID, &MyPJigsawPictureState::picNameID);
+  return found != states.end() && (*found).*flag;
+}
+
+bool PJigsawPlayerDataProxy::SetFlag(const std::string& picNameID, Flag flag, bool value) {
+  MyPJigsawPictureState* state = GetMyPicState(picNameID, value);
+  if (!state || state->*flag == value) return false;
+  state->*flag = value;
+  MarkDirty();
+  return true;
+}
+
+void PJigsawPlayerDataProxy::CountOne(int UserPropertyInfo::*total) {
+  if (!m_PlayerSaveData.userPropertyInfo) return;
+  ++(*m_PlayerSaveData.userPropertyInfo.*total);
+  MarkDirty();
+}
+
+void PJigsawPlayerDataProxy::SortMyPics() {
+  std::ranges::stable_sort(m_PlayerSaveData.myPictures, std::greater(), [](const auto& picture) {
+    return ParseNumber<int64_t>(picture->timestamp).value_or(0);
+  });
+}
+
+void PJigsawPlayerDataProxy::OnPJigsawInitFinish(const PJigsawInitFinishArgs& args) {
+  m_PlayerSaveData.lastPlayPic = {args.picNameID};
+  MarkDirty();
+}
+
+void PJigsawPlayerDataProxy::OnSavePJigsawPlayData(const SavePJigsawPlayDataArgs& args) {
+  std::shared_ptr<MyPJigsawPicture> picture = GetMyPic(args.picNameID);
+  const bool isNew = !picture;
+  if (isNew) {
+    picture = m_PlayerSaveData.myPictures.emplace_back(std::make_shared<MyPJigsawPicture>());
+    picture->picNameID = args.picNameID;
+  }
+  if (isNew || args.dirtyFlag) picture->timestamp = std::to_string(GameUtil::GetCurrentTimestamp());
+  picture->jigsawProgress = args.isFinished ? 1 : args.runtimeData->CalcJigsawProgress();
+  picture->isFinished = args.isFinished;
+  SortMyPics();
+  MarkDirty();
+  RemovePicDeleteMarkIfNeed(args.picNameID);
+  // The record already lists every piece: after a crash the picture would reopen with nothing to place.
+  if (args.isFinished) WriteToFile();
+}
+
+void PJigsawPlayerDataProxy::OnPJigsawCompleted() {
+  if (Application::platform() != RuntimePlatform::Ios) return;
+  SDKManager::Instance()->SendAdjustEvent(Settings::GetString("tokens.puzzleCompleted"), {});
+}
+
+}  // namespace hueloom

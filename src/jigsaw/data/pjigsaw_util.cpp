@@ -1,0 +1,65 @@
+#include "jigsaw/data/pjigsaw_util.h"
+
+#include "app/storage/file_util.h"
+#include "app/storage/path_define.h"
+#include "bridge/sdk_manager.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/scrambled_json.h"
+#include "views/settings/ui_config_helper.h"
+
+namespace hueloom {
+namespace {
+
+// Every stored save depends on it.
+constexpr uint8_t kScrambleByte = 0x5B;
+
+}  // namespace
+
+void PJigsawUtil::EncodeBytes(std::span<uint8_t> bytes) {
+  for (uint8_t& byte : bytes) byte ^= kScrambleByte;
+}
+
+bool PJigsawUtil::SaveRecordData(const PJigsawRecordData& recordData) {
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(recordData.picNameID);
+  if (!path.empty() && FileUtil::WriteAllBytes(path, ToScrambledJson(recordData))) return true;
+  Log::Error("PJigsawUtil: SaveRecordData() error! errorMsg = cannot write the record of {0}",
+             recordData.picNameID);
+  return false;
+}
+
+std::optional<PJigsawRecordData> PJigsawUtil::LoadRecordData(const std::string& picNameID) {
+  std::optional<Bytes> bytes = ReadFile(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
+  if (!bytes || bytes->empty()) return std::nullopt;
+  std::string error;
+  auto record = FromScrambledJson<PJigsawRecordData>(std::move(*bytes), &error);
+  if (!record)
+    Log::Error("PJigsawUtil: LoadRecordData() error! picNameID = {0}, errorMsg = {1}", picNameID, error);
+  return record;
+}
+
+void PJigsawUtil::DeleteRecordData(const std::string& picNameID) {
+  if (picNameID.empty()) return;
+  const auto remove = [](const std::string& path) {
+    if (FileExists(path)) FileUtil::Delete(path);
+  };
+  remove(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
+  if (auto* manager = PJigsawDataManager::InstanceNotAutoCreate())
+    manager->playerDataProxy()->DeleteMyPic(picNameID);
+  for (const PicTextureType type : {PicTextureType::Paint_Low, PicTextureType::Paint_High}) {
+    remove(PathDefine::GetPicTexturePath(picNameID, type, PicAspectType::Normal, false));
+  }
+}
+
+bool PJigsawUtil::CheckRecordDataExist(const std::string& picNameID) {
+  return FileExists(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
+}
+
+void PJigsawUtil::DevideVibrateByChunk(bool level2) {
+  if (!UIConfigHelper::GetShakeSwitch()) return;
+  SDKManager::Instance()->DeviceVibrate(level2 ? DeviceVibrateLevel::level2 : DeviceVibrateLevel::level1);
+}
+
+}  // namespace hueloom
