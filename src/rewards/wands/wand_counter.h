@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/kit/node.h"
+
+namespace hueloom {
+
+// The shown wand count, as counters print it: 99 at most.
+std::string ShownWandsText();
+
+// A white pill with a wand and a number; bind its Text.
+kit::Node WandCounter();
+
+// The localised text of `key`, with the count in place of "{0}".
+std::string CountText(const std::string& key, int count);
+
+}  // namespace hueloom
