@@ -1,0 +1,34 @@
+#include "engine/ui/skeleton_graphic.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite.h"
+
+namespace hueloom {
+
+void SkeletonGraphic::SetSkeletonData(const SkeletonData& data) {
+  m_skeleton.emplace(data);
+  SetVerticesDirty();
+}
+
+void SkeletonGraphic::Advance(float seconds) {
+  if (m_skeleton && m_skeleton->Advance(seconds)) SetVerticesDirty();
+}
+
+void SkeletonGraphic::Update() {
+  if (timeScale != 0) Advance(Time::deltaTime() * timeScale);
+}
+
+void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
+  if (!m_skeleton) return;
+  for (const Skeleton::Quad& quad : m_skeleton->BuildQuads()) {
+    const Sprite* sprite = Assets::GetSprite(std::string(quad.sprite));
+    if (!sprite) continue;
+    m_texture = sprite->texture();
+    const std::span<Vertex> added = mesh.AddQuad({}, Color32::From(quad.color * color()), sprite->uvRect());
+    // The skeleton's corners start at the bottom left, the mesh's at the top left.
+    for (size_t i = 0; i < added.size(); ++i) added[i].position = Vec3(quad.corners[(i + 1) % 4], 0);
+  }
+}
+
+}  // namespace hueloom

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/animation/skeleton.h"
+#include "engine/ui/graphic.h"
+
+namespace hueloom {
+
+// Draws a skeleton about its pivot, tinted by its colour, and advances it in game time. A rig's sprites must
+// lie on one page of the atlas.
+class SkeletonGraphic final : public Graphic {
+ public:
+  float timeScale = 1;
+
+  // `data` must outlive the graphic.
+  void SetSkeletonData(const SkeletonData& data);
+  // Null without data. Call SetVerticesDirty or Advance after posing it by hand.
+  Skeleton* skeleton() { return m_skeleton ? &*m_skeleton : nullptr; }
+  void Advance(float seconds);
+
+  Texture* mainTexture() const override { return m_texture; }
+
+ private:
+  void Update() override;
+  void OnPopulateMesh(VertexHelper& mesh) override;
+
+  std::optional<Skeleton> m_skeleton;
+  Ref<Texture> m_texture;
+};
+
+}  // namespace hueloom

@@ -1,0 +1,104 @@
+#include "engine/render/render_loop.h"
+#include "support/ui_test.h"
+
+namespace hueloom::test {
+namespace {
+
+using namespace kit;
+using DrawingTest = UiTest;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+Node Square(Color color, float x, float y) {
+  return Box(color).Size(200).At(Anchor::UpperLeft, x, y);
+}
+
+TEST_F(DrawingTest, OrderAlphaClippingAndFills) {
+  const auto pie = [](float amount) {
+    return [amount](Image& image) {
+      image.SetFillMethod(Image::FillMethod::Radial360);
+      image.SetFillAmount(amount);
+    };
+  };
+  Show([&] {
+    return Nodes{
+        Square(kRed, 0, 0).Layer(1),
+        Square(kBlue, 100, 0),
+        // The last box could share a draw with the first, but must stay above the disc between them.
+        Square(kBlue, 400, 0),
+        Square(kRed, 400, 0).Radius(kFullyRound),
+        Square(kBlue, 500, 0),
+        Square(kBlue, 0, 300).Add({Stack({Box(kRed).Alpha(0.5f)}).Alpha(0.5f)}),
+        Stack({Box(kRed).Inset(-50)}).Size(200).At(Anchor::UpperLeft, 400, 300).Clip(80),
+        Square(kRed, 0, 600).With<Image>(pie(0.375f)),
+        Square(kRed, 400, 600).With<Image>(pie(0.875f)),
+    };
+  });
+  const std::pair<Vec2, Color> expected[] = {
+      {{150, 100}, kRed},
+      {{450, 100}, kRed},
+      {{550, 100}, kBlue},
+      {{410, 10}, kBlue},
+      {{100, 400}, {0.25f, 0, 0.75f}},
+      {{410, 400}, kRed},
+      {{390, 400}, theme::kPaper},
+      {{410, 310}, theme::kPaper},
+      {{190, 750}, kRed},
+      {{120, 790}, theme::kPaper},
+      {{50, 650}, theme::kPaper},
+      {{410, 680}, kRed},
+      {{480, 610}, theme::kPaper},
+      {{450, 790}, kRed},
+  };
+  const Bitmap shot = TakeShot("drawing");
+  for (const auto& [point, color] : expected)
+    EXPECT_TRUE(Shows(shot, point, color)) << point.x << ", " << point.y;
+}
+
+TEST_F(DrawingTest, CoveredGraphicsAreLeftOutAndAStillScreenIsNotRedrawn) {
+  Ref<CanvasGroup> cover;
+  Show([&] {
+    return Nodes{Column({PillButton("Hidden", Style::Plain, "icon_save")}), Box(kBlue).As(cover)};
+  });
+  EXPECT_TRUE(RenderLoop::DrawFrame());
+  EXPECT_EQ(RenderLoop::drawCalls(), 1);
+
+  const auto revision = canvas->sceneObject()->revision();
+  RunFrames(3);
+  EXPECT_EQ(canvas->sceneObject()->revision(), revision);
+  EXPECT_FALSE(RenderLoop::DrawFrame());
+
+  cover->SetAlpha(0.9f);
+  EXPECT_TRUE(RenderLoop::DrawFrame());
+  EXPECT_EQ(RenderLoop::drawCalls(), 4);
+}
+
+TEST_F(DrawingTest, APictureOutlivesItsTextureAndMaterial) {
+  const Ref<Texture2D> black = Texture2D::Create(2, 2, TextureFormat::RGB24);
+  const Ref<Material> material = Material::Create("Engine/Default");
+  Ref<RawImage> picture;
+  Show([&] { return Nodes{Picture().Tint(kRed).As(picture)}; });
+  picture->SetTexture(black);
+  picture->SetMaterial(material);
+  EXPECT_TRUE(Shows(RenderLoop::Screenshot(), {500, 500}, Color::Black()));
+
+  DestroyImmediate(black);
+  DestroyImmediate(material);
+  EXPECT_TRUE(Shows(RenderLoop::Screenshot(), {500, 500}, kRed));
+}
+
+TEST_F(DrawingTest, AnOverlayCanvasIsAboveEveryCamera) {
+  Show([] { return Nodes{Box(kBlue).Layer(5000)}; });
+  SceneObject* const overlay = SceneObject::Create("overlay");
+  overlay->AddComponent<CanvasScaler>();
+  overlay->AddComponent<Canvas>();
+  ShowNodes(overlay, [] { return Nodes{Square(kRed, 0, 0).Name("top")}; });
+
+  EXPECT_TRUE(Shows(RenderLoop::Screenshot(), {190, 190}, kRed));
+  EXPECT_TRUE(Shows(RenderLoop::Screenshot(), {210, 190}, kBlue));
+  EXPECT_NO_THROW(TapNode("top"));
+}
+
+}  // namespace
+}  // namespace hueloom::test
