@@ -32,6 +32,7 @@ foreach(folder IN LISTS test_folders)
   target_link_libraries(test_${folder} PRIVATE hueloom_test_main hueloom_support hueloom_game)
   if(folder STREQUAL "bake")
     target_link_libraries(test_bake PRIVATE hueloom_bake)
+    add_dependencies(test_bake content)
   endif()
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     TEST_PREFIX "${folder}." PROPERTIES TIMEOUT 900)

@@ -101,14 +101,15 @@ class Cutter {
       if (const auto other = std::ranges::find_if(borders, isScrap); other != borders.end()) {
         m_mosaic.Merge(id, other->first);
       } else {
-        stencils[id] = ShareStencils(m_mosaic, region(id));
+        stencils[id] = ShareStencils(m_mosaic, id);
       }
     }
     return m_mosaic.Carve(std::move(stencils));
   }
 
   // Smallest first, so that the bits of one small thing gather into a piece before the background takes them.
-  // With `spareWebs`, thin lines that run between many regions (a mast, the lead of a window) are left as scraps.
+  // With `spareWebs`, thin lines that run between many regions (a mast, the lead of a window) are left as
+  // scraps.
   void MergeThinRegions(bool spareWebs) {
     std::set<std::pair<double, int>> thin;
     const auto check = [&](int id) {
@@ -131,7 +132,8 @@ class Cutter {
   // Long, and not simply the rim of its best neighbour.
   bool IsWeb(int id, int neighbour) const {
     const double perimeter = LengthOf(region(id).boundary);
-    return perimeter * perimeter > 50 * region(id).area && m_mosaic.Neighbours(id).at(neighbour) < 0.3 * perimeter;
+    return perimeter * perimeter > 50 * region(id).area &&
+           m_mosaic.Neighbours(id).at(neighbour) < 0.3 * perimeter;
   }
 
   // The neighbour with the longest shared edge, weighted towards those that seem to belong to the same thing.

@@ -60,7 +60,8 @@ void Relax(std::vector<Point>& sites, const std::vector<Point>& samples) {
 Point Circumcenter(const Triangle& corners) {
   const Point b = corners[1] - corners[0];
   const Point c = corners[2] - corners[0];
-  return corners[0] + Point{c.y * Dot(b, b) - b.y * Dot(c, c), b.x * Dot(c, c) - c.x * Dot(b, b)} * (0.5 / Cross(b, c));
+  return corners[0] +
+         Point{c.y * Dot(b, b) - b.y * Dot(c, c), b.x * Dot(c, c) - c.x * Dot(b, b)} * (0.5 / Cross(b, c));
 }
 
 // The edges of the sites' Voronoi diagram that lie between different owners.
@@ -122,8 +123,13 @@ std::vector<Stencil> SturdyStencils(const Region& region, double labelRadius) {
   return ToStencils(parts, region);
 }
 
-std::vector<Stencil> ShareStencils(const Mosaic& mosaic, const Region& scrap) {
-  if (2 * scrap.area / LengthOf(scrap.boundary) < kHairlineWidth) return {};
+std::vector<Stencil> ShareStencils(const Mosaic& mosaic, int id) {
+  const Region& scrap = mosaic.regions().at(id);
+  const double perimeter = LengthOf(scrap.boundary);
+  const auto runsAllAlong = [&](const auto& border) { return border.second > 0.45 * perimeter; };
+  if (2 * scrap.area / perimeter < kHairlineWidth && std::ranges::any_of(mosaic.Neighbours(id), runsAllAlong))
+    return {};
+
   std::map<Point, int> owners;
   for (const Edge& edge : scrap.boundary) {
     const std::optional<int> neighbour = mosaic.Across(edge);

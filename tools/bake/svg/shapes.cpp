@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 #include <tuple>
 
-#include "bake/bake_error.h"
+#include "bake/svg/intricacy.h"
 #include "bake/svg/path_area.h"
 
 namespace hueloom::bake {
@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kPageSize = 1000;
 constexpr double kMinOpacity = 0.5;
-// Far more than any flat illustration has; it bounds the time that crossing the outlines can take.
-constexpr size_t kMaxPoints = 100'000;
 
 // Drawing onto cairo's SVG surface resolves styles, units, references and primitives into plain paths.
 std::string Simplify(const SvgDocument& picture, const std::string& id) {
@@ -110,15 +108,14 @@ class ShapeReader {
   }
 
   std::vector<Subpath> PathOf(pugi::xml_node node, const Affine& toPlane) {
+    std::vector<Subpath> path = FlattenPath(node.attribute("d").value(), toPlane);
     if (std::string_view(node.name()) == "rect") {
       const Point from{node.attribute("x").as_double(), node.attribute("y").as_double()};
       const Point to =
           from + Point{node.attribute("width").as_double(), node.attribute("height").as_double()};
-      return {{{toPlane(from), toPlane({to.x, from.y}), toPlane(to), toPlane({from.x, to.y})}, true}};
+      path = {{{toPlane(from), toPlane({to.x, from.y}), toPlane(to), toPlane({from.x, to.y})}, true}};
     }
-    std::vector<Subpath> path = FlattenPath(node.attribute("d").value(), toPlane);
-    for (const Subpath& subpath : path) m_points += subpath.points.size();
-    if (m_points > kMaxPoints) throw BakeError("the picture is too intricate to cut");
+    m_limit.Admit(path);
     return path;
   }
 
@@ -160,7 +157,7 @@ class ShapeReader {
   pugi::xml_document m_xml;
   std::map<std::string, pugi::xml_node> m_byId;
   std::vector<Shape> m_shapes;
-  size_t m_points = 0;
+  IntricacyLimit m_limit;
 };
 
 // Tells a shape again when its group is drawn alone.

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "bake/content/bake_all.h"
+#include "bake/content/json_source.h"
+#include "bake/content/sprites.h"
+#include "engine/codec/atlas_index.h"
+#include "engine/codec/image.h"
+#include "support/sandbox.h"
+
+namespace hueloom::test {
+namespace {
+
+using namespace bake;
+using testing::ElementsAre;
+
+void Put(const std::string& name, const std::string& text) {
+  WriteFiles({{name, ToBytes(text)}}, TempDir());
+}
+
+// Its upper half has the colour; the lower is transparent.
+std::string HalfFilled(int width, int height, const char* color, const char* attributes = "") {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" {3}>
+      <rect width="{0}" height="50%" fill="{2}"/></svg>)",
+                     width, height, color, attributes);
+}
+
+TEST(BakeSprites, PutsEachSpriteWhereTheIndexSays) {
+  Put("a/first.svg", HalfFilled(1500, 1500, "#010000"));
+  Put("a/second.svg", HalfFilled(1500, 1200, "#020000", R"(data-border="1 2 3 4")"));
+  Put("b/third.svg", HalfFilled(30, 10, "#030000", R"(data-border="5")"));
+  const FileSet files = BakeSprites(TempDir());
+  const AtlasIndex index = ParseJsonAs<AtlasIndex>(AsText(files.at("atlas.json"))).value();
+
+  ASSERT_EQ(index.sprites.size(), 3u);
+  EXPECT_EQ(index.pages.size(), 2u);
+  EXPECT_THAT(index.sprites[1].border, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(index.sprites[2].border, ElementsAre(5, 5, 5, 5));
+  int red = 0;
+  for (const AtlasSprite& sprite : index.sprites) {
+    SCOPED_TRACE(sprite.name);
+    Bitmap page = DecodeImage(files.at(index.pages.at(sprite.page))).value();
+    page.FlipRows();
+    ++red;
+    // The padding repeats the rim, and transparent pixels keep the colour.
+    EXPECT_THAT(std::span(page.At(sprite.x + sprite.width, sprite.y + sprite.height), 4),
+                ElementsAre(red, 0, 0, 255));
+    EXPECT_THAT(std::span(page.At(sprite.x, sprite.y + sprite.height / 2), 4), ElementsAre(red, 0, 0, 255));
+    EXPECT_THAT(std::span(page.At(sprite.x, sprite.y + sprite.height / 2 - 1), 4), ElementsAre(red, 0, 0, 0));
+  }
+
+  Put("c/third.svg", HalfFilled(8, 8, "red"));
+  EXPECT_THROW(BakeSprites(TempDir()), BakeError);
+}
+
+TEST(BakeCache, MakesAgainOnlyWhatChangedOrWasDamaged) {
+  const Cache cache(TempDir() / "cache", TempDir() / "code");
+  int made = 0;
+  const auto get = [&](const char* input) {
+    const FileSet result{{"folder/result", ToBytes(input)}};
+    const auto make = [&] {
+      ++made;
+      return result;
+    };
+    EXPECT_EQ(cache.Get({{"source", ToBytes(input)}}, {"step"}, make), result);
+    return made;
+  };
+  EXPECT_EQ(get("a"), 1);
+  EXPECT_EQ(get("a"), 1);
+  EXPECT_EQ(get("b"), 2);
+  Put("code/step/step.cpp", "changed");
+  EXPECT_EQ(get("b"), 3);
+  for (const Path& file : FilesBelow(TempDir() / "cache")) Put(file, "damaged");
+  EXPECT_EQ(get("b"), 4);
+}
+
+TEST(BakeAll, FollowsItsSourcesAndWritesNothingWhenOneIsBroken) {
+  Put("content/assets/old.txt", "old");
+  Put("content/sounds/instruments.json", "{}");
+  Put("content/texts/German/a.json", R"({"Yes": "Ja"})");
+  Put("content/texts/German/b.json", R"({"No": "Nein"})");
+  Put("content/pictures/categories.json", R"([{"id": 2, "English": "Animals", "German": "Tiere"}])");
+  Put("content/pictures/pictures.json", R"([{"id": "p", "file": "p.svg", "pieces": 4, "builtin": true}])");
+  Put("content/pictures/p.svg", HalfFilled(10, 10, "red"));
+  const auto bake = [] { BakeAll(TempDir() / "content", TempDir() / "out", Cache({}, {})); };
+  bake();
+  const FileSet before = ReadFolder(TempDir() / "out");
+  EXPECT_EQ(ParseJson(AsText(before.at("assets/texts/German.json"))),
+            ParseJson(R"({"Animals": "Tiere", "No": "Nein", "Yes": "Ja"})"));
+  EXPECT_EQ(before.at("assets/JigsawDatas/p.j"), before.at("catalogue/pictures/p.j"));
+  EXPECT_TRUE(before.contains("assets/Builtin/picConfig/ImageIcons/p_PL.png"));
+
+  std::filesystem::remove(TempDir() / "content/assets/old.txt");
+  Put("content/pictures/p.svg", "<svg");
+  EXPECT_THAT(bake, testing::ThrowsMessage<BakeError>(testing::HasSubstr("p.svg")));
+  EXPECT_TRUE(ReadFolder(TempDir() / "out") == before);
+
+  Put("content/pictures/p.svg", HalfFilled(10, 10, "red"));
+  Put("out/assets/foreign.txt", "not the bake's");
+  bake();
+  EXPECT_FALSE(std::filesystem::exists(TempDir() / "out/assets/old.txt"));
+  EXPECT_TRUE(std::filesystem::exists(TempDir() / "out/assets/foreign.txt"));
+}
+
+}  // namespace
+}  // namespace hueloom::test

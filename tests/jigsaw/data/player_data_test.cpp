@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "app/events/game_response.h"
+#include "app/state/game_prefs.h"
+#include "app/state/global_data.h"
+#include "app/storage/path_define.h"
+#include "engine/core/time.h"
+#include "engine/storage/files.h"
+#include "jigsaw/board/pjigsaw_runtime_data.h"
+#include "jigsaw/data/pjigsaw_data_helper.h"
+#include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/data/pjigsaw_data_saver.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/pjigsaw_util.h"
+#include "jigsaw/pjigsaw_response.h"
+#include "support/engine_test.h"
+#include "support/error_capture.h"
+
+namespace hueloom::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+void WriteScrambled(const std::string& path, std::string_view json) {
+  Bytes bytes = ToBytes(json);
+  PJigsawUtil::EncodeBytes(bytes);
+  ASSERT_TRUE(WriteFileSafely(path, bytes));
+}
+
+std::vector<std::string> Names(const MyPJigsawPictures& pictures) {
+  std::vector<std::string> names;
+  for (const auto& picture : pictures) names.push_back(picture->picNameID);
+  return names;
+}
+
+class JigsawPlayerData : public EngineTest {
+ protected:
+  PJigsawPlayerDataProxy& Load() {
+    PJigsawDataManager* manager = PJigsawDataManager::Instance();
+    manager->LoadData();
+    EXPECT_TRUE(RunUntil([&] { return manager->isDone(); }));
+    return *manager->playerDataProxy();
+  }
+
+  // As the board reports a picture, with no piece placed unless it is finished.
+  void Play(const std::string& picture, int64_t second, bool isFinished = false, bool dirtyFlag = true) {
+    Time::SetUnixMilliseconds(second * 1000);
+    PJigsawResponse::Jigsaw::onSavePJigsawPlayData.Raise(
+        {picture, isFinished, dirtyFlag, std::make_shared<PJigsawRuntimeData>()});
+  }
+
+  std::vector<std::string> StoredPictures() {
+    return Names(PJigsawPlayerDataProxy::LoadData().value_or(PJigsawPlayerSaveData()).myPictures);
+  }
+
+  ErrorCapture errors;
+};
+
+TEST_F(JigsawPlayerData, ARecordIsScrambledJsonAndADamagedOneIsAbsent) {
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath("fox");
+  EXPECT_THAT(path, testing::EndsWith("/PJigsaw/Record/fox.pjg"));
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {4, 2}}));
+  Bytes stored = ReadFile(path).value();
+  EXPECT_NE(stored[0], '{');
+  PJigsawUtil::DecodeBytes(stored);
+  EXPECT_EQ(AsText(stored), R"({"dataVersion":1,"picNameID":"fox","finishedTiles":[4,2]})");
+  EXPECT_THAT(PJigsawUtil::LoadRecordData("fox").value().finishedTiles, ElementsAre(4, 2));
+
+  WriteScrambled(path, "");
+  EXPECT_FALSE(PJigsawUtil::LoadRecordData("fox"));
+  EXPECT_FALSE(PJigsawUtil::LoadRecordData("never played"));
+  EXPECT_THAT(errors.Take(), IsEmpty());
+  WriteScrambled(path, "{\"finishedT");
+  EXPECT_FALSE(PJigsawUtil::LoadRecordData("fox"));
+  EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("PJigsawUtil: LoadRecordData() error! picNameID = fox")));
+}
+
+TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
+  Load();
+  EXPECT_FALSE(PJigsawUtil::SaveRecordData({.picNameID = "../Player/fox"}));
+  EXPECT_THAT(ListFiles(PJigsawPathDefine::PlayerDataFolderPath()), IsEmpty());
+}
+
+TEST_F(JigsawPlayerData, MyPicturesAreNewestFirstAndOnlyAPlacementRenewsOne) {
+  PJigsawPlayerDataProxy& player = Load();
+  Play("a", 999);
+  Play("b", 1000, true);
+  Play("a", 2000, false, false);
+  EXPECT_THAT(Names(player.GetAllMyJigsawPic(false)), ElementsAre("b", "a"));
+  EXPECT_THAT(Names(player.GetAllMyJigsawPic(true)), ElementsAre("b"));
+  Play("a", 3000);
+  EXPECT_THAT(Names(player.GetAllMyJigsawPic(false)), ElementsAre("a", "b"));
+
+  const auto held = player.GetMyPic("a");
+  player.AddMyPicByASSync({std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{"a", 1, true, "5"}),
+                           std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{"c", 0.5f, false, "4000"})});
+  EXPECT_THAT(Names(player.GetAllMyJigsawPic(false)), ElementsAre("c", "b", "a"));
+  EXPECT_THAT(Names(player.GetAllFinishJigsawPic()), ElementsAre("b", "a"));
+  EXPECT_TRUE(held->isFinished);
+}
+
+TEST_F(JigsawPlayerData, DeletingForgetsAPictureUntilItIsPlayedAgain) {
+  PJigsawPlayerDataProxy& player = Load();
+  std::vector<std::string> deleted;
+  GameResponse::Data::onDeletePicture.Add(
+      &player, [&](const DeletePictureArgs& args) { deleted.push_back(args.picNameID); });
+  const std::string painted =
+      PathDefine::GetPicTexturePath("a", PicTextureType::Paint_High, PicAspectType::Normal, false);
+  Play("a", 1, true);
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "a"}) && WriteFileSafely(painted, AsBytes("png")));
+
+  PJigsawUtil::DeleteRecordData("a");
+  PJigsawUtil::DeleteRecordData("never played");
+  EXPECT_THAT(deleted, ElementsAre("a"));
+  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist("a") || FileExists(painted) || player.GetMyPic("a"));
+  EXPECT_TRUE(player.IsPicDeleted("a"));
+  Play("a", 2);
+  EXPECT_FALSE(player.IsPicDeleted("a"));
+}
+
+TEST_F(JigsawPlayerData, AnUnlockIsAnnouncedOnceAndIgnoredBeforeTheManagerExists) {
+  int announced = 0;
+  GameResponse::Data::onPicUnlockByWatchVideo.Add([&](const PicUnlockByWatchVideoArgs&) { ++announced; });
+  PJigsawDataHelper::UnlockJigsawPic("a");
+  EXPECT_FALSE(PJigsawDataManager::InstanceNotAutoCreate());
+  Load();
+  for (const char* picture : {"a", "a", ""}) PJigsawDataHelper::UnlockJigsawPic(picture);
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(PJigsawDataHelper::IsJigsawPicUnlock("a"));
+  EXPECT_FALSE(PJigsawDataHelper::IsPictureHasRemoveWatermark("a"));
+}
+
+TEST_F(JigsawPlayerData, FinishingWritesTheSaveAtOnce) {
+  Load();
+  Play("started", 1);
+  EXPECT_THAT(StoredPictures(), IsEmpty());
+  Play("finished", 2, true);
+  EXPECT_THAT(StoredPictures(), ElementsAre("finished", "started"));
+}
+
+TEST_F(JigsawPlayerData, AFailedWriteIsTriedAgainByTheNextSave) {
+  Load();
+  Play("a", 1);
+  SetWriteFaultHook([](const std::string&) { return ENOSPC; });
+  PJigsawDataSaver::Instance()->SaveData();
+  EXPECT_THAT(errors.Take(), testing::Contains(StartsWith("PJigsawPlayerDataProxy: WriteToFile() error!")));
+  SetWriteFaultHook({});
+  PJigsawDataSaver::Instance()->SaveData();
+  EXPECT_THAT(StoredPictures(), ElementsAre("a"));
+}
+
+TEST_F(JigsawPlayerData, NothingOverwritesTheSaveBeforeItIsLoaded) {
+  WriteScrambled(PJigsawPathDefine::GetPlayerSaveDataPath(), R"({"myPictures":[null,{"picNameID":"old"}]})");
+  PJigsawDataManager::Instance();
+  Play("early", 1, true);
+  PJigsawDataSaver::Instance()->SaveData();
+  EXPECT_THAT(Names(Load().GetAllMyJigsawPic(false)), ElementsAre("old"));
+}
+
+TEST_F(JigsawPlayerData, CountsForegroundSecondsOnceTheDataIsReady) {
+  WriteScrambled(PJigsawPathDefine::GetPlayerSaveDataPath(), R"({"userPropertyInfo":{}})");
+  GamePrefs::SetInt("userPropertyInfo_launchSecond_total", 100);
+  PJigsawPlayerDataProxy& player = Load();
+  RunSeconds(2);
+  GameResponse::Common::onDataInitFinish.Raise({});
+  RunSeconds(3.5);
+  GlobalData::isInApp = false;
+  RunSeconds(2);
+  player.WriteToFile();
+  EXPECT_EQ(GamePrefs::GetInt("userPropertyInfo_launchSecond_total"), 103);
+}
+
+}  // namespace
+}  // namespace hueloom::test
