@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/kit/kit.h"
+#include "framework/window/base_ui_component.h"
+
+namespace hueloom {
+
+// The line that counts down to the next midnight of the game clock, when new puzzles arrive.
+class GalleyTopCountDownComp : public BaseUIComponent {
+ public:
+  static kit::Node Build();
+
+ private:
+  void OnInit() override;
+  void OnBeforeShow() override;
+  void Update() override;
+  void FitToLanguage();
+  void RefreshText();
+
+  Ref<Text> txt;
+  float m_timer = 0;
+};
+
+}  // namespace hueloom
