@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "desktop/data_folder_lock.h"
+#include "desktop/game_servers.h"
 #include "desktop/phone/desktop_phone.h"
 #include "desktop/quit_signals.h"
 #include "engine/application/system_info.h"
@@ -54,6 +55,7 @@ void OpenDataDir(const Options& options) {
 struct Launch::Parts {
   std::optional<DataFolderLock> lock;
   std::optional<desktop::DesktopPhone> phone;
+  std::optional<GameServers> servers;
   std::optional<Engine> engine;
 };
 
@@ -72,6 +74,7 @@ Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_part
 
   m_parts->phone.emplace(Application::dataDir(), mode == Mode::Player);
   if (mode == Mode::Player) desktop::QuitOnSignals();
+  m_parts->servers.emplace(options);
 
   window.size = options.size;
   window.offscreen = mode == Mode::Scripted;

@@ -6,6 +6,7 @@
 //     pictures/<id>.j, .jpic   the puzzle
 //     pictures/<id>_L.png      its line drawing, small; _H.png large; _PL.png small and in colour
 //     texts/<language>.json    a flat map from key to text
+//     house_videos.json        if there are any: the array that the config API sends as the house-video list
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace hueloom {
 
 inline constexpr char kCatalogueFileName[] = "catalogue.json";
+inline constexpr char kHouseVideosFileName[] = "house_videos.json";
 
 struct CatalogueFile {
   // Relative to the catalogue folder.

@@ -92,7 +92,10 @@ StubServer::StubServer(Handler handler, const Certificate& certificate) : m_stat
   server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   server.set_tcp_nodelay(true).set_keep_alive_max_count(1).Get(".*", answer).Post(".*", answer);
 
+  int socket = -1;
+  server.set_socket_options([&socket](int descriptor) { socket = descriptor; });
   const int port = server.bind_to_any_port("127.0.0.1");
+  listen(socket, SOMAXCONN);  // The library's backlog is too short for a burst of downloads.
   m_state->origin = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
   m_state->thread = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::sleep_for(1ms);

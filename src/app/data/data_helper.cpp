@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "framework/util/game_util.h"
+#include "net/language/language_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -36,11 +37,13 @@ int DataHelper::GetTotalLoginDayCount() {
 }
 
 std::string DataHelper::GetLocalizationText(const std::string& key) {
-  return key;  // TODO(wire): languageProxy()->GetText(key); empty without the data manager.
+  const DataManager* const data = DataManager::InstanceNotAutoCreate();
+  return data ? data->languageProxy()->GetText(key) : std::string();
 }
 
 SystemLanguage DataHelper::GetCurrentLanguage() {
-  return SystemLanguage{10};  // TODO(wire): the language proxy's; English without the data manager.
+  const DataManager* const data = DataManager::InstanceNotAutoCreate();
+  return data ? data->languageProxy()->currentLanguage() : SystemLanguage::English;
 }
 
 bool DataHelper::CheckAndSetClickGolalCD() {

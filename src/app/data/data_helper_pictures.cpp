@@ -3,32 +3,34 @@
 #include "app/data/data_helper.h"
 #include "app/startup/data_manager.h"
 #include "jigsaw/data/pjigsaw_data_helper.h"
+#include "net/catalogue/buildin_pic_data_proxy.h"
+#include "net/catalogue/net_data_helper.h"
+#include "net/catalogue/net_data_manager.h"
 #include "net/catalogue/pic_data.h"
-
-// TODO(wire): remove with the last forward.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace hueloom {
 
 std::shared_ptr<IPicData> DataHelper::GetGenericPicData(const std::string& picNameID) {
   if (picNameID.empty()) return nullptr;
-  // TODO(wire): if (auto picture = NetDataHelper::GetGenericPicData(picNameID, true)) return picture;
+  if (auto picture = NetDataHelper::GetGenericPicData(picNameID, true)) return picture;
   return GetBuiltinPicData(picNameID);
 }
 
 std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(const std::string& picName, PicTypeInUI typeInUI) {
   if (picName.empty()) return nullptr;
   if (typeInUI == PicTypeInUI::baseType) return GetGenericPicData(picName);
-  // TODO(wire): if (auto picture = NetDataHelper::GetGalleryPictureData(picName)) return picture;
+  if (auto picture = NetDataHelper::GetGalleryPictureData(picName)) return picture;
   return GetBuiltinPicData(picName);
 }
 
 std::shared_ptr<IPicData> DataHelper::GetBuiltinPicData(const std::string& picName) {
-  return nullptr;  // TODO(wire): buildinPicDataProxy()->GetBuiltinPicture, if the data manager exists.
+  const DataManager* const data = DataManager::InstanceNotAutoCreate();
+  return data ? data->buildinPicDataProxy()->GetBuiltinPicture(picName) : nullptr;
 }
 
 std::vector<std::string> DataHelper::GetBuiltinPicList() {
-  return {};  // TODO(wire): buildinPicDataProxy()'s list, if the data manager exists.
+  const DataManager* const data = DataManager::InstanceNotAutoCreate();
+  return data ? data->buildinPicDataProxy()->GetBuiltinPicList() : std::vector<std::string>();
 }
 
 bool DataHelper::IsBuiltinPicData(const std::string& picName) {
@@ -36,11 +38,13 @@ bool DataHelper::IsBuiltinPicData(const std::string& picName) {
 }
 
 std::shared_ptr<PicAssetConfig> DataHelper::GetPicAssetConfig(const std::string& picName) {
-  return nullptr;  // TODO(wire): NetAssetDataProxy::GetPicAssetConfig, if NetDataManager exists.
+  NetDataManager* const net = NetDataManager::InstanceNotAutoCreate();
+  return net ? net->netAssetDataProxy()->GetPicAssetConfig(picName) : nullptr;
 }
 
 std::string DataHelper::GetUiImageUrl(const std::string& nameId) {
-  return {};  // TODO(wire): NetAssetDataProxy::GetUiImageUrl, if NetDataManager exists.
+  NetDataManager* const net = NetDataManager::InstanceNotAutoCreate();
+  return net ? net->netAssetDataProxy()->GetUiImageUrl(nameId) : std::string();
 }
 
 std::shared_ptr<MyPJigsawPicture> DataHelper::GetMyPic(const std::string& picNameID) {

@@ -5,13 +5,14 @@
 #include "app/storage/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "net/catalogue/buildin_pic_data_proxy.h"
+#include "net/language/language_proxy.h"
 #include "net/pictures/loading/assetbundle_proxy.h"
 
 namespace hueloom {
 namespace {
 
-// TODO(wire): drop the attribute with the first call.
-[[maybe_unused]] Routine LoadProxy(std::shared_ptr<DataProxy> proxy) {
+Routine LoadProxy(std::shared_ptr<DataProxy> proxy) {
   proxy->Load();
   co_await proxy->WaitUntilDone();
   co_await NextFrame{};
@@ -27,8 +28,8 @@ Routine CleanStorage(std::function<void(float)> report) {
 }  // namespace
 
 DataManager::DataManager() {
-  // TODO(wire): m_BuildInPicDataProxy = std::make_shared<BuildinPicDataProxy>();
-  // TODO(wire): m_LanguageProxy = std::make_shared<LanguageProxy>();
+  m_BuildInPicDataProxy = std::make_shared<BuildinPicDataProxy>();
+  m_LanguageProxy = std::make_shared<LanguageProxy>();
   m_AssetbundleProxy = std::make_shared<AssetbundleProxy>();
 
   // TODO(wire): m_StatisticsProxy = std::make_shared<StatisticsProxy>();
@@ -41,7 +42,7 @@ DataManager::DataManager() {
 }
 
 void DataManager::OnInit() {
-  // TODO(wire): m_LanguageProxy->Init();
+  m_LanguageProxy->Init();
 
   // TODO(wire): m_StatisticsProxy->Init();
   // TODO(wire): m_LiquidityStatisticsProxy->Init();
@@ -50,7 +51,7 @@ void DataManager::OnInit() {
   // TODO(wire): m_achievementProxy->Init();
   // TODO(wire): m_InnerVideoDataProxy->Init();
 
-  // TODO(wire): m_BuildInPicDataProxy->Init();
+  m_BuildInPicDataProxy->Init();
 
   // TODO(wire): ShowProxy::Instance()->Init();
   // TODO(wire): PopRewardProxy::Instance()->Init();
@@ -70,9 +71,9 @@ void DataManager::LoadData(std::function<void(float)> onProgress) {
 
 Routine DataManager::Load(std::function<void(float)> report) {
   Log::Info("------------------- 开始加载数据--------------------");
-  // TODO(wire): co_await LoadProxy(m_BuildInPicDataProxy);
+  co_await LoadProxy(m_BuildInPicDataProxy);
   report(0.85f);
-  // TODO(wire): co_await LoadProxy(m_LanguageProxy);
+  co_await LoadProxy(m_LanguageProxy);
   report(0.87f);
   co_await LoadProxy(m_AssetbundleProxy);
 

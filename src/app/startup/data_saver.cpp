@@ -9,6 +9,7 @@
 #include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "jigsaw/data/pjigsaw_data_saver.h"
+#include "net/catalogue/net_data_manager.h"
 
 namespace hueloom {
 namespace {
@@ -26,7 +27,9 @@ constexpr SaveStep kSaveSteps[] = {
     // TODO(wire): [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
     // TODO(wire): [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },
 
-    // TODO(wire): [] { if (auto* net = NetDataManager::InstanceNotAutoCreate()) net->Save(); },
+    [] {
+      if (auto* net = NetDataManager::InstanceNotAutoCreate()) net->Save();
+    },
 
     [] { GameResponse::Data::onSaveGameDataCheckPoint.Raise({}); },
     // Also the values that nobody marked, such as the day counters.

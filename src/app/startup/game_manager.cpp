@@ -23,6 +23,8 @@
 #include "framework/util/zorv_tools.h"
 #include "framework/window/button_manager.h"
 #include "jigsaw/camera/main_camera_ctrl.h"
+#include "net/catalogue/net_data_manager.h"
+#include "net/catalogue/sync_pic_config_data_manager.h"
 #include "net/pictures/cache/assetbundle_cache_manager.h"
 #include "net/pictures/cache/data_cache_manager.h"
 #include "net/pictures/device/fire_storage_manager.h"
@@ -79,7 +81,7 @@ void InitManagers() {
   // TODO(wire): ShareManager::Instance()->Init();
   GameSoundCtrl::Instance()->Init();
   // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
-  // TODO(wire): SyncPicConfigDataManager::Instance()->Init();
+  SyncPicConfigDataManager::Instance()->Init();
   FireStorageManager::Instance()->Init();
   // TODO(wire): NotificationSysSettingStatusManager::Instance()->Init();
   // TODO(wire): AdRevenuEventManager::Instance()->Init();
@@ -137,7 +139,8 @@ Routine GameManager::LoadData() {
   DataManager::Instance()->LoadData(ReportLoadProgress);
   while (!DataManager::Instance()->isDone()) co_await NextFrame{};
 
-  // TODO(wire): NetDataManager::Instance()->LoadData(); then wait each frame until it is done.
+  NetDataManager::Instance()->LoadData();
+  while (!NetDataManager::Instance()->isDone()) co_await NextFrame{};
   co_await NextFrame{};
 
   // TODO(wire): PJigsawGameManager::Instance()->Init(); then wait each frame until PJigsawDataManager is

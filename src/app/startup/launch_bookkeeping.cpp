@@ -9,6 +9,7 @@
 #include "bridge/sdk_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "net/api/net_config_data_loader.h"
 
 namespace hueloom {
 namespace {
@@ -99,8 +100,9 @@ void GameManager::CheckGameVersion() {
 
 Routine GameManager::CheckUserGroupId() {
   if (GlobalData::UserGroupId() == -1) {
-    // TODO(wire): NetConfigDataLoader::RequestGroupId, answered by AssignGroup(id on Success, else nullopt).
-    AssignGroup(std::nullopt);
+    NetConfigDataLoader::Instance()->RequestGroupId([](NetConfigLoadResponseType result, int id) {
+      AssignGroup(result == NetConfigLoadResponseType::Success ? std::optional(id) : std::nullopt);
+    });
     while (GlobalData::UserGroupId() == -1) co_await NextFrame{};
   }
   co_await NextFrame{};

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 #include "engine/codec/hex.h"
 
 namespace hueloom {
@@ -47,6 +49,18 @@ std::string EncodeForm(const FormFields& fields) {
     form += (form.empty() ? "" : "&") + UrlEncode(name) + "=" + UrlEncode(value);
   }
   return form;
+}
+
+FormFields DecodeForm(std::string_view form) {
+  FormFields fields;
+  while (!form.empty()) {
+    const std::string_view field = form.substr(0, form.find('&'));
+    form.remove_prefix(std::min(field.size() + 1, form.size()));
+    const size_t equals = field.find('=');
+    const std::string_view value = equals == std::string_view::npos ? "" : field.substr(equals + 1);
+    if (!field.empty()) fields.emplace_back(UrlDecode(field.substr(0, equals)), UrlDecode(value));
+  }
+  return fields;
 }
 
 bool IsLoopbackHost(const std::string& host) {

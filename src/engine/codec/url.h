@@ -15,6 +15,7 @@ std::string UrlEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);
 // "a=1&b=2", with names and values encoded.
 std::string EncodeForm(const FormFields& fields);
+FormFields DecodeForm(std::string_view form);
 
 // Whether a host name or address, without port or brackets, is this machine.
 bool IsLoopbackHost(const std::string& host);

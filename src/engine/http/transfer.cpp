@@ -30,20 +30,35 @@ std::string UrlPart(CURLU* url, CURLUPart which) {
   return text;
 }
 
+bool Parse(const std::string& text, CURLU* url) {
+  return curl_url_set(url, CURLUPART_URL, text.c_str(), CURLU_ALLOW_SPACE) == CURLUE_OK;
+}
+
+bool IsLoopback(CURLU* url) {
+  const std::string host = UrlPart(url, CURLUPART_HOST);
+  return host == "[::1]" || IsLoopbackHost(host);
+}
+
+bool IsSecure(CURLU* url) {
+  const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+  return scheme == "https" || (scheme == "http" && IsLoopback(url));
+}
+
 }  // namespace
 
-Transfer::Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body) {
-  const bool isParsed = curl_url_set(m_url.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) == CURLUE_OK;
-  const std::string scheme = UrlPart(m_url.get(), CURLUPART_SCHEME);
-  const std::string host = UrlPart(m_url.get(), CURLUPART_HOST);
-  m_isLoopback = host == "[::1]" || IsLoopbackHost(host);
+bool Transfer::IsAllowed(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+  return Parse(url, parsed.get()) && IsSecure(parsed.get());
+}
 
-  if (!isParsed) {
+Transfer::Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body) {
+  if (!Parse(url, m_url.get())) {
     Complete(CURLE_URL_MALFORMAT);
-  } else if (scheme != "https" && !(scheme == "http" && m_isLoopback)) {
+  } else if (!IsSecure(m_url.get())) {
     m_isDone = true;
     m_error = "Insecure connection not allowed";
   } else {
+    m_isLoopback = IsLoopback(m_url.get());
     Configure(headers, body);
     curl_multi_add_handle(Multi(), m_handle.get());
   }

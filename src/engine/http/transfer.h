@@ -16,6 +16,8 @@ class Transfer {
  public:
   using Headers = std::map<std::string, std::string>;
 
+  static bool IsAllowed(const std::string& url);
+
   // Starts at once. A URL that may not be fetched leaves the transfer done, with an error.
   Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body);
   Transfer(const Transfer&) = delete;

@@ -24,6 +24,10 @@ struct InFlight {
 
 }  // namespace
 
+bool WebRequest::IsAllowed(const std::string& url) {
+  return Transfer::IsAllowed(url);
+}
+
 WebRequest::WebRequest(std::string url) : m_url(std::move(url)) {}
 
 WebRequest::~WebRequest() {

@@ -30,6 +30,9 @@ class WebRequest {
   static constexpr char kAborted[] = "Request aborted";
   static constexpr char kNoInternet[] = "No Internet Connection";
 
+  // Whether the URL is well formed and of a kind that may be fetched.
+  static bool IsAllowed(const std::string& url);
+
   // A GET, unless it is given a form or a body.
   explicit WebRequest(std::string url);
   ~WebRequest();

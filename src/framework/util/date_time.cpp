@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/codec/json.h"
 #include "engine/core/time.h"
 
 namespace hueloom {
@@ -224,6 +225,17 @@ DateTime DateTime::operator+(TimeSpan span) const {
   DateTime sum;
   sum.m_ticks = m_ticks + std::clamp(span.ticks(), -m_ticks, kMaxTicks - m_ticks);
   return sum;
+}
+
+Json ToJsonValue(const DateTime& dateTime) {
+  return ToJsonValue(dateTime.ToString("yyyy-MM-ddTHH:mm:ss"));
+}
+
+void ReadJson(const Json& json, DateTime& dateTime) {
+  if (json.is_null()) return;
+  const std::optional<DateTime> parsed = DateTime::TryParse(JsonText(json));
+  if (!parsed) throw JsonError("expected a date");
+  dateTime = *parsed;
 }
 
 }  // namespace hueloom

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/codec/json_fwd.h"
+
 namespace hueloom {
 
 // A signed length of time, counted in ticks of 100 ns.
@@ -117,5 +119,9 @@ class DateTime {
  private:
   int64_t m_ticks = 0;
 };
+
+// In a record's JSON a date is the text "2024-03-07T09:05:30".
+Json ToJsonValue(const DateTime& dateTime);
+void ReadJson(const Json& json, DateTime& dateTime);
 
 }  // namespace hueloom

@@ -14,7 +14,7 @@ struct PersistentCall {
 
   std::function<void(Done)> send;
   // After a failure other than a missing network, which is tried again in 5 seconds.
-  double retrySeconds = 0;
+  int retrySeconds = 0;
   // Begins the warning about each failure.
   std::string label;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/data/data_proxy.h"
-#include "app/storage/pic_texture_type.h"
 #include "net/catalogue/pic_data.h"
 #include "net/catalogue/record_index.h"
 

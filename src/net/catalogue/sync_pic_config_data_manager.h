@@ -5,6 +5,7 @@
 
 #include "app/events/game_response_args.h"
 #include "framework/core/scene_singleton.h"
+#include "net/api/response_types.h"
 
 namespace hueloom {
 
@@ -34,7 +35,7 @@ class SyncPicConfigDataManager : public SceneSingleton<SyncPicConfigDataManager>
   void CheckToDownloadPictureConfig();
   Routine SendBatches();
   void SendBatch(const std::vector<SyncPicData>& batch);
-  void OnReply(const FinishLoadPictureConfigArgs* args);
+  void OnReply(NetConfigLoadResponseType result, const FinishLoadPictureConfigArgs* args);
 
   std::deque<std::vector<SyncPicData>> m_picListQueue;
   std::set<std::string> m_loadingPicList;

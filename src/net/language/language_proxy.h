@@ -30,7 +30,6 @@ class LanguageProxy : public DataProxy {
  private:
   const std::string* FindText(const std::string& key, SystemLanguage language) const;
   void RequestNetLanguageData();
-  Routine DoRequestNetLanguageData(SystemLanguage systemLanguage, std::string version, bool forceDo);
   void OnFinishLoadLanguageConfig(const FinishLoadLanguageConfigArgs& args);
 
   LanguageSaveData m_SaveData;

@@ -1,0 +1,16 @@
+#include "server/server.h"
+
+#include "server/config_api/config_api.h"
+#include "server/static_content.h"
+
+namespace hueloom::server {
+
+Router MakeRoutes(const ServerOptions& options) {
+  Router router;
+  AddConfigApiRoutes(router, options.catalogueDir, options.dataDir);
+  // Last, because it answers every GET that is left.
+  AddStaticContentRoute(router, options.catalogueDir);
+  return router;
+}
+
+}  // namespace hueloom::server
