@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 
-.PHONY: game run test bench install package packages format clean
+.PHONY: game all-targets run test bench install package packages format clean
 
 game: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target play
@@ -17,7 +17,13 @@ test: packages
 	$(MAKE) all-targets
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure $(ARGS)
 
-.PHONY: all-targets
+install: game
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: packages
+	$(MAKE) game
+	cd $(BUILD) && cpack
+
 all-targets: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 

@@ -1,0 +1,23 @@
+# Installation and the Debian package. The programs find their files relative to themselves
+# (engine/core/install.h), so the layout is the build folder's and any prefix works.
+install(TARGETS hueloom hueloom-server RUNTIME DESTINATION bin)
+install(TARGETS hueloom-video LIBRARY DESTINATION lib/hueloom)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/hueloom/assets ${CMAKE_BINARY_DIR}/share/hueloom/catalogue
+  DESTINATION share/hueloom FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+install(FILES packaging/hueloom.desktop DESTINATION share/applications)
+install(FILES content/sprites/brand/logo_mark.svg DESTINATION share/icons/hicolor/scalable/apps
+  RENAME hueloom.svg)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME hueloom)
+set(CPACK_PACKAGE_CONTACT "The Hueloom developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polygon jigsaw game")
+set(CPACK_PACKAGE_DESCRIPTION "Drag numbered pieces, cut along the shapes of a picture, onto the board.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What is opened at run time, and so escapes the scan of the programs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-wqy-microhei, libegl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)
