@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 // The numbers of these enumerations cross the native boundary, so they never change.
 
 namespace hueloom {
@@ -18,6 +20,7 @@ enum class SDKPropertyType { SetUserProperty = 0, SetAddedProperty = 1, SetOnceP
 enum class DeviceVibrateLevel { level1 = 1, level2 = 2, level3 = 3, level4 = 4 };
 
 enum class LoginPlatformType { Unknown = -1, Facebook = 1, Google = 2, Apple = 3 };
+BOOST_DESCRIBE_ENUM(LoginPlatformType, Unknown, Facebook, Google, Apple)
 
 enum class LogoutPlatformType { Firebase = 0, Facebook = 1, Google = 2, Apple = 3 };
 

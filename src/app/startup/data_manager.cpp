@@ -8,6 +8,10 @@
 #include "net/catalogue/buildin_pic_data_proxy.h"
 #include "net/language/language_proxy.h"
 #include "net/pictures/loading/assetbundle_proxy.h"
+#include "telemetry/liquidity/liquidity_statistics_proxy.h"
+#include "telemetry/reminders/push_info_proxy.h"
+#include "telemetry/revenue/ad_revenu_event_manager.h"
+#include "telemetry/statistics/statistics_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -32,9 +36,9 @@ DataManager::DataManager() {
   m_LanguageProxy = std::make_shared<LanguageProxy>();
   m_AssetbundleProxy = std::make_shared<AssetbundleProxy>();
 
-  // TODO(wire): m_StatisticsProxy = std::make_shared<StatisticsProxy>();
-  // TODO(wire): m_LiquidityStatisticsProxy = std::make_shared<LiquidityStatisticsProxy>();
-  // TODO(wire): m_pushInfoProxy = std::make_shared<PushInfoProxy>();
+  m_StatisticsProxy = std::make_shared<StatisticsProxy>();
+  m_LiquidityStatisticsProxy = std::make_shared<LiquidityStatisticsProxy>();
+  m_pushInfoProxy = std::make_shared<PushInfoProxy>();
 
   // TODO(wire): m_userPropDataProxy = std::make_shared<UserPropDataProxy>();
   // TODO(wire): m_achievementProxy = std::make_shared<AchievementProxy>();
@@ -44,8 +48,8 @@ DataManager::DataManager() {
 void DataManager::OnInit() {
   m_LanguageProxy->Init();
 
-  // TODO(wire): m_StatisticsProxy->Init();
-  // TODO(wire): m_LiquidityStatisticsProxy->Init();
+  m_StatisticsProxy->Init();
+  m_LiquidityStatisticsProxy->Init();
 
   // TODO(wire): m_userPropDataProxy->Init();
   // TODO(wire): m_achievementProxy->Init();
@@ -59,9 +63,9 @@ void DataManager::OnInit() {
 }
 
 void DataManager::Update() {
-  // TODO(wire): m_StatisticsProxy->Tick(Time::deltaTime());
-  // TODO(wire): m_LiquidityStatisticsProxy->Tick(Time::deltaTime());
-  // TODO(wire): AdRevenuEventManager::Instance()->Update();
+  m_StatisticsProxy->Tick(Time::deltaTime());
+  m_LiquidityStatisticsProxy->Tick(Time::deltaTime());
+  AdRevenuEventManager::Instance()->Update();
 }
 
 void DataManager::LoadData(std::function<void(float)> onProgress) {
@@ -77,9 +81,9 @@ Routine DataManager::Load(std::function<void(float)> report) {
   report(0.87f);
   co_await LoadProxy(m_AssetbundleProxy);
 
-  // TODO(wire): co_await LoadProxy(m_StatisticsProxy);
-  // TODO(wire): co_await LoadProxy(m_LiquidityStatisticsProxy);
-  // TODO(wire): co_await LoadProxy(m_pushInfoProxy);
+  co_await LoadProxy(m_StatisticsProxy);
+  co_await LoadProxy(m_LiquidityStatisticsProxy);
+  co_await LoadProxy(m_pushInfoProxy);
 
   // TODO(wire): co_await LoadProxy(m_userPropDataProxy);
   // TODO(wire): co_await LoadProxy(m_achievementProxy);

@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "jigsaw/data/pjigsaw_data_saver.h"
 #include "net/catalogue/net_data_manager.h"
+#include "telemetry/liquidity/liquidity_statistics_proxy.h"
+#include "telemetry/statistics/statistics_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -21,8 +23,8 @@ constexpr SaveStep kSaveSteps[] = {
 
     [] { PJigsawDataSaver::Instance()->SaveData(); },
 
-    // TODO(wire): [] { DataManager::Instance()->statisticsProxy()->WriteToFile(); },
-    // TODO(wire): [] { DataManager::Instance()->liquidityStatisticsProxy()->WriteToFile(); },
+    [] { DataManager::Instance()->statisticsProxy()->WriteToFile(); },
+    [] { DataManager::Instance()->liquidityStatisticsProxy()->WriteToFile(); },
 
     // TODO(wire): [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
     // TODO(wire): [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },

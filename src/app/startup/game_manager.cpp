@@ -30,6 +30,13 @@
 #include "net/pictures/device/fire_storage_manager.h"
 #include "net/pictures/device/native_texture_center.h"
 #include "telemetry/statistics_helper_new.h"
+#include "telemetry/attribution/appsflyer_center.h"
+#include "telemetry/errors/exception_hunter.h"
+#include "telemetry/reminders/notification_center.h"
+#include "telemetry/reminders/notification_sys_setting_status_manager.h"
+#include "telemetry/reminders/push_manager.h"
+#include "telemetry/retention/machine_learn_center.h"
+#include "telemetry/revenue/ad_revenu_event_manager.h"
 
 namespace hueloom {
 namespace {
@@ -48,8 +55,8 @@ const Scene kGameScene(GameManager::kSceneName, [](SceneObject* stage) {
 
 // Listeners are called in the order in which they subscribed, so this order is part of the game's behaviour.
 void InitManagers() {
-  // TODO(wire): ExceptionHunter::Instance()->Init();
-  // TODO(wire): NotificationCenter::Init();
+  ExceptionHunter::Instance()->Init();
+  NotificationCenter::Init();
   TimeManager::Instance()->Init();
   DeepLinkManager::Instance()->Init();
   ZorvTools::Init();
@@ -67,15 +74,15 @@ void InitManagers() {
   DataManager::Instance()->Init();
   DataSaver::Instance()->Init();
 
-  // TODO(wire): AppsflyerCenter::Init();
+  AppsflyerCenter::Init();
   SDKManager::Instance()->SetAutoLoadAdEnable(true);
   SDKManager::Instance()->InitSDKManager();
-  // TODO(wire): PushManager::Instance()->Init();
+  PushManager::Instance()->Init();
   // TODO(wire): AdManager::Instance()->Init();
   GameVersion::Init();
   // TODO(wire): GameHelper::ClearTempCacheFile();
 
-  // TODO(wire): MachineLearnCenter::Instance()->Init();
+  MachineLearnCenter::Instance()->Init();
   NativeTextureCenter::Instance()->Init();
   FileIOErrorListener::Instance()->Init();
   // TODO(wire): ShareManager::Instance()->Init();
@@ -83,8 +90,8 @@ void InitManagers() {
   // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
   SyncPicConfigDataManager::Instance()->Init();
   FireStorageManager::Instance()->Init();
-  // TODO(wire): NotificationSysSettingStatusManager::Instance()->Init();
-  // TODO(wire): AdRevenuEventManager::Instance()->Init();
+  NotificationSysSettingStatusManager::Instance()->Init();
+  AdRevenuEventManager::Instance()->Init();
   // TODO(wire): AdBannerUICtrl::Instance()->Init();
 
   // TODO(wire): UILogicController::Instance()->Init();

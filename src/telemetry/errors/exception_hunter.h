@@ -1,0 +1,34 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "framework/core/scene_singleton.h"
+#include "telemetry/errors/exception_agent.h"
+
+namespace hueloom {
+
+// Catches every error that any thread logs, and every few seconds sends them to the native side as "act_error"
+// events, one for each distinct stack. The work of a batch is spread over frames.
+class ExceptionHunter : public SceneSingleton<ExceptionHunter> {
+ public:
+  // Any thread.
+  static void AddErrorInfo(ExceptionInfo eInfo);
+  static void SendInfoDirectly(const AnalyticsMap& map);
+
+ private:
+  void OnInit() override;
+  void OnDestroy() override;
+  static void OnLogCallbackHandler(LogLevel level, std::string_view message, std::string_view origin);
+  static std::vector<ExceptionInfo> TakeBatch();
+  Routine Send();
+
+  // Static, so that a thread which is logging needs nothing of the component.
+  static inline std::mutex mLock;
+  static inline std::vector<ExceptionInfo> mCurExceptionList;
+
+  std::optional<ExceptionAgent> mExceptionAgent;
+  std::optional<int> m_logCallback;
+};
+
+}  // namespace hueloom
