@@ -187,7 +187,10 @@ struct StatisticsHelper_New {
     e_progress,
     e_show_number_status,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(StatisticsBaseEvent, e_action, e_source, e_result, e_status, e_object, e_type, e_scenes, e_number, e_group_number, e_retention_days, e_play_days, e_amount, e_name, e_source_network, e_source_adgroup, e_source_creative, e_source_campaign, e_piece_number, e_progress, e_show_number_status)
+  BOOST_DESCRIBE_NESTED_ENUM(StatisticsBaseEvent, e_action, e_source, e_result, e_status, e_object, e_type,
+                             e_scenes, e_number, e_group_number, e_retention_days, e_play_days, e_amount,
+                             e_name, e_source_network, e_source_adgroup, e_source_creative, e_source_campaign,
+                             e_piece_number, e_progress, e_show_number_status)
 };
 
 }  // namespace hueloom

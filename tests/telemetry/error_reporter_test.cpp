@@ -29,12 +29,16 @@ TEST(ErrorReporter, ErrorsOfSeveralThreadsAreGroupedByBatch) {
   test::RunSeconds(5.6);
   Log::Error("disk");
   test::RunSeconds(0.4);
-  EXPECT_THAT(run.Take(), ElementsAre(R"(act_error "e_object":")" + Md5Hex(AsBytes("abstract stack: disk")) +
-      R"(","e_action":"HueloomError","e_source":"disk","e_scenes":"abstract stack: disk",)"
-      R"("e_type":"Ios","e_status":"7.5.0.12","e_number":750,"e_count":12)"));
+  EXPECT_THAT(
+      run.Take(),
+      ElementsAre(R"(act_error "e_object":")" + Md5Hex(AsBytes("abstract stack: disk")) +
+                  R"(","e_action":"HueloomError","e_source":"disk","e_scenes":"abstract stack: disk",)"
+                  R"("e_type":"Ios","e_status":"7.5.0.12","e_number":750,"e_count":12)"));
 
   test::RunSeconds(8);
-  const auto once = [](const std::string& reason) { return AllOf(HasSubstr(R"("e_source":")" + reason), EndsWith(R"("e_count":1)")); };
+  const auto once = [](const std::string& reason) {
+    return AllOf(HasSubstr(R"("e_source":")" + reason), EndsWith(R"("e_count":1)"));
+  };
   EXPECT_THAT(run.Take(), ElementsAre(once("one"), once("two"), once("disk")));
 }
 
@@ -44,8 +48,12 @@ TEST(ErrorReporter, ReadsTheKindFromMessagesThatSpellItOut) {
       {LogLevel::Exception, "range: 5", {"HueloomException", "range: 5", "S"}},
       {LogLevel::Exception, "An Exception: 5", {"HueloomException", "An Exception: 5", "S"}},
       {LogLevel::Error, "IOException: no", {"HueloomError", "IOException: no", "S"}},
-      {LogLevel::Error, "Unhandled Exception: A.B.Oops: why at f [0x00000] at g in <filename unknown>:0", {"Oops", "why", "S\nf \ng"}},
-      {LogLevel::Error, "Unhandled Exception: LuaScriptException: a.lua stack traceback: x [C]", {"LuaScriptException", "a.lua ", "S\nx \n[C]"}},
+      {LogLevel::Error,
+       "Unhandled Exception: A.B.Oops: why at f [0x00000] at g in <filename unknown>:0",
+       {"Oops", "why", "S\nf \ng"}},
+      {LogLevel::Error,
+       "Unhandled Exception: LuaScriptException: a.lua stack traceback: x [C]",
+       {"LuaScriptException", "a.lua ", "S\nx \n[C]"}},
   };
   for (const auto& [level, message, expected] : cases) {
     EXPECT_EQ(ExceptionInfo::FromLogEntry(level, message, "S"), expected) << message;

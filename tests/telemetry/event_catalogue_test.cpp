@@ -81,7 +81,8 @@ TEST(EventCatalogue, ALaunchNamesItsOriginAndEndsWithTheDays) {
   test::TelemetryRun run;
   run.native.Answer("GetFreeStorageSpace", int64_t{-1});
   S::Send_AppLaunch(S::Action_AppLaunch::app_launch);
-  EXPECT_THAT(run.Take(), ElementsAre(R"(act_app_launch "e_action":"app_launch","e_status":"0","e_source":"other")"));
+  EXPECT_THAT(run.Take(),
+              ElementsAre(R"(act_app_launch "e_action":"app_launch","e_status":"0","e_source":"other")"));
 
   GlobalData::SetAppLaunchDailyCount(2);
   GlobalData::SetRetentionDayCount(9);
@@ -89,13 +90,15 @@ TEST(EventCatalogue, ALaunchNamesItsOriginAndEndsWithTheDays) {
   GlobalData::SetUserGroupId(17);
   run.native.Answer("GetFreeStorageSpace", int64_t{2'500'000});
   run.native.On("GetStringDataFromLaunchBundle", [](const NativeArgs& args) {
-    std::map<std::string, std::string> extras = {{"notification_from", "firebase"}, {"notification_time", "20"}};
+    std::map<std::string, std::string> extras = {{"notification_from", "firebase"},
+                                                 {"notification_time", "20"}};
     return extras[std::get<std::string>(args[0])];
   });
   S::Send_AppLaunch(S::Action_AppLaunch::app_launch);
-  EXPECT_THAT(run.native.Analytics(),
-              ElementsAre(R"(act_app_launch {"e_action":"app_launch","e_status":"2","e_source":"firebase_notify_20",)"
-                          R"("e_amount":2.5,"e_retention_days":9,"e_play_days":4,"e_group_number":17})"));
+  EXPECT_THAT(
+      run.native.Analytics(),
+      ElementsAre(R"(act_app_launch {"e_action":"app_launch","e_status":"2","e_source":"firebase_notify_20",)"
+                  R"("e_amount":2.5,"e_retention_days":9,"e_play_days":4,"e_group_number":17})"));
 }
 
 }  // namespace

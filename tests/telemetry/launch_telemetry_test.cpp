@@ -31,18 +31,24 @@ TEST(LaunchTelemetry, AFirstLaunchAPauseAndTheLaunchAfter) {
     test::ScriptedNative native;
     test::Driver game(Offline());
     WaitForTheData();
-    EXPECT_THAT(native.Analytics(), ElementsAre(StartsWith(R"(act_first_open {"e_action":"first_open","e_retention_days":1,"e_play_days":1,)"),
-      StartsWith(R"(act_app_launch {"e_action":"app_launch","e_status":"1","e_source":"other","e_amount":)"),
-      "u_total_completed_puzzle_count=0", "u_notification_state=off", StartsWith("u_total_wand_count="),
-      "u_status_sound_effect=on", "u_status_vibration=on", "u_status_show_numbers=on", StartsWith("u_status_long_press="),
-      "u_install_platform=brindlewerk", "u_group_number=" + std::to_string(GlobalData::UserGroupId())));
+    EXPECT_THAT(
+        native.Analytics(),
+        ElementsAre(
+            StartsWith(R"(act_first_open {"e_action":"first_open","e_retention_days":1,"e_play_days":1,)"),
+            StartsWith(
+                R"(act_app_launch {"e_action":"app_launch","e_status":"1","e_source":"other","e_amount":)"),
+            "u_total_completed_puzzle_count=0", "u_notification_state=off", StartsWith("u_total_wand_count="),
+            "u_status_sound_effect=on", "u_status_vibration=on", "u_status_show_numbers=on",
+            StartsWith("u_status_long_press="), "u_install_platform=brindlewerk",
+            "u_group_number=" + std::to_string(GlobalData::UserGroupId())));
 
     test::RunSeconds(2);
     native.ClearCalls();
     game.Run("pause");
     test::RunSeconds(5);
     game.Run("resume");
-    EXPECT_THAT(native.Analytics("u_"), ElementsAre(StartsWith("u_total_session_time="), StartsWith("u_rewarded_ad_wand_left=")));
+    EXPECT_THAT(native.Analytics("u_"),
+                ElementsAre(StartsWith("u_total_session_time="), StartsWith("u_rewarded_ad_wand_left=")));
     EXPECT_NEAR(SessionSeconds(native), 2, 0.1);
     test::RunSeconds(1);
   });
@@ -53,7 +59,8 @@ TEST(LaunchTelemetry, AFirstLaunchAPauseAndTheLaunchAfter) {
   EXPECT_THAT(native.Analytics("act_first_open"), testing::IsEmpty());
   game.Run("pause");
   EXPECT_NEAR(SessionSeconds(native), 3, 0.2) << "closing the window saved the total";
-  EXPECT_THAT(ReadTextFile(Application::dataDir() / "native-log.jsonl").value(), StartsWith(R"({"call":"SendAnalyticsEvent","args":["act_first_open",)"));
+  EXPECT_THAT(ReadTextFile(Application::dataDir() / "native-log.jsonl").value(),
+              StartsWith(R"({"call":"SendAnalyticsEvent","args":["act_first_open",)"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(Milestones, GoOutOnceInsideTheirWindowAndStaySentAfterARestart) {
   const DateTime activation(2030, 5, 1);
   const auto launchAfter = [&](test::TelemetryRun& run, double hours) {
     Time::SetUtcOffsetSeconds(0);
-    Time::SetUnixMilliseconds(std::llround((activation.AddHours(hours) - DateTime::UnixEpoch()).totalMilliseconds()));
+    Time::SetUnixMilliseconds(
+        std::llround((activation.AddHours(hours) - DateTime::UnixEpoch()).totalMilliseconds()));
     GlobalData::SetRegisterDateTime(activation);
     run.liquidity().Load();
   };
@@ -52,7 +53,11 @@ TEST(Milestones, GoOutOnceInsideTheirWindowAndStaySentAfterARestart) {
 
 TEST(Milestones, EachCounterFollowsItsOwnActivity) {
   test::TelemetryRun run;
-  run.DeliverConfig({{"ua_st", "pl_0:1"}, {"ua_on", "si_0:90"}, {"ua_ac", "pl_0:1"}, {"ua_ai", "pl_0:1"}, {"ua_ar", "pl_0:1"}});
+  run.DeliverConfig({{"ua_st", "pl_0:1"},
+                     {"ua_on", "si_0:90"},
+                     {"ua_ac", "pl_0:1"},
+                     {"ua_ai", "pl_0:1"},
+                     {"ua_ar", "pl_0:1"}});
   Liquidity::WatchInner();
   run.liquidity().Load();
   run.liquidity().Tick(500);

@@ -25,7 +25,8 @@ struct Gallery : Object, IPictureWindowAgent {
 TEST(PictureFunnel, AStepGoesOutOnceAndStaysSentAfterARestart) {
   Gallery gallery;
   const SpecialJigsawGameCustomData origin(&gallery, "Birds", {PictureUnlockData::UnlockType::onlyVideo}, 4);
-  const std::string tap = R"(act_category_funnel "e_action":"click_puzzle","e_scenes":"Birds","e_object":"owl","e_source":4)";
+  const std::string tap =
+      R"(act_category_funnel "e_action":"click_puzzle","e_scenes":"Birds","e_object":"owl","e_source":4)";
 
   test::InFreshProcess([&] {
     test::TelemetryRun run;
@@ -33,11 +34,15 @@ TEST(PictureFunnel, AStepGoesOutOnceAndStaysSentAfterARestart) {
     Funnel::CheckSendImageFunnle(Step::click, "owl", &origin);
     Funnel::CheckSendImageFunnle(Step::click, "owl", &origin);
     Funnel::CheckSendImageFunnle(Step::unfinish, "owl", nullptr, 0.25f);
-    EXPECT_THAT(run.Take(), ElementsAre(tap,
-        R"(act_jigsaw_funnel "e_action":"click","e_object":"owl","e_scenes":"home","e_status":"reward",)"
-        R"("e_show_number_status":"on","e_source":"Birds")", tap,
-        R"(act_jigsaw_funnel "e_action":"unfinish","e_object":"owl","e_scenes":"none","e_status":"nonreward",)"
-        R"("e_show_number_status":"on","e_progress":"0.25")"));
+    EXPECT_THAT(
+        run.Take(),
+        ElementsAre(
+            tap,
+            R"(act_jigsaw_funnel "e_action":"click","e_object":"owl","e_scenes":"home","e_status":"reward",)"
+            R"("e_show_number_status":"on","e_source":"Birds")",
+            tap,
+            R"(act_jigsaw_funnel "e_action":"unfinish","e_object":"owl","e_scenes":"none","e_status":"nonreward",)"
+            R"("e_show_number_status":"on","e_progress":"0.25")"));
     Funnel::AddPicPiantTime("owl", 300);
     run.statistics().WriteToFile();
   });
@@ -49,7 +54,8 @@ TEST(PictureFunnel, AStepGoesOutOnceAndStaysSentAfterARestart) {
   run.statistics().Load();
   Funnel::CheckSendImageFunnle(Step::click, "owl", &origin);
   Funnel::CheckSendImageFunnle_Finish("owl", &origin, Funnel::AddPicPiantTime("owl", 50));
-  EXPECT_THAT(run.Take(), ElementsAre(tap, HasSubstr("finish_puzzle"), testing::EndsWith(R"("e_number":"350")")));
+  EXPECT_THAT(run.Take(),
+              ElementsAre(tap, HasSubstr("finish_puzzle"), testing::EndsWith(R"("e_number":"350")")));
 
   GameResponse::Data::onDeletePicture.Raise({"owl"});
   EXPECT_EQ(Funnel::AddPicPiantTime("owl", 0), 0);
@@ -66,7 +72,9 @@ TEST(PictureFunnel, ADamagedFileStartsOverAndOnlyAnOpenBoardCountsAsPuzzleTime) 
   Application::SetPaused(true);
   run.statistics().Tick(7);
   PJigsawResponse::Jigsaw::onPJigsawExit.Raise({});
-  EXPECT_THAT(run.Take("u_"), ElementsAre("u_puzzle_palette_default_status=hide", "u_total_session_time=0", testing::StartsWith("u_rewarded_ad_wand_left="), "u_total_puzzle_time=2.5"));
+  EXPECT_THAT(run.Take("u_"),
+              ElementsAre("u_puzzle_palette_default_status=hide", "u_total_session_time=0",
+                          testing::StartsWith("u_rewarded_ad_wand_left="), "u_total_puzzle_time=2.5"));
 }
 
 TEST(PictureFunnel, ACategoryIsShownOncePerOpeningOfTheGallery) {

@@ -15,11 +15,14 @@ constexpr char kSchedule[] = "9,t0,c0,20,t1,c1|1,2,3,4||x,t,c,21,t2,c2";
 TEST(Reminders, AndroidGetsTheFirstScheduleOfARunAsOneList) {
   test::TelemetryRun run;
   NotificationCenter::Init();
-  for (const char* schedule : {"", kSchedule, "8,later,ignored"}) run.DeliverConfig({{"notification", schedule}});
+  for (const char* schedule : {"", kSchedule, "8,later,ignored"})
+    run.DeliverConfig({{"notification", schedule}});
 
   const auto calls = run.native.CallsOf("OpenPush");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].ToString(), R"(OpenPush("[{"Day":0,"Hour":9,"Title":"t0","Content":"c0"},)"
+  EXPECT_EQ(
+      calls[0].ToString(),
+      R"(OpenPush("[{"Day":0,"Hour":9,"Title":"t0","Content":"c0"},)"
       R"({"Day":0,"Hour":20,"Title":"t1","Content":"c1"},{"Day":3,"Hour":21,"Title":"t2","Content":"c2"}]"))");
 }
 
@@ -28,7 +31,9 @@ struct RecordingBridge : SDKManager {
   using SDKManager::RegisterPush;
   void CheckIsAllowNotification(FlagCallback onResult) override { onResult(false); }
   void ClearPush() override { heard.push_back("clear"); }
-  void RegisterPush(Text title, Text, float hour) override { heard.push_back(fmt::format("{} in {}", title, hour)); }
+  void RegisterPush(Text title, Text, float hour) override {
+    heard.push_back(fmt::format("{} in {}", title, hour));
+  }
 
   std::vector<std::string> heard;
 };

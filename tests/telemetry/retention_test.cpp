@@ -29,7 +29,8 @@ TEST(Retention, AsksAtEveryLaunchUntilTheAnswerIsFinal) {
     EXPECT_EQ(GamePrefs::GetString("ML_RETENTION"), stored);
   }
   ASSERT_EQ(server.requests().size(), 3u);
-  EXPECT_EQ(server.requests()[0].target, "/v1/predit/projects/hueloom/users/a%2Fb/retention?regist_date=20300501");
+  EXPECT_EQ(server.requests()[0].target,
+            "/v1/predit/projects/hueloom/users/a%2Fb/retention?regist_date=20300501");
   EXPECT_THAT(run.native.Analytics("u_ret"), testing::ElementsAre(R"(u_retention_new {"e_object":"a/b"})"));
 }
 

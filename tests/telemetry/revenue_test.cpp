@@ -21,7 +21,9 @@ TEST(AdRevenue, SumsGoOutAtEachFlushMoment) {
   test::TelemetryRun run;
   UIAdLogicCtrl::Instance()->adPicName = "owl";
   Impression(1, "a", 0.5);
-  EXPECT_THAT(run.Take("ads_"), ElementsAre(R"(ads_revdata "adunit_format":"banner","network_name":"a","publisher_revenue":0.5)"));
+  EXPECT_THAT(
+      run.Take("ads_"),
+      ElementsAre(R"(ads_revdata "adunit_format":"banner","network_name":"a","publisher_revenue":0.5)"));
 
   const Action moments[] = {
       [&] {
@@ -43,7 +45,10 @@ TEST(AdRevenue, SumsGoOutAtEachFlushMoment) {
     Impression(3, "b", 0.5);
     EXPECT_THAT(run.Take("ads_"), IsEmpty());
     flush();
-    EXPECT_THAT(run.Take("ads_"), ElementsAre(testing::EndsWith(R"("b","publisher_revenue":0.75,"e_amount":2,"e_object":"owl")"), testing::EndsWith(R"("a","publisher_revenue":0.125,"e_amount":1,"e_object":"owl")")));
+    EXPECT_THAT(
+        run.Take("ads_"),
+        ElementsAre(testing::EndsWith(R"("b","publisher_revenue":0.75,"e_amount":2,"e_object":"owl")"),
+                    testing::EndsWith(R"("a","publisher_revenue":0.125,"e_amount":1,"e_object":"owl")")));
   }
 }
 
@@ -52,7 +57,9 @@ TEST(AdRevenue, TheRunningSumGoesOnFromItsSetting) {
   GamePrefs::SetFloat("ua_revenue124", 0.008f);
   Impression(1, "a", 0.002);
   Impression(1, "a", 0.004);
-  EXPECT_THAT(run.Take("ua_"), ElementsAre(R"(ua_adrev "value":0.002,"currency":"USD")", testing::StartsWith(R"(ua_adrev10 "value":0.01)"), R"(ua_adrev "value":0.004,"currency":"USD")"));
+  EXPECT_THAT(run.Take("ua_"), ElementsAre(R"(ua_adrev "value":0.002,"currency":"USD")",
+                                           testing::StartsWith(R"(ua_adrev10 "value":0.01)"),
+                                           R"(ua_adrev "value":0.004,"currency":"USD")"));
   EXPECT_EQ(GamePrefs::GetFloat("ua_revenue124"), 0.004f);
 }
 
@@ -64,7 +71,8 @@ TEST(Attribution, AReportIsKeptForTheNextLaunch) {
     SDKManager::Instance()->ReceiveMessage("OnAppsflyerData", "[1]");
     EXPECT_EQ(AppsflyerCenter::GetDictionary(), std::nullopt);
     EXPECT_FALSE(AppsflyerCenter::IsCampaignUser());
-    SDKManager::Instance()->ReceiveMessage("OnAppsflyerData", R"({"campaign":7,"other":1,"media_source":"m"})");
+    SDKManager::Instance()->ReceiveMessage("OnAppsflyerData",
+                                           R"({"campaign":7,"other":1,"media_source":"m"})");
   });
   test::TelemetryRun run;
   EXPECT_EQ(WriteJson(AppsflyerCenter::GetDictionary().value()), R"({"u_media_source":"m","u_campaign":7})");

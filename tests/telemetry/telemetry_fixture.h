@@ -23,7 +23,9 @@ struct TelemetryRun : TestPhone {
   }
 
   static StatisticsProxy& statistics() { return *DataManager::Instance()->statisticsProxy(); }
-  static LiquidityStatisticsProxy& liquidity() { return *DataManager::Instance()->liquidityStatisticsProxy(); }
+  static LiquidityStatisticsProxy& liquidity() {
+    return *DataManager::Instance()->liquidityStatisticsProxy();
+  }
 
   static void DeliverConfig(std::map<std::string, std::string> values) {
     GameResponse::NetLoad::onFinishLoadGroupConfig.Raise({std::move(values)});

@@ -29,7 +29,6 @@
 #include "net/pictures/cache/data_cache_manager.h"
 #include "net/pictures/device/fire_storage_manager.h"
 #include "net/pictures/device/native_texture_center.h"
-#include "telemetry/statistics_helper_new.h"
 #include "telemetry/attribution/appsflyer_center.h"
 #include "telemetry/errors/exception_hunter.h"
 #include "telemetry/reminders/notification_center.h"
@@ -37,6 +36,7 @@
 #include "telemetry/reminders/push_manager.h"
 #include "telemetry/retention/machine_learn_center.h"
 #include "telemetry/revenue/ad_revenu_event_manager.h"
+#include "telemetry/statistics_helper_new.h"
 
 namespace hueloom {
 namespace {

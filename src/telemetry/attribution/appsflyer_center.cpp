@@ -10,7 +10,8 @@ namespace {
 constexpr char kAppsflyeBufferKey[] = "Appsflyer_buffer_key";
 constexpr char kAppsflyercampaignKey[] = "appsflyer_campaign_key";
 // A parameter's name is "u_" and its key in the report.
-constexpr const char* kReportKeys[] = {"media_source", "adset", "adset_id", "campaign", "campaign_id", "af_status"};
+constexpr const char* kReportKeys[] = {"media_source", "adset",       "adset_id",
+                                       "campaign",     "campaign_id", "af_status"};
 
 std::string appslyerBuffer;
 std::string campaignValue;

@@ -26,7 +26,8 @@ void ExceptionHunter::OnDestroy() {
   SceneSingleton::OnDestroy();
 }
 
-void ExceptionHunter::OnLogCallbackHandler(LogLevel level, std::string_view message, std::string_view origin) {
+void ExceptionHunter::OnLogCallbackHandler(LogLevel level, std::string_view message,
+                                           std::string_view origin) {
   if (level < LogLevel::Error || message.empty()) return;
   // The log knows only where an exception was caught, and many different ones are caught in one place.
   const std::string stack = origin.empty() ? "" : fmt::format("{}\ncaught in {}", message, origin);

@@ -8,8 +8,8 @@
 
 namespace hueloom {
 
-// Catches every error that any thread logs, and every few seconds sends them to the native side as "act_error"
-// events, one for each distinct stack. The work of a batch is spread over frames.
+// Catches every error that any thread logs, and every few seconds sends them to the native side as
+// "act_error" events, one for each distinct stack. The work of a batch is spread over frames.
 class ExceptionHunter : public SceneSingleton<ExceptionHunter> {
  public:
   // Any thread.

@@ -49,13 +49,15 @@ void ReadUnhandled(std::string_view kind, std::string_view detail, ExceptionInfo
   if (info.name != "LuaScriptException" || detail.find(".lua") == detail.npos) return;
   if (const auto halves = SplitAtFirst(detail, "stack traceback:")) {
     info.reason = halves->first;
-    info.stack += fmt::format("\n{}", Trim(boost::replace_all_copy(std::string(halves->second), " [", " \n[")));
+    info.stack +=
+        fmt::format("\n{}", Trim(boost::replace_all_copy(std::string(halves->second), " [", " \n[")));
   }
 }
 
 }  // namespace
 
-ExceptionInfo ExceptionInfo::FromLogEntry(LogLevel level, std::string_view message, std::string_view stackTrace) {
+ExceptionInfo ExceptionInfo::FromLogEntry(LogLevel level, std::string_view message,
+                                          std::string_view stackTrace) {
   ExceptionInfo info;
   info.stack = stackTrace;
   if (level == LogLevel::Exception && message.find("Exception") != message.npos) {

@@ -9,7 +9,8 @@ namespace hueloom {
 
 struct ExceptionInfo {
   // Takes the kind and the reason from a message that spells them out, as "Kind: reason" in an exception or
-  // "Unhandled Exception: Kind: reason at frames" in an error. Any other is named after its level. Any thread.
+  // "Unhandled Exception: Kind: reason at frames" in an error. Any other is named after its level. Any
+  // thread.
   static ExceptionInfo FromLogEntry(LogLevel level, std::string_view message, std::string_view stackTrace);
 
   bool operator==(const ExceptionInfo&) const = default;

@@ -26,7 +26,8 @@ void Checker::SetPicName(std::shared_ptr<IPicData> picData) {
 
 void Checker::SetWindowType(PicViewType type, std::string className) {
   m_typeClass = std::move(className);
-  m_viewType = type == PicViewType::Gallery ? ImageShowCheckerViewType::gallery : ImageShowCheckerViewType::mypainting;
+  m_viewType =
+      type == PicViewType::Gallery ? ImageShowCheckerViewType::gallery : ImageShowCheckerViewType::mypainting;
 }
 
 std::string Checker::picName() const {
@@ -43,7 +44,8 @@ const RectTransform* Checker::BottomMenu() const {
 
 void Checker::CheckShowRecord() {
   const std::string name = picName();
-  const bool hasRecordShow = name.empty() || Funnel::IsPicExistOperation(name, StatisticsImageOperateType::show);
+  const bool hasRecordShow =
+      name.empty() || Funnel::IsPicExistOperation(name, StatisticsImageOperateType::show);
   SetEnabled(!hasRecordShow);
 }
 
@@ -57,7 +59,9 @@ void Checker::LateUpdate() {
 
   mCurSumTime = 0;
   using enum Funnel::ImageFunnel_Scenes;
-  Funnel::CheckSendImageFunnle_Show(picName(), m_viewType == ImageShowCheckerViewType::gallery ? home : my_puzzles, DataHelper::GetPicUnlokData(m_picData, true), m_typeClass);
+  Funnel::CheckSendImageFunnle_Show(picName(),
+                                    m_viewType == ImageShowCheckerViewType::gallery ? home : my_puzzles,
+                                    DataHelper::GetPicUnlokData(m_picData, true), m_typeClass);
   CheckShowRecord();
 }
 

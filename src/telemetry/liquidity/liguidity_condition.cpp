@@ -43,7 +43,8 @@ std::optional<LiguidityCondition> ParseToOneCondition(std::string_view text) {
 
 bool LiguidityConditionKey::Holds(DateTime activation, DateTime now) const {
   if (conditionKey1 < 0) return false;
-  if (conditionType == LiguidityConditionType::re) return activation.AddDays(conditionKey1).date() == now.date();
+  if (conditionType == LiguidityConditionType::re)
+    return activation.AddDays(conditionKey1).date() == now.date();
   return conditionKey1 == 0 || (now - activation).totalHours() <= conditionKey1;
 }
 

@@ -8,8 +8,8 @@
 
 namespace hueloom {
 
-// The counters: pictures completed, pictures started, seconds online, launches, conversions, interstitials and
-// rewarded videos. A member's name is its remote key and the start of its milestones' names.
+// The counters: pictures completed, pictures started, seconds online, launches, conversions, interstitials
+// and rewarded videos. A member's name is its remote key and the start of its milestones' names.
 BOOST_DEFINE_ENUM_CLASS(LiguidityType, ua_co, ua_st, ua_on, ua_ac, ua_cv, ua_ai, ua_ar)
 
 // For each counter, the last conditions that the remote configuration gave.
@@ -37,6 +37,9 @@ struct LiquidityStatisticsData : BaseSaveData {
   int finishPictureCount_total = 0;
   int convertPictureCount_total = 0;
 };
-BOOST_DESCRIBE_STRUCT(LiquidityStatisticsData, (), (picRecordDic, sendRecords, coditionConfig, appLaunchCount_total, lanuchSecond_total, watchVideoCount_total, watchInnerCount_total, startPictureCount_total, finishPictureCount_total, convertPictureCount_total, version))
+BOOST_DESCRIBE_STRUCT(LiquidityStatisticsData, (),
+                      (picRecordDic, sendRecords, coditionConfig, appLaunchCount_total, lanuchSecond_total,
+                       watchVideoCount_total, watchInnerCount_total, startPictureCount_total,
+                       finishPictureCount_total, convertPictureCount_total, version))
 
 }  // namespace hueloom

@@ -27,7 +27,8 @@ struct Counter {
 
 // In the enumeration's order. The seconds online are no whole number, and Tick keeps them.
 constexpr Counter kCounters[] = {
-    {ua_co, &Config::ua_co, &Data::finishPictureCount_total, "si_0: 3,5,7,9|si_24:1,3,5,7,9|si_48:5,7,9,12|pl_0:5,10,15,20"},
+    {ua_co, &Config::ua_co, &Data::finishPictureCount_total,
+     "si_0: 3,5,7,9|si_24:1,3,5,7,9|si_48:5,7,9,12|pl_0:5,10,15,20"},
     {ua_st, &Config::ua_st, &Data::startPictureCount_total},
     {ua_on, &Config::ua_on, nullptr, "si_0: 3600,7200,9000|si_24:3600,5400,7200|si_48:5400,7200,9000"},
     {ua_ac, &Config::ua_ac, &Data::appLaunchCount_total},
@@ -50,11 +51,14 @@ LiquidityStatisticsProxy* Proxy() {
 void LiquidityStatisticsProxy::Init() {
   mActivateDateTime = GlobalData::TryGetRegisterDateTime().value_or(DataHelper::GetTime());
   GameResponse::Common::onDataInitFinish.Add(this, &LiquidityStatisticsProxy::OnDataInitFinish);
-  GameResponse::Common::onRefreshNetGlobalConfig.Add(this, &LiquidityStatisticsProxy::OnRefreshNetGlobalConfig);
+  GameResponse::Common::onRefreshNetGlobalConfig.Add(this,
+                                                     &LiquidityStatisticsProxy::OnRefreshNetGlobalConfig);
 
   using namespace PJigsawResponse::Jigsaw;
-  onPJigsawInitFinish.Add(this, [this](const PJigsawInitFinishArgs& args) { m_paintPicName = args.picNameID; });
-  onChunkCompleted.Add(this, [this] { CheckPictureAction(Action_LiquidityPicRecord::start, m_paintPicName); });
+  onPJigsawInitFinish.Add(this,
+                          [this](const PJigsawInitFinishArgs& args) { m_paintPicName = args.picNameID; });
+  onChunkCompleted.Add(this,
+                       [this] { CheckPictureAction(Action_LiquidityPicRecord::start, m_paintPicName); });
   onPJigsawExit.Add(this, [this] { m_paintPicName.clear(); });
   onPJigsawCompleted.Add(this, [this](const PJigsawCompletedArgs& args) {
     m_paintPicName.clear();
@@ -84,7 +88,8 @@ void LiquidityStatisticsProxy::Tick(float deltaTime) {
   if (before / 60 != after / 60) CheckTotalCount(ua_on, after);
 }
 
-void LiquidityStatisticsProxy::CheckPictureAction(Action_LiquidityPicRecord action, const std::string& picName) {
+void LiquidityStatisticsProxy::CheckPictureAction(Action_LiquidityPicRecord action,
+                                                  const std::string& picName) {
   if (!m_SaveData || picName.empty()) return;
   if (!m_SaveData->picRecordDic[picName].actInt.AddTarget(static_cast<int>(action))) return;
   switch (action) {
@@ -119,7 +124,8 @@ void LiquidityStatisticsProxy::OnRefreshNetGlobalConfig() {
 void LiquidityStatisticsProxy::UpdataAllConditionData() {
   for (const Counter& counter : kCounters) {
     const std::string remote = (m_SaveData->coditionConfig.*counter.remoteConditions).value_or("");
-    mLiquidityConditionDict[counter.type] = ParseToConditions(remote.empty() ? counter.defaultConditions : remote);
+    mLiquidityConditionDict[counter.type] =
+        ParseToConditions(remote.empty() ? counter.defaultConditions : remote);
   }
 }
 
@@ -135,15 +141,19 @@ void LiquidityStatisticsProxy::CheckTotalCount(LiguidityType counter, int count)
   }
 }
 
-void LiquidityStatisticsProxy::CheckSendStatistics(LiguidityType counter, const LiguidityCondition& condition, int count) {
-  const auto holds = [this, now = DataHelper::GetTime()](const LiguidityConditionKey& key) { return key.Holds(mActivateDateTime, now); };
+void LiquidityStatisticsProxy::CheckSendStatistics(LiguidityType counter, const LiguidityCondition& condition,
+                                                   int count) {
+  const auto holds = [this, now = DataHelper::GetTime()](const LiguidityConditionKey& key) {
+    return key.Holds(mActivateDateTime, now);
+  };
   if (!std::ranges::all_of(condition.conditionKeys, holds)) return;
 
   std::vector<std::string>& sent = m_SaveData->sendRecords;
   for (const LiguidityConditionKey& key : condition.conditionKeys) {
     for (const int value : condition.conditionValues) {
       if (!key.IsReached(count, value)) continue;
-      const std::string name = fmt::format("{}_{}_{}", EnumName(counter), condition.orgin_condition_str, value);
+      const std::string name =
+          fmt::format("{}_{}_{}", EnumName(counter), condition.orgin_condition_str, value);
       if (key.conditionType != LiguidityConditionType::pl) {
         if (std::ranges::find(sent, name) != sent.end()) continue;
         sent.push_back(name);

@@ -21,7 +21,8 @@ constexpr double kSameResumeSeconds = 0.2;
 
 bool HasStartUpAnswer() {
   const PushManager* push = PushManager::InstanceNotAutoCreate();
-  return push && push->GetCheckIsAllowNotificationState() != PushManager::CheckIsAllowNotificationState::WaitResult;
+  return push &&
+         push->GetCheckIsAllowNotificationState() != PushManager::CheckIsAllowNotificationState::WaitResult;
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void Manager::OnStatus(bool isAllow) {
 
 bool Manager::CanGetPushPermission() {
   if (Application::platform() != RuntimePlatform::Ios) return false;
-  return !PushManager::InstanceNotAutoCreate() || (PushManager::IsAlreadyRequestPushPermission() && HasStartUpAnswer());
+  return !PushManager::InstanceNotAutoCreate() ||
+         (PushManager::IsAlreadyRequestPushPermission() && HasStartUpAnswer());
 }
 
 }  // namespace hueloom

@@ -6,7 +6,8 @@
 namespace hueloom {
 
 // On iOS, follows the system's notification switch: after the data load and at every return to the foreground
-// it asks again, announces the answer and sends it as a user property. Elsewhere it is idle. Main thread only.
+// it asks again, announces the answer and sends it as a user property. Elsewhere it is idle. Main thread
+// only.
 class NotificationSysSettingStatusManager : public Singleton<NotificationSysSettingStatusManager> {
  public:
   bool AllowNotification() const { return allowNotification; }

@@ -12,7 +12,9 @@ class PushManager : public Singleton<PushManager> {
   enum class CheckIsAllowNotificationState { WaitResult, Allow, NotAllow };
   using Schedule = std::vector<NotificationCenter::NotifInfo>;
 
-  CheckIsAllowNotificationState GetCheckIsAllowNotificationState() const { return m_CheckIsAllowNotificationState; }
+  CheckIsAllowNotificationState GetCheckIsAllowNotificationState() const {
+    return m_CheckIsAllowNotificationState;
+  }
   static bool IsAlreadyRequestPushPermission();
   static void SetIsAlreadyRequestPushPermission(bool requested);
 

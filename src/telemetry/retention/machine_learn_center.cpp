@@ -30,7 +30,8 @@ void MachineLearnCenter::OnDataInitFinish() {
   if (userId.empty() || !registered) return;
 
   const std::string service = OriginOfHost(Settings::GetString("hosts.retention"));
-  StartRoutine(Send(fmt::format(RetentionUrlPath, service, UrlEncode(userId), registered->ToString("yyyyMMdd")), userId));
+  StartRoutine(Send(
+      fmt::format(RetentionUrlPath, service, UrlEncode(userId), registered->ToString("yyyyMMdd")), userId));
 }
 
 bool MachineLearnCenter::_isRequest(const std::string& state) {

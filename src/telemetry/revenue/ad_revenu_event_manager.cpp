@@ -38,7 +38,8 @@ void AdRevenuEventManager::CheckSendAndClearEvent() {
   lastSendTime = 0;
   for (const AdRevenuData& sum : std::exchange(adRevenuDatas, {})) {
     const std::string& picName = UIAdLogicCtrl::Instance()->adPicName;
-    StatisticsHelper_New::Send_Ads_Revdata(sum.adFormat, sum.adNetWorkName, sum.adRevenue_total, picName, sum.count);
+    StatisticsHelper_New::Send_Ads_Revdata(sum.adFormat, sum.adNetWorkName, sum.adRevenue_total, picName,
+                                           sum.count);
   }
 }
 
@@ -50,7 +51,8 @@ void AdRevenuEventManager::OnADRevenue(const ADRevenueInfo& info) {
 void AdRevenuEventManager::AddAdRevenuData(const ADRevenueInfo& info) {
   const std::string id = info.adFormat + '_' + info.netWorkName;
   const auto sum = std::ranges::find(adRevenuDatas, id, &AdRevenuData::dataId);
-  if (sum == adRevenuDatas.end()) return adRevenuDatas.push_back({id, info.adFormat, info.netWorkName, info.revenue});
+  if (sum == adRevenuDatas.end())
+    return adRevenuDatas.push_back({id, info.adFormat, info.netWorkName, info.revenue});
   sum->adRevenue_total += info.revenue;
   ++sum->count;
 }

@@ -7,8 +7,8 @@
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
 #include "bridge/sdk_manager.h"
-#include "rewards/wands/prop_types.h"
 #include "jigsaw/pjigsaw_response.h"
+#include "rewards/wands/prop_types.h"
 #include "telemetry/analytics/analytics_event.h"
 #include "telemetry/statistics/record_file.h"
 #include "views/settings/ui_config_helper.h"
@@ -28,7 +28,8 @@ void StatisticsProxy::Init() {
   GameResponse::Common::onDataInitFinish.Add(this, &StatisticsProxy::OnDataInitFinish);
   GameSystem::Instance()->onApplicationWillQuitCallback.Add(this, &StatisticsProxy::OnWillQuit);
   GameSystem::onApplicationPauseCallback.Add(this, &StatisticsProxy::OnPause);
-  GameResponse::Data::onDeletePicture.Add(this, [this](const DeletePictureArgs& args) { ResetPicPiantTime(args.picNameID); });
+  GameResponse::Data::onDeletePicture.Add(
+      this, [this](const DeletePictureArgs& args) { ResetPicPiantTime(args.picNameID); });
   PJigsawResponse::Jigsaw::onPJigsawInitFinish.Add(this, &StatisticsProxy::OnBoardOpened);
   PJigsawResponse::Jigsaw::onPJigsawExit.Add(this, &StatisticsProxy::OnBoardClosed);
   PJigsawResponse::Jigsaw::onPJigsawCompleted.Add(this, &StatisticsProxy::OnBoardClosed);
@@ -53,7 +54,8 @@ void StatisticsProxy::Tick(float deltaTime) {
   if (m_IsInPainting) m_SaveData->basicsData.puzzleSecond_total += deltaTime;
 }
 
-StatisticsImageData* StatisticsProxy::GetStatisticsImageData(const std::string& picName, bool createIfNotExist) {
+StatisticsImageData* StatisticsProxy::GetStatisticsImageData(const std::string& picName,
+                                                             bool createIfNotExist) {
   if (!m_SaveData || picName.empty()) return nullptr;
   auto& pictures = m_SaveData->imageDatas;
   const auto found = std::ranges::find(pictures, picName, &StatisticsImageData::picName);
@@ -67,7 +69,8 @@ bool StatisticsProxy::IsPicExistOperation(const std::string& picName, Statistics
 }
 
 void StatisticsProxy::AddPicOperation(const std::string& picName, StatisticsImageOperateType type) {
-  if (StatisticsImageData* picture = GetStatisticsImageData(picName, true)) picture->operateData |= BitOf(type);
+  if (StatisticsImageData* picture = GetStatisticsImageData(picName, true))
+    picture->operateData |= BitOf(type);
 }
 
 float StatisticsProxy::AddPicPiantTime(const std::string& picName, float addTime) {
