@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/state/game_prefs.h"
 #include "app/state/global_data.h"
 #include "engine/storage/files.h"
 #include "support/driver.h"
@@ -61,6 +62,22 @@ TEST(LaunchTelemetry, AFirstLaunchAPauseAndTheLaunchAfter) {
   EXPECT_NEAR(SessionSeconds(native), 3, 0.2) << "closing the window saved the total";
   EXPECT_THAT(ReadTextFile(Application::dataDir() / "native-log.jsonl").value(),
               StartsWith(R"({"call":"SendAnalyticsEvent","args":["act_first_open",)"));
+}
+
+TEST(LaunchTelemetry, TheServersScheduleAndRetentionAnswerArrive) {
+  Options options;
+  options.settingsFile = test::TempDir() / "settings.json";
+  WriteFileSafely(options.settingsFile,
+                  AsBytes(R"({"server":{"remoteConfig":{"notification":"|19,Settings,Play"}}})"));
+  test::ScriptedNative native;
+  test::Driver game(options);
+  WaitForTheData();
+  test::RunSeconds(1);
+
+  ASSERT_EQ(native.CallsOf("OpenPush").size(), 1u);
+  EXPECT_EQ(native.CallsOf("OpenPush")[0].ToString(),
+            R"(OpenPush("[{"Day":1,"Hour":19,"Title":"Settings","Content":"Play"}]"))");
+  EXPECT_EQ(GamePrefs::GetString("ML_RETENTION"), "waiting");
 }
 
 }  // namespace

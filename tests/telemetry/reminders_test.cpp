@@ -14,6 +14,7 @@ constexpr char kSchedule[] = "9,t0,c0,20,t1,c1|1,2,3,4||x,t,c,21,t2,c2";
 
 TEST(Reminders, AndroidGetsTheFirstScheduleOfARunAsOneList) {
   test::TelemetryRun run;
+  DataManager::Instance();  // For the texts.
   NotificationCenter::Init();
   for (const char* schedule : {"", kSchedule, "8,later,ignored"})
     run.DeliverConfig({{"notification", schedule}});
@@ -42,6 +43,7 @@ TEST(Reminders, IosWaitsForThePermissionAndDropsWhatHasPassed) {
   test::TestPhone phone(RuntimePlatform::Ios);
   ZorvTools::Init();
   const auto* bridge = SceneObject::Create("bridge")->AddComponent<RecordingBridge>();
+  DataManager::Instance();  // For the texts.
   Time::SetUtcOffsetSeconds(3600);
   Time::SetUnixMilliseconds((11 * 60 + 30) * 60'000);
 

@@ -1,6 +1,7 @@
 #include "jigsaw/data/pjigsaw_player_data_proxy.h"
 
 #include "app/events/game_response.h"
+#include "app/startup/data_manager.h"
 #include "app/state/game_prefs.h"
 #include "app/state/global_data.h"
 #include "app/storage/file_util.h"
@@ -15,6 +16,7 @@
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/scrambled_json.h"
 #include "jigsaw/pjigsaw_response.h"
+#include "telemetry/liquidity/liquidity_statistics_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -41,9 +43,11 @@ void PJigsawPlayerDataProxy::Load() {
   if (m_PlayerSaveData.userPropertyInfo) {
     launchSecond_total = GamePrefs::GetInt(launchSecond_total_PrefKey);
   } else {
-    // TODO(wire): seed both totals and launchSecond_total (fraction dropped) from
-    // liquidityStatisticsProxy()->GetDefaultUserPropertyInfo(), if the data manager exists.
-    m_PlayerSaveData.userPropertyInfo.emplace();
+    const DataManager* const manager = DataManager::InstanceNotAutoCreate();
+    const auto defaults = manager ? manager->liquidityStatisticsProxy()->GetDefaultUserPropertyInfo()
+                                  : UserPropertyDefaultInfo();
+    m_PlayerSaveData.userPropertyInfo = {defaults.convertCount_total, defaults.useWandCount_total};
+    launchSecond_total = static_cast<int>(defaults.launchSecond_total);
     MarkDirty();
   }
   m_IsDone = true;

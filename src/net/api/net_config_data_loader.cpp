@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "framework/util/parse_helper.h"
 #include "net/api/net_data_loader.h"
+#include "telemetry/attribution/appsflyer_center.h"
 
 namespace hueloom {
 namespace {
@@ -73,7 +74,11 @@ void NetConfigDataLoader::AddDefaultParam(Params& param) {
   param["group_id"] = std::to_string(GlobalData::UserGroupId());
   param["user_id"] = m_userId.empty() ? editorUserId : m_userId;
 
-  // TODO(wire): if (m_appsflyerParam.empty()) fill it with the texts of AppsflyerCenter::GetDictionary().
+  if (m_appsflyerParam.empty()) {
+    for (const auto& member : AppsflyerCenter::GetDictionary().value_or(JsonObject())) {
+      m_appsflyerParam[member.key()] = JsonText(member.value());
+    }
+  }
   for (const auto& [key, value] : m_appsflyerParam) {
     if (param.contains(key)) {
       Log::Warning("网络请求数据中已有key: {}", key);

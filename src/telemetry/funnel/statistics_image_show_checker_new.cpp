@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "net/catalogue/pic_data.h"
 #include "telemetry/statistics_helper_new.h"
+#include "views/main/panel_game_main_view.h"
 
 namespace hueloom {
 namespace {
@@ -39,7 +40,7 @@ const RectTransform* Checker::TopBar() const {
 }
 
 const RectTransform* Checker::BottomMenu() const {
-  return nullptr;  // TODO(wire): the bottomMenuRt of Panel_GameMainView::instance.
+  return Panel_GameMainView::instance ? Panel_GameMainView::instance->bottomMenu() : nullptr;
 }
 
 void Checker::CheckShowRecord() {
