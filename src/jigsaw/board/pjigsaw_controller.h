@@ -124,6 +124,7 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
   void CreateChunkObjects();
   void RemoveAllChunks();
   void SetupBg();
+  void SetupMaterials();
   void SetupChunksExtraInfo();
   void ApplyRecordData(const std::vector<int>& finishedTiles);
   Routine AnnounceBuilt(std::function<void(bool)> onFinish);
@@ -138,8 +139,6 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
   void CheckFinishAll();
   Routine FinishProcess();
   Routine DoJigsawPlayback();
-  // The picture at 1024 and at 400 pixels. The caller owns both.
-  void CreatePaintedTexture(Ref<Texture2D>& high, Ref<Texture2D>& low);
 
   State m_State = State::None;
   std::string m_PicNameID;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -39,7 +38,7 @@ class PJigsawRuntimeData final : public IPJigsawRuntimeData {
   void InitData(const std::vector<Ref<ChunkObject>>& allChunks);
   void AddFinishChunk(const ChunkObject& chunk);
   void OnCompleteChunk(const ChunkObject& chunk);
-  bool IsChunkFinish(int chunkID) const { return m_finishedIds.contains(chunkID); }
+  bool IsChunkFinish(int chunkID) const;
 
   const std::vector<RuntimeChunkInfo>& RemainChunks() const override { return m_RemainChunks; }
   const std::vector<RuntimeChunkInfo>& FinishedChunks() const override { return m_FinishedChunks; }
@@ -53,7 +52,6 @@ class PJigsawRuntimeData final : public IPJigsawRuntimeData {
  private:
   std::vector<RuntimeChunkInfo> m_RemainChunks;
   std::vector<RuntimeChunkInfo> m_FinishedChunks;
-  std::unordered_set<int> m_finishedIds;
   bool m_IsPlayProgressChanged = false;
 };
 

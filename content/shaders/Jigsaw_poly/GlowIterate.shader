@@ -1,0 +1,33 @@
+// The glow's halo: halve the image, add the levels up again, and put the sharp image on top.
+uniform vec4 _MainTex_TexelSize;
+
+vec4 Box(vec2 uv, float texels) {
+  vec4 reach = _MainTex_TexelSize.xyxy * vec4(-texels, -texels, texels, texels);
+  return 0.25 * (texture(_MainTex, uv + reach.xy) + texture(_MainTex, uv + reach.zy) +
+                 texture(_MainTex, uv + reach.xw) + texture(_MainTex, uv + reach.zw));
+}
+
+@pass
+@fragment
+void main() {
+  o_color = Box(v_uv, 1.0);
+}
+
+@pass
+@blend premultiplied
+@fragment
+void main() {
+  o_color = Box(v_uv, 0.5);
+}
+
+@pass
+@fragment
+uniform sampler2D _SourceTex;
+uniform float _Intensity;
+
+void main() {
+  // A warm halo, so that it shows on white paper too.
+  const vec4 kWarmth = vec4(1.0, 0.86, 0.5, 0.9);
+  vec4 sharp = texture(_SourceTex, v_uv);
+  o_color = sharp + min(texture(_MainTex, v_uv) * _Intensity, 1.0) * kWarmth * (1.0 - sharp.a);
+}

@@ -1,0 +1,26 @@
+#include "jigsaw/camera/pjigsaw_finish_render_camera.h"
+
+#include "engine/render/camera.h"
+#include "formats/jigsaw_meta_data.h"
+#include "framework/util/texture_helper.h"
+#include "jigsaw/board/pjigsaw_controller.h"
+
+namespace hueloom {
+
+void PJigsawFinishRenderCamera::SetData(const JigsawFinishRenderCameraData& data) {
+  transform()->SetLocalPosition(data.localPosition.ToVec3());
+  transform()->SetLocalEulerAngles(data.localEulerAngles.ToVec3());
+  m_CanRender = true;
+}
+
+Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
+  const TemporaryTexture film(width, height, 24);
+  Camera* camera = GetComponent<Camera>();
+  camera->orthographicSize = PJigsawController::Instance()->renderSize.y / 2 * transform()->lossyScale().y;
+  camera->targetTexture = film.get();
+  camera->Render();
+  camera->targetTexture = nullptr;
+  return TextureHelper::CreateFromRT(film.get(), width, height, TextureFormat::RGB24);
+}
+
+}  // namespace hueloom

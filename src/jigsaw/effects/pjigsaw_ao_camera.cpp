@@ -1,0 +1,74 @@
+#include "jigsaw/effects/pjigsaw_ao_camera.h"
+
+#include "engine/render/graphics.h"
+#include "jigsaw/board/pjigsaw_controller.h"
+#include "jigsaw/camera/pjigsaw_camera.h"
+#include "jigsaw/piece/chunk_object.h"
+
+namespace hueloom {
+namespace {
+
+constexpr int kTextureSize = 512;
+constexpr const char* kTextureProperty = "_JigsawAOTex";
+
+}  // namespace
+
+void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations) {
+  static Ref<Material> blur;
+  if (!blur) blur = Material::Create("Jigsaw_poly/Jigsaw_AOPass");
+  blur->SetFloat("_BlurSize", blurSize);
+  const TemporaryTexture across(destination->width(), destination->height());
+  for (int i = 0; i < iterations; ++i) {
+    Graphics::Blit(std::exchange(source, destination), across.get(), blur, 0);
+    Graphics::Blit(across.get(), destination, blur, 1);
+  }
+  if (source != destination) Graphics::Blit(source, destination);
+}
+
+void PJigsawAOCamera::OnWake() {
+  m_RT = RenderTexture::Create(kTextureSize, kTextureSize);
+  GetComponent<Camera>()->SetEnabled(false);
+  GetComponent<Camera>()->targetTexture = m_RT;
+  Shader::SetGlobalTexture(kTextureProperty, m_RT);
+}
+
+void PJigsawAOCamera::OnDestroy() {
+  Shader::SetGlobalTexture(kTextureProperty, nullptr);
+  Destroy(m_RT);
+}
+
+void PJigsawAOCamera::DoReset() {
+  m_DirtyFlag = false;
+  const ActiveTargetScope scope(m_RT);
+  Graphics::Clear(Color::Clear());
+}
+
+void PJigsawAOCamera::LateUpdate() {
+  if (!std::exchange(m_DirtyFlag, false)) return;
+  Camera* camera = GetComponent<Camera>();
+  if (const PJigsawController* board = PJigsawController::Instance()) {
+    transform()->SetPosition(Vec3(Vec2(board->aoObj->transform()->position()), transform()->position().z));
+    camera->orthographicSize = board->aoObj->GetComponent<MeshRenderer>()->bounds().extents.y;
+  }
+  camera->Render();
+}
+
+void PJigsawAOCamera::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+  BlurShadow(source, destination, blurSize, iteration);
+}
+
+void ChunkAORenderer::Init(const ChunkObject& piece) {
+  const Transform& top = *piece.topObj->transform();
+  const Vec3 toFoot = PJigsawController::Instance()->paramInfo->TopToFoot();
+  meshRenderer->mesh = piece.GetMesh_Top();
+  transform()->SetLocalRotation(top.localRotation());
+  transform()->SetLocalScale(top.localScale());
+  transform()->SetLocalPosition(top.localPosition() + glm::conjugate(transform()->parent()->rotation()) * toFoot);
+}
+
+void ChunkAORenderer::SetEnable(bool isEnable) {
+  sceneObject()->SetActive(isEnable);
+  if (isEnable) PJigsawCamera::Instance()->aoCamera->MarkDirty();
+}
+
+}  // namespace hueloom

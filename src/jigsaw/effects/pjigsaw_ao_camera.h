@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace hueloom {
+
+class ChunkObject;
+
+// Blurs `source` into `destination` with the shader "Jigsaw_poly/Jigsaw_AOPass"; the two may be the same.
+void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations);
+
+// Keeps "_JigsawAOTex", the soft shadow of the placed pieces. It renders only after MarkDirty.
+class PJigsawAOCamera : public Component, public ImageFilter {
+ public:
+  float blurSize = 2;
+  int iteration = 3;
+
+  // Renders again after this frame's updates.
+  void MarkDirty() { m_DirtyFlag = true; }
+  void DoReset();
+
+ private:
+  void OnWake() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+
+  Ref<RenderTexture> m_RT;
+  bool m_DirtyFlag = false;
+};
+
+// The copy of a piece, at the foot of its slab, that the shadow camera sees.
+class ChunkAORenderer : public Component {
+ public:
+  Ref<MeshRenderer> meshRenderer;
+
+  void Init(const ChunkObject& piece);
+  // Switching a copy off leaves the shadow as it is until the next one is switched on.
+  void SetEnable(bool isEnable);
+};
+
+}  // namespace hueloom

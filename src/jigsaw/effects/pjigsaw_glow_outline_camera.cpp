@@ -1,0 +1,79 @@
+#include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
+
+#include "engine/input/screen.h"
+#include "engine/render/graphics.h"
+#include "jigsaw/effects/chunk_outline.h"
+#include "jigsaw/pjigsaw_define.h"
+
+namespace hueloom {
+namespace {
+
+enum GlowPass { kDownPass, kUpPass, kCompositePass };
+constexpr int kMostLevels = 16;
+
+}  // namespace
+
+void PJigsawGlowOutlineCamera::OnWake() {
+  BoardAlignedCamera::OnWake();
+  camera()->SetEnabled(false);
+  m_Mat = Material::Create(iterateShader);
+}
+
+void PJigsawGlowOutlineCamera::OnDestroy() {
+  Destroy(m_RT);
+  Destroy(m_Mat);
+}
+
+void PJigsawGlowOutlineCamera::Enable() {
+  m_IsEnable = true;
+  if (m_RT) return;
+  m_RT = camera()->targetTexture = RenderTexture::Create(Screen::width(), Screen::height());
+  m_RT->SetName("JigsawOutlineRT");
+}
+
+void PJigsawGlowOutlineCamera::Disable() {
+  m_IsEnable = false;
+  camera()->SetEnabled(false);
+}
+
+void PJigsawGlowOutlineCamera::SetGlobalColor(Color color) {
+  globalColor = color;
+  ApplyGlobalColor();
+}
+
+void PJigsawGlowOutlineCamera::ApplyGlobalColor() const {
+  Shader::SetGlobalColor("_JigsawGlobalOutlineColor", globalColor);
+}
+
+void PJigsawGlowOutlineCamera::LateUpdate() {
+  if (m_IsEnable) camera()->SetEnabled(!ChunkOutline::AllShowingOutlines().empty());
+}
+
+void PJigsawGlowOutlineCamera::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+  std::vector<TemporaryTexture> levels;
+  RenderTexture* larger = source;
+  for (int level = 0; level < std::min(iterations, kMostLevels); ++level) {
+    if (larger->width() < 2 || larger->height() < 2) break;
+    RenderTexture* smaller = levels.emplace_back(larger->width() / 2, larger->height() / 2).get();
+    Graphics::Blit(std::exchange(larger, smaller), smaller, m_Mat, kDownPass);
+  }
+  if (levels.empty()) return Graphics::Blit(source, destination);
+
+  for (; levels.size() > 1; levels.pop_back()) {
+    Graphics::Blit(levels.back().get(), levels[levels.size() - 2].get(), m_Mat, kUpPass);
+  }
+  m_Mat->SetTexture("_SourceTex", source);
+  m_Mat->SetFloat("_Intensity", intensity);
+  Graphics::Blit(levels.front().get(), destination, m_Mat, kCompositePass);
+}
+
+void PJigsawGlowOutlinePostEffect::Submit(const Camera& camera, DrawList& draws) {
+  if (camera.sceneObject() != sceneObject()) return;
+  const PJigsawGlowOutlineCamera& glow = *PJigsawCamera::Instance()->glowOutlineCamera;
+  if (!glow.IsEnable()) return;
+  m_Mat->SetMainTexture(glow.GetRT());
+  m_Mat->SetFloat("_Exposure", Clamp01(glow.exposure));
+  draws.push_back({.mesh = Mesh::Quad(), .material = m_Mat, .sortingOrder = BoardOrder::kGlow});
+}
+
+}  // namespace hueloom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "jigsaw/camera/pjigsaw_camera.h"
+
+namespace hueloom {
+
+// Draws the outlines that are showing into a texture and gives them a halo. Costs nothing while none shows.
+class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
+ public:
+  int iterations = 1;  // How often the image is halved: each time doubles the halo's reach.
+  Shader* iterateShader = nullptr;
+  Color globalColor = Color::Black();
+  float intensity = 1;
+  float exposure = 1;
+
+  void Enable();
+  void Disable();
+  bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
+  void SetGlobalColor(Color color);
+  void ApplyGlobalColor() const;
+  RenderTexture* GetRT() const { return m_RT; }
+
+ private:
+  void OnWake() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+
+  Ref<RenderTexture> m_RT;
+  Ref<Material> m_Mat;
+  bool m_IsEnable = false;
+};
+
+// Beside the board's camera: lays the glow over its image.
+class PJigsawGlowOutlinePostEffect : public Component, private DrawSource {
+ public:
+  Shader* shader = nullptr;
+
+ private:
+  void OnWake() override { m_Mat = Material::Create(shader); }
+  void OnEnable() override { SetVisible(true); }
+  void OnDisable() override { SetVisible(false); }
+  void OnDestroy() override { Destroy(m_Mat); }
+  void Submit(const Camera& camera, DrawList& draws) override;
+
+  Ref<Material> m_Mat;
+};
+
+}  // namespace hueloom
