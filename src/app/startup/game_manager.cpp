@@ -25,6 +25,8 @@
 #include "jigsaw/camera/main_camera_ctrl.h"
 #include "net/catalogue/net_data_manager.h"
 #include "net/catalogue/sync_pic_config_data_manager.h"
+#include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/pjigsaw_game_manager.h"
 #include "net/pictures/cache/assetbundle_cache_manager.h"
 #include "net/pictures/cache/data_cache_manager.h"
 #include "net/pictures/device/fire_storage_manager.h"
@@ -150,8 +152,8 @@ Routine GameManager::LoadData() {
   while (!NetDataManager::Instance()->isDone()) co_await NextFrame{};
   co_await NextFrame{};
 
-  // TODO(wire): PJigsawGameManager::Instance()->Init(); then wait each frame until PJigsawDataManager is
-  // done.
+  PJigsawGameManager::Instance()->Init();
+  while (!PJigsawDataManager::Instance()->isDone()) co_await NextFrame{};
   co_await NextFrame{};
 
   FinishDataLoad();
