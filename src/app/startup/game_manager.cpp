@@ -39,6 +39,7 @@
 #include "telemetry/retention/machine_learn_center.h"
 #include "telemetry/revenue/ad_revenu_event_manager.h"
 #include "telemetry/statistics_helper_new.h"
+#include "views/level/jigsaw_special_logic_ctrl.h"
 
 namespace hueloom {
 namespace {
@@ -89,7 +90,7 @@ void InitManagers() {
   FileIOErrorListener::Instance()->Init();
   // TODO(wire): ShareManager::Instance()->Init();
   GameSoundCtrl::Instance()->Init();
-  // TODO(wire): JigsawSpecialLogicCtrl::Instance()->Init();
+  JigsawSpecialLogicCtrl::Instance()->Init();
   SyncPicConfigDataManager::Instance()->Init();
   FireStorageManager::Instance()->Init();
   NotificationSysSettingStatusManager::Instance()->Init();

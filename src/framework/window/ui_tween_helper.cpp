@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec3 kBump{0.1f, 0.1f, 0};
 constexpr float kSlideSeconds = 0.3f;
+constexpr float kSheetSeconds = 0.2f;
 
 // Both take a canvas group or a graphic, which may be missing.
 template <class Fadeable>
@@ -96,6 +97,25 @@ void UITweenHelper::ScreenCenterToRight(Transform* transform, Graphic* bgMask, A
     if (onFinish) onFinish();
     MethodExtensions::SetLocalPositionX(transform, 0);
     restoreMask();
+  });
+}
+
+void UITweenHelper::SheetOpen(RectTransform* sheet, Graphic* bgMask, Action onFinish) {
+  sheet->RebuildLayout();
+  sheet->SetAnchoredPosition(kVertical, -sheet->size().y);
+  const Sequence sequence(sheet);
+  sequence.Insert(0, TweenAnchorPosY(sheet, 0, kSheetSeconds));
+  AddFadeIn(sequence, bgMask, MethodExtensions::GetAlpha(bgMask), kSheetSeconds);
+  sequence.OnComplete(std::move(onFinish));
+}
+
+void UITweenHelper::SheetClose(RectTransform* sheet, Graphic* bgMask, Action onFinish) {
+  const Sequence sequence(sheet);
+  sequence.Insert(0, TweenAnchorPosY(sheet, -sheet->size().y, kSheetSeconds));
+  AddFade(sequence, bgMask, 0, 0, kSheetSeconds);
+  sequence.OnComplete([onFinish, restoreMask = MaskRestorer(bgMask)] {
+    restoreMask();
+    if (onFinish) onFinish();
   });
 }
 

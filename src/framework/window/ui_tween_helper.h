@@ -5,6 +5,7 @@
 namespace hueloom {
 
 class Graphic;
+class RectTransform;
 class Transform;
 
 // The enter and exit animations that windows share. The mask and the callback may be absent.
@@ -29,6 +30,10 @@ struct UITweenHelper {
   // Slides in from, and out to, the right edge in 0.3 s of game time.
   static void ScreenRightToCenter(Transform* transform, Graphic* bgMask, Action onFinish);
   static void ScreenCenterToRight(Transform* transform, Graphic* bgMask, Action onFinish);
+
+  // Slides a sheet that rests on the bottom edge up from, and down to, below it in 0.2 s of game time.
+  static void SheetOpen(RectTransform* sheet, Graphic* bgMask, Action onFinish);
+  static void SheetClose(RectTransform* sheet, Graphic* bgMask, Action onFinish);
 };
 
 }  // namespace hueloom

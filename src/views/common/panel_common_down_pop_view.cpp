@@ -1,14 +1,13 @@
 #include "views/common/panel_common_down_pop_view.h"
 
-#include "engine/ui/ui_tweens.h"
 #include "framework/window/ui_manager.h"
+#include "framework/window/ui_tween_helper.h"
 #include "widgets/text/localization_agent.h"
 
 namespace hueloom {
 namespace {
 
 constexpr const char* kDataKey = "data";
-constexpr float kSlideTime = 0.2f;
 
 const UIResPathAttribute<Panel_CommonDownPopView> kWindow("UI/Prefabs/Common/Panel_CommonDownPopView");
 
@@ -51,21 +50,11 @@ void Panel_CommonDownPopView::OnBeforeShow(const UIWindowContextData& showData) 
 }
 
 void Panel_CommonDownPopView::EnterAnimation(const UIWindowContextData&, Action onComplete) {
-  content->RebuildLayout();
-  content->SetAnchoredPosition(kVertical, -content->size().y);
-  m_BgMaskObj->SetAlpha(0);
-  Slide(0, WindowProperty().bgMaskAlpha, std::move(onComplete));
+  UITweenHelper::SheetOpen(content, m_BgMaskObj, std::move(onComplete));
 }
 
 void Panel_CommonDownPopView::ExitAnimation(const UIWindowContextData&, Action onComplete) {
-  Slide(-content->size().y, 0, std::move(onComplete));
-}
-
-void Panel_CommonDownPopView::Slide(float sheetY, float backdropAlpha, Action onComplete) {
-  Sequence(this)
-      .Append(TweenAnchorPosY(content, sheetY, kSlideTime))
-      .Join(TweenFade(m_BgMaskObj, backdropAlpha, kSlideTime))
-      .OnComplete(std::move(onComplete));
+  UITweenHelper::SheetClose(content, m_BgMaskObj, std::move(onComplete));
 }
 
 void Panel_CommonDownPopView::Answer(bool isConfirmed) {

@@ -33,7 +33,6 @@ class Panel_CommonDownPopView : public BaseWindow, public IWindowAnimation {
   void OnAndroidBackDown() override { Answer(false); }
   void EnterAnimation(const UIWindowContextData&, Action onComplete) override;
   void ExitAnimation(const UIWindowContextData&, Action onComplete) override;
-  void Slide(float sheetY, float backdropAlpha, Action onComplete);
   void Answer(bool isConfirmed);
 
   Ref<RectTransform> content;

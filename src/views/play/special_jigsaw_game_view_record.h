@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "views/level/jigsaw_ui_bridge.h"
+
+namespace hueloom {
+
+// Times one visit to the play view and reports its steps to the analytics. It changes nothing in the game.
+class SpecialJigsawGameViewRecord : public Component {
+ public:
+  void OnJigsawGameBegin(const std::string& picture, bool newUserGuide,
+                         std::shared_ptr<IPJigsawRuntimeData> runtimeData,
+                         SpecialJigsawGameCustomData::Ptr origin);
+  void OnTileCompleted();
+  // Once a visit: when the last piece is placed, or when the player leaves.
+  void OnFindGameEnd(bool complete);
+  float GetGameProgress() const;
+
+ private:
+  void Update() override;
+
+  bool isPauseTime = true;
+  bool isStart = false;  // A piece was placed in this visit.
+  float gameTime = 0;
+  std::string picName;
+  bool newUseGuidePic = false;
+  SpecialJigsawGameCustomData::Ptr customData;
+  std::shared_ptr<IPJigsawRuntimeData> m_runtimeData;
+};
+
+}  // namespace hueloom
