@@ -26,6 +26,7 @@ struct InputState {
   std::deque<TouchReport> reports;
   std::vector<Touch> touches;
   Vec2 pointer{0};
+  bool isLeftControlHeld = false;
   Momentary posted;
   Momentary current;
 };
@@ -85,6 +86,10 @@ Vec2 Input::pointerPosition() {
 Vec2 Input::wheel() {
   return State().current.wheel;
 }
+bool Input::isLeftControlHeld() {
+  return State().isLeftControlHeld;
+}
+
 bool Input::WasPressed(Key key) {
   return std::ranges::count(State().current.keys, key) > 0;
 }
@@ -104,6 +109,10 @@ void Input::PostTouchUp(int id, Vec2 position) {
 void Input::PostCancelTouches() {
   State().reports.push_back({TouchPhase::Canceled, 0, Vec2(0)});
 }
+void Input::PostLeftControl(bool isHeld) {
+  State().isLeftControlHeld = isHeld;
+}
+
 void Input::PostKey(Key key) {
   State().posted.keys.push_back(key);
 }

@@ -21,8 +21,8 @@ struct Touch {
   bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-// Escape is the phone's back key.
-enum class Key { Back, Enter, Backspace, Tab, Left, Right, Up, Down, Console };
+// Escape is the phone's back key. The mouse's right button is no finger, so it counts as a key.
+enum class Key { Back, Enter, Backspace, Tab, Left, Right, Up, Down, Console, RightButton };
 
 // This frame's input. The mouse, while its button is held, is the finger kMouseFinger.
 // A finger shows each of Began and Ended for one frame, however briefly it touched. Main thread only.
@@ -39,6 +39,7 @@ struct Input {
   // Notches turned in this frame; y is positive away from the user.
   static Vec2 wheel();
   static bool WasPressed(Key key);
+  static bool isLeftControlHeld();
   static const std::string& typedText();
 
   // Called by the platform or a test at any time; they show from the next frame.
@@ -48,6 +49,7 @@ struct Input {
   static void PostCancelTouches();
   static void PostWheel(Vec2 position, Vec2 notches);
   static void PostKey(Key key);
+  static void PostLeftControl(bool isHeld);
   static void PostText(std::string text);
 
   // Called by the frame loop.

@@ -41,6 +41,9 @@ void OnFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void OnKey(const SDL_KeyboardEvent& keyboard) {
+  const bool isDown = keyboard.state == SDL_PRESSED;
+  if (keyboard.keysym.sym == SDLK_LCTRL) Input::PostLeftControl(isDown);
+  if (!isDown) return;
   for (const auto& [code, key] : kKeys) {
     // A held Escape must not back out of every screen.
     if (code == keyboard.keysym.sym && !(keyboard.repeat && key == Key::Back)) Input::PostKey(key);
@@ -73,6 +76,8 @@ void DispatchSdlEvent(const SDL_Event& event, Vec2 windowSize) {
       return Input::PostTouchMove(Input::kMouseFinger, g_mouse);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_RIGHT && event.button.state == SDL_PRESSED)
+        Input::PostKey(Key::RightButton);
       if (event.button.button != SDL_BUTTON_LEFT) return;
       g_mouse = ToScreen(Vec2(event.button.x, event.button.y) / windowSize);
       return event.type == SDL_MOUSEBUTTONDOWN ? Input::PostTouchDown(Input::kMouseFinger, g_mouse)
@@ -84,6 +89,7 @@ void DispatchSdlEvent(const SDL_Event& event, Vec2 windowSize) {
     case SDL_FINGERUP:
       return OnFinger(event.tfinger);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       return OnKey(event.key);
     case SDL_TEXTINPUT:
       return Input::PostText(event.text.text);

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/data/pjigsaw_data_saver.h"
+#include "jigsaw/data/pjigsaw_util.h"
+#include "support/board_table.h"
+#include "support/engine_test.h"
+#include "support/grid_puzzle.h"
+
+namespace hueloom::test {
+namespace {
+
+TEST(JigsawSaving, APlacementSavesAtMostEveryTwentySecondsAndTheSaveAllAlways) {
+  BoardTable table;
+  PJigsawDataManager::Instance()->LoadData();
+  const GridPuzzle puzzle(4, 2);
+  ASSERT_TRUE(table.Open(puzzle.DataFile(), puzzle.ImageFile()));
+  const auto stored = [] {
+    return PJigsawUtil::LoadRecordData(BoardTable::kPicture)
+        .value_or(PJigsawRecordData())
+        .finishedTiles.size();
+  };
+
+  const struct {
+    double secondsBefore;
+    size_t storedAfter;
+  } placements[] = {{19, 0}, {2, 2}, {19, 2}, {2, 4}, {1, 4}};
+  int number = 0;
+  for (const auto& [secondsBefore, storedAfter] : placements) {
+    RunSeconds(secondsBefore);
+    table.Drop(GridPuzzle::Id(++number));
+    EXPECT_EQ(stored(), storedAfter) << "piece " << number;
+  }
+
+  PJigsawDataSaver::Instance()->SaveData();
+  EXPECT_EQ(stored(), 5u);
+  EXPECT_EQ(PJigsawPlayerDataProxy::LoadData().value().myPictures.at(0)->jigsawProgress, 5.0f / 8);
+}
+
+}  // namespace
+}  // namespace hueloom::test
