@@ -27,6 +27,15 @@ Node Line(std::string name, Anchor alignment, Nodes children) {
   return Node(std::move(name)).With<Group>().Gap(theme::kGap).Align(alignment).Add(std::move(children));
 }
 
+// Keeps a long title from running under the close button in the corner.
+Nodes ClearOfCloseButton(Nodes children) {
+  const auto floats = [](const Node& child) { return child.isFloating(); };
+  if (std::ranges::any_of(children, floats) && children.front().object()->GetComponent<Text>()) {
+    children.front() = Row({children.front().Grow()}).Name("heading").Pad(64, 0);
+  }
+  return children;
+}
+
 Node Scroll(RectAxis axis, Node content) {
   content.Name("content");
   Node area = Node("scroll").Blocking().Clip().Add({content}).SetContent(content);
@@ -105,7 +114,7 @@ Node Card(Nodes children) {
 }
 
 Node Dialog(Nodes children) {
-  return Card(std::move(children))
+  return Card(ClearOfCloseButton(std::move(children)))
       .Name("dialog")
       .Width(theme::kDialogWidth)
       .Radius(theme::kSheetRadius)
@@ -118,7 +127,11 @@ Node Sheet(Nodes children) {
                       .Name("overhang")
                       .Height(kSheetOverhang)
                       .At(Anchor::LowerCenter, 0, 2 - kSheetOverhang);
-  Node sheet = Card({overhang}).Add(std::move(children)).Name("sheet").FillWidth().At(Anchor::LowerCenter);
+  Node sheet = Card({overhang})
+                   .Add(ClearOfCloseButton(std::move(children)))
+                   .Name("sheet")
+                   .FillWidth()
+                   .At(Anchor::LowerCenter);
   return sheet.Pad(56, 56, 56, 72).Gap(32).With<Image>([](Image& image) {
     image.SetCornerRadii({0, theme::kSheetRadius, theme::kSheetRadius, 0});
   });

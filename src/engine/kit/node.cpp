@@ -213,7 +213,8 @@ Node& Node::Alpha(float alpha) {
 
 Node& Node::Clip(float radius) {
   m_object->GetOrAddComponent<RectMask2D>()->SetCornerRadius(radius);
-  return *this;
+  const bool hasSurface = m_object->GetComponent<Image>() || m_object->GetComponent<RawImage>();
+  return hasSurface && radius > 0 ? Radius(radius) : *this;
 }
 
 Node& Node::FontSize(float size) {

@@ -119,6 +119,7 @@ class Node {
     return *this;
   }
 
+  bool isFloating() const { return m_anchor.has_value(); }
   SceneObject* object() const { return m_object; }
   RectTransform* rect() const { return RectTransform::Of(m_object); }
   // From here on children, gaps and padding go to this descendant, and As looks there.

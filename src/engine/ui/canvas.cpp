@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 
 namespace hueloom {
 namespace {
@@ -173,20 +174,24 @@ void Canvas::Refresh() {
 
 void Canvas::Gather(SceneObject* object, UiScope scope) {
   Graphic* graphic = nullptr;
+  RectMask2D* mask = nullptr;
   for (size_t i = 0; i < object->components().size(); ++i) {
     auto* component = dynamic_cast<UiComponent*>(object->components()[i].get());
     if (!component) continue;
-    if (component->enabled()) {
+    if (!component->enabled()) {
+      if (dynamic_cast<Canvas*>(component)) return;
+    } else if (auto* found = dynamic_cast<RectMask2D*>(component)) {
+      mask = found;
+    } else {
       component->ModifyScope(scope);
       if (!graphic) graphic = dynamic_cast<Graphic*>(component);
-    } else if (dynamic_cast<Canvas*>(component)) {
-      return;
     }
   }
   if (graphic) {
     graphic->mesh();
     m_items.push_back({graphic, scope});
   }
+  if (mask) mask->ModifyScope(scope);
 
   const Mat4 toCanvas = scope.toCanvas;
   for (int i = 0; i < object->childCount(); ++i) {

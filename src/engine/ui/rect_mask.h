@@ -4,7 +4,8 @@
 
 namespace hueloom {
 
-// Clips the drawing and the hits of its object and everything below it to the object's upright rectangle.
+// Clips the drawing and the hits of everything below its object to the object's upright rectangle. The
+// object's own graphic, with its shadow, is left whole.
 class RectMask2D final : public UiComponent {
  public:
   // Rounds the clip, with smooth edges; graphics with a material of their own are still clipped square.
