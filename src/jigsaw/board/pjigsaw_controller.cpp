@@ -35,9 +35,13 @@ constexpr float kGuideZoomSeconds = 0.5f;
 constexpr float kFinishPauseSeconds = 0.5f;
 constexpr float kPlaybackStepSeconds = 0.1f;
 
-PJigsawNumberController& Numbers() { return *PJigsawNumberController::Instance(); }
+PJigsawNumberController& Numbers() {
+  return *PJigsawNumberController::Instance();
+}
 
-PJigsawCamera& Cameras() { return *PJigsawCamera::Instance(); }
+PJigsawCamera& Cameras() {
+  return *PJigsawCamera::Instance();
+}
 
 ParamInfo ParamsOf(const ChunkCreator_FromConfig& creator) {
   return {.imageWidth = creator.m_ImageWidth,
@@ -78,9 +82,13 @@ void PJigsawController::OnDestroy() {
   Materials::Dispose();
 }
 
-void PJigsawController::Show() { root->sceneObject()->SetActive(true); }
+void PJigsawController::Show() {
+  root->sceneObject()->SetActive(true);
+}
 
-void PJigsawController::Hide() { root->sceneObject()->SetActive(false); }
+void PJigsawController::Hide() {
+  root->sceneObject()->SetActive(false);
+}
 
 ChunkObject* PJigsawController::FindChunk(int chunkID) const {
   for (ChunkObject* chunk : m_AllChunkList) {
@@ -89,15 +97,18 @@ ChunkObject* PJigsawController::FindChunk(int chunkID) const {
   return nullptr;
 }
 
-void PJigsawController::StartJigsaw(const std::string& picNameID, Bytes jigsawDataBytes, Bytes jigsawImageBytes,
-                                    const PJigsawRecordData* recordData, std::function<void(bool)> onFinish) {
+void PJigsawController::StartJigsaw(const std::string& picNameID, Bytes jigsawDataBytes,
+                                    Bytes jigsawImageBytes, const PJigsawRecordData* recordData,
+                                    std::function<void(bool)> onFinish) {
   if (m_State != State::None) return;
   m_State = State::Processing;
   m_PicNameID = picNameID;
   m_pendingBuild = std::make_unique<Object>();
-  const auto creator = std::make_shared<ChunkCreator_FromConfig>(std::move(jigsawDataBytes), std::move(jigsawImageBytes));
+  const auto creator =
+      std::make_shared<ChunkCreator_FromConfig>(std::move(jigsawDataBytes), std::move(jigsawImageBytes));
   const auto onProcessed = [this, creator = creator.get(), onFinish,
-                            placed = recordData ? recordData->finishedTiles : std::vector<int>()](bool success) {
+                            placed =
+                                recordData ? recordData->finishedTiles : std::vector<int>()](bool success) {
     if (!success) return onFinish(false);
     Build(*creator, placed);
     StartRoutine(AnnounceBuilt(onFinish));
@@ -111,7 +122,8 @@ void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vecto
   paramInfo = ParamsOf(creator);
   m_BgTex = creator.TakeBgTexture();
   m_ColorTex = creator.TakeColorTexture();
-  if (const auto& pose = creator.m_JigsawData->metaData->finishRenderCameraData) finishRenderCamera->SetData(*pose);
+  if (const auto& pose = creator.m_JigsawData->metaData->finishRenderCameraData)
+    finishRenderCamera->SetData(*pose);
 
   CreateChunkObjects();
   std::ranges::stable_sort(m_ChunkObjectDataList, {}, &ChunkObjectData::sortOrder);
@@ -133,7 +145,8 @@ void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vecto
 Routine PJigsawController::AnnounceBuilt(std::function<void(bool)> onFinish) {
   co_await NextFrame();
   onFinish(true);
-  hub::onPJigsawInitFinish.Raise({m_PicNameID, m_RuntimeData, m_glowGroups.CheckHaveFinishedChunkNotGlow(m_AllChunkList)});
+  hub::onPJigsawInitFinish.Raise(
+      {m_PicNameID, m_RuntimeData, m_glowGroups.CheckHaveFinishedChunkNotGlow(m_AllChunkList)});
   Log::Info("PJigsaw Init Finish");
 }
 
@@ -172,7 +185,8 @@ void PJigsawController::SetupBg() {
 }
 
 void PJigsawController::SetupMaterials() {
-  for (Material* top : {Materials::chunkTopMat, Materials::chunkTopMat_PickUp}) top->SetMainTexture(m_ColorTex);
+  for (Material* top : {Materials::chunkTopMat, Materials::chunkTopMat_PickUp})
+    top->SetMainTexture(m_ColorTex);
   Materials::chunkTopMat->SetFloat("_Seam", srcChunkTopMaterial->GetFloat("_Seam"));
   for (Material* side : {Materials::chunkSideMat, Materials::chunkSideMat_PickUp}) {
     side->SetColor("_TopColor", paramInfo->sideTopColor);
@@ -311,8 +325,8 @@ void PJigsawController::CheckOverlayRender() {
 }
 
 ChunkObject* PJigsawController::GetChunkInScreenPos(Vec2 screenPos) const {
-  const auto hit =
-      MeshCollider::Raycast(Cameras().mainCamera->ScreenPointToRay(screenPos), Layers::Mask(PJigsawDefine::kLayer));
+  const auto hit = MeshCollider::Raycast(Cameras().mainCamera->ScreenPointToRay(screenPos),
+                                         Layers::Mask(PJigsawDefine::kLayer));
   return hit ? hit->collider->GetComponentInParent<ChunkObject>() : nullptr;
 }
 
@@ -356,16 +370,19 @@ void PJigsawController::PlayGuideScaleTween(Action onFinish, float scale) {
   m_DragCtrl->ScaleTween(scale, kGuideZoomSeconds, std::move(onFinish));
 }
 
-void PJigsawController::PlayGuideFocusScaleTween(int chunkID, Action onFinish, float scale) {
-  if (!Numbers().GetNumItem(chunkID)) return;
+bool PJigsawController::PlayGuideFocusScaleTween(int chunkID, Action onFinish, float scale) {
+  if (!Numbers().GetNumItem(chunkID)) return false;
   m_DragCtrl->TweenFocusWithScaleOnScreenPos(GetChunkCentexrScreenPos(chunkID), scale, std::move(onFinish));
+  return true;
 }
 
 void PJigsawController::PlayHintResetScaleTween(Action onFinish) {
   m_DragCtrl->TweenResetViewWithChunkListShow(std::move(onFinish));
 }
 
-void PJigsawController::TweenFlowLight() { flowLightRenderer->PlayTween(); }
+void PJigsawController::TweenFlowLight() {
+  flowLightRenderer->PlayTween();
+}
 
 void PJigsawController::SetGuideMask(int chunkID) {
   if (const ChunkObject* chunk = FindChunk(chunkID)) {
@@ -373,9 +390,13 @@ void PJigsawController::SetGuideMask(int chunkID) {
   }
 }
 
-void PJigsawController::SetChunkNumberShowEnable(bool isEnable) { Numbers().SetShowNumberEnable(isEnable); }
+void PJigsawController::SetChunkNumberShowEnable(bool isEnable) {
+  Numbers().SetShowNumberEnable(isEnable);
+}
 
-void PJigsawController::SetAllowCtrl(bool allowCtrl) { m_DragCtrl->SetAllowCtrl(allowCtrl); }
+void PJigsawController::SetAllowCtrl(bool allowCtrl) {
+  m_DragCtrl->SetAllowCtrl(allowCtrl);
+}
 
 void PJigsawController::CheckFinishAll() {
   if (m_State != State::Ready || !IsFinishAll()) return;
@@ -401,12 +422,15 @@ Routine PJigsawController::FinishProcess() {
   hub::onPJigsawCompleted.Raise(completed);
 }
 
-void PJigsawController::MarkRecordDataDirty() { m_SaveDataDirtyFlag = m_SaveRecordDirtyFlag = true; }
+void PJigsawController::MarkRecordDataDirty() {
+  m_SaveDataDirtyFlag = m_SaveRecordDirtyFlag = true;
+}
 
 void PJigsawController::SaveRecordData(bool checkDirtyFlag) {
   if (!IsBuilt() || (checkDirtyFlag && !m_SaveRecordDirtyFlag)) return;
   PJigsawRecordData record{.picNameID = m_PicNameID};
-  for (const RuntimeChunkInfo& chunk : m_RuntimeData->FinishedChunks()) record.finishedTiles.push_back(chunk.chunkID);
+  for (const RuntimeChunkInfo& chunk : m_RuntimeData->FinishedChunks())
+    record.finishedTiles.push_back(chunk.chunkID);
   m_SaveRecordDirtyFlag = !PJigsawUtil::SaveRecordData(record);
 }
 

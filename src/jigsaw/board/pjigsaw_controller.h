@@ -93,8 +93,8 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
   int GetCurrentViewBestNearestChunkID() const;
 
   void PlayGuideScaleTween(Action onFinish, float scale);
-  // For an unknown piece `onFinish` is not called.
-  void PlayGuideFocusScaleTween(int chunkID, Action onFinish, float scale);
+  // False, and `onFinish` is not called, for a piece without a number label.
+  bool PlayGuideFocusScaleTween(int chunkID, Action onFinish, float scale);
   void PlayHintResetScaleTween(Action onFinish);
   void TweenFlowLight();
   // A graphic with the shader "Jigsaw_poly/GuideDim" has a hole over each masked slot.

@@ -280,12 +280,9 @@ void View::CheckToShowGuide() {
     m_ShowChunkListWithGuide = false;
     m_panels.ShowBottomPanel(true, Bind(this, &View::StartGuideOnStrip));
   });
-  // The board cannot focus on a piece that it lacks, and would leave the mask up for good.
-  if (Board().FindChunk(kPiece)) {
-    Board().PlayGuideFocusScaleTween(kPiece, raiseStrip, kGuideZoom);
-  } else {
+  // With no label to focus on, a plain zoom must do, or the mask would stay up for good.
+  if (!Board().PlayGuideFocusScaleTween(kPiece, raiseStrip, kGuideZoom))
     Board().PlayGuideScaleTween(raiseStrip, kGuideZoom);
-  }
 }
 
 void View::StartGuideOnStrip() {
