@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "app/data/data_helper.h"
+#include "app/state/global_data.h"
+#include "jigsaw/data/pjigsaw_data_loader.h"
+#include "net/catalogue/net_data_helper.h"
+#include "net/catalogue/net_picture_load_manager.h"
+#include "net/queue/net_load_callback_define.h"
+#include "support/driver.h"
+
+namespace hueloom::test {
+namespace {
+
+void WaitForData() {
+  ASSERT_TRUE(RunUntil([] { return GlobalData::dataInitFinished; }));
+}
+
+std::vector<std::string> PageInEverything() {
+  const auto isComplete = [] {
+    if (NetDataHelper::IsNeedRequestData(0)) {
+      NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(0, "all", {});
+    } else {
+      NetConfigDataLoadHelper::LoadGalleryPictureListByScrollUp(0, "all", {});
+    }
+    return NetDataHelper::IsNetPictureListEnd(0);
+  };
+  if (!RunUntil(isComplete)) return {};
+  return *NetDataHelper::GetNetPictureList(0);
+}
+
+// How many puzzle files had to be requested.
+int OpenEveryPuzzle(const std::vector<std::string>& names) {
+  const Object listener;
+  int requests = 0;
+  const auto count = [&](const auto& args) {
+    requests += args.url.ends_with(".j") || args.url.ends_with(".jpic");
+  };
+  NetLoadCallbackDefine::onNetLoadSuccess.Add(&listener, count);
+  NetLoadCallbackDefine::onNetLoadFailed.Add(&listener, count);
+  for (const std::string& name : names) {
+    PJigsawDataLoader loader(name);
+    bool isDone = false;
+    loader.Load([&] { isDone = true; }, [](float) {});
+    EXPECT_TRUE(RunUntil([&] { return isDone; }));
+    EXPECT_TRUE(loader.ResultBytes_J() && loader.ResultBytes_JPIC()) << name;
+  }
+  return requests;
+}
+
+TEST(CatalogueJourney, TheBuiltInServerFeedsAFirstLaunchAndTheCacheTheNextOnes) {
+  InFreshProcess([] {
+    Driver game({.language = "ChineseSimplified"});
+    WaitForData();
+    const std::vector<std::string> names = PageInEverything();
+    ASSERT_EQ(names.size(), 40u);
+    EXPECT_EQ(NetDataHelper::GetAllPicClass()->size(), 17u);
+    EXPECT_EQ(GlobalData::UserGroupIdSource(), "server");
+    EXPECT_EQ(DataHelper::GetLocalizationText("Animals"), "动物");
+    EXPECT_EQ(OpenEveryPuzzle(names),
+              2 * std::ssize(names) - 2 * std::ssize(DataHelper::GetBuiltinPicList()));
+  });
+  InFreshProcess([] {
+    Driver game;
+    WaitForData();
+    EXPECT_EQ(OpenEveryPuzzle(PageInEverything()), 0);
+  });
+  InFreshProcess([] {
+    Driver game({.offline = true, .language = "ChineseSimplified"});
+    WaitForData();
+    EXPECT_EQ(DataHelper::GetLocalizationText("Animals"), "动物");
+    ASSERT_THAT(NetDataHelper::GetNetPictureList(0), testing::Pointee(testing::SizeIs(40)));
+    EXPECT_EQ(OpenEveryPuzzle(std::vector(*NetDataHelper::GetNetPictureList(0))), 0);
+  });
+}
+
+}  // namespace
+}  // namespace hueloom::test
