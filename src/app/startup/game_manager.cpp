@@ -23,10 +23,10 @@
 #include "framework/util/zorv_tools.h"
 #include "framework/window/button_manager.h"
 #include "jigsaw/camera/main_camera_ctrl.h"
-#include "net/catalogue/net_data_manager.h"
-#include "net/catalogue/sync_pic_config_data_manager.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
 #include "jigsaw/pjigsaw_game_manager.h"
+#include "net/catalogue/net_data_manager.h"
+#include "net/catalogue/sync_pic_config_data_manager.h"
 #include "net/pictures/cache/assetbundle_cache_manager.h"
 #include "net/pictures/cache/data_cache_manager.h"
 #include "net/pictures/device/fire_storage_manager.h"
@@ -40,6 +40,8 @@
 #include "telemetry/revenue/ad_revenu_event_manager.h"
 #include "telemetry/statistics_helper_new.h"
 #include "views/level/jigsaw_special_logic_ctrl.h"
+#include "views/popups/check_to_show_pop_window_ctrl.h"
+#include "views/popups/ui_logic_controller.h"
 
 namespace hueloom {
 namespace {
@@ -69,7 +71,7 @@ void InitManagers() {
   GameManager::CheckActiveDay(TimeManager::Instance()->GetTime());
   ServerConfig::Instance()->Init();
   MainListener::Instance()->Init();
-  // TODO(wire): CheckToShowPopWindowCtrl::Instance()->Init();
+  CheckToShowPopWindowCtrl::Instance()->Init();
 
   DataDecodeAgent::Instance()->Init();
   DataCacheManager::Instance()->Init();
@@ -97,7 +99,7 @@ void InitManagers() {
   AdRevenuEventManager::Instance()->Init();
   // TODO(wire): AdBannerUICtrl::Instance()->Init();
 
-  // TODO(wire): UILogicController::Instance()->Init();
+  UILogicController::Instance()->Init();
 }
 
 void SendAppLaunchEvent() {

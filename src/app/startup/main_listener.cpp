@@ -8,7 +8,9 @@
 #include "app/state/global_data.h"
 #include "engine/codec/json.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/window/ui_manager.h"
 #include "views/settings/ui_config_helper.h"
+#include "views/start/panel_pre_loading.h"
 
 namespace hueloom {
 namespace {
@@ -43,7 +45,7 @@ void MainListener::OnInit() {
 }
 
 void MainListener::OnDataInitStart() {
-  // TODO(wire): UIManager::Instance()->ShowWindow<Panel_PreLoading>();
+  UIManager::Instance()->ShowWindow<Panel_PreLoading>();
 }
 
 void MainListener::OnDataInitFinish() {

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "net/catalogue/pic_data.h"
 #include "telemetry/statistics_helper_new.h"
+#include "views/gallery/new_gallery_window.h"
 #include "views/main/panel_game_main_view.h"
 
 namespace hueloom {
@@ -36,7 +37,10 @@ std::string Checker::picName() const {
 }
 
 const RectTransform* Checker::TopBar() const {
-  return nullptr;  // TODO(wire): the topRect of NewGalleryWindow::m_instance or NewPaintedWindow::m_instance.
+  if (m_viewType == ImageShowCheckerViewType::gallery && NewGalleryWindow::m_instance) {
+    return NewGalleryWindow::m_instance->topRect;
+  }
+  return nullptr;  // TODO(wire): for mypainting, the top bar of NewPaintedWindow::m_instance.
 }
 
 const RectTransform* Checker::BottomMenu() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/kit/kit.h"
@@ -27,8 +28,8 @@ class Panel_PrivacyPolicyTipView : public BaseWindow, public IWindowAnimation {
   void ExitAnimation(const UIWindowContextData&, Action onComplete) override;
 
   void RefreshTxt();
-  void OnLinkPress(const std::string& target);
-  void OnLinkClick(const std::string& target);
+  void OnLinkPress(const std::optional<std::string>& target);
+  void OnLinkClick(const std::optional<std::string>& target);
   void OnConfirm();
 
   Ref<RectTransform> panel;

@@ -1,0 +1,131 @@
+#include <set>
+
+#include "app/data/data_helper.h"
+#include "engine/ui/text.h"
+#include "net/catalogue/net_data_helper.h"
+#include "net/pictures/agents/base_picture_comp.h"
+#include "support/returning_player.h"
+#include "views/gallery/gallery_single_pic_list.h"
+#include "views/gallery/new_gallery_window.h"
+
+namespace hueloom::test {
+namespace {
+
+void FlickUp() {
+  Drag({320, 900}, {320, 300}, 0.15);
+  RunSeconds(2.5);
+}
+
+void Swipe(float distance) {
+  Drag({324 - distance / 2, 600}, {324 + distance / 2, 600}, 0.2);
+  RunSeconds(1);
+}
+
+int ShownClass() {
+  return NewGalleryWindow::m_instance->mainPage()->classId();
+}
+
+bool IsHighlighted(int classId) {
+  return FindNode("class_" + std::to_string(classId))->GetComponentInChildren<Text>()->color() ==
+         theme::kCard;
+}
+
+std::vector<std::string> ShownPictures() {
+  std::vector<std::string> names;
+  for (const GalleryMainListItem* cell : ShownPictureCells()) {
+    EXPECT_TRUE(cell->GetComponent<BasePictureComp>()->TextureIsReady()) << cell->GetPictureName();
+    names.push_back(cell->GetPictureName());
+  }
+  return names;
+}
+
+size_t ListedCount() {
+  return NetDataHelper::GetNetPictureList(0)->size();
+}
+
+bool ShowsRow(const std::string& templateName) {
+  for (const ScrollViewItem* cell : NewGalleryWindow::m_instance->GetComponentsInChildren<ScrollViewItem>()) {
+    if (cell->isUsing() && cell->originName() == templateName) return true;
+  }
+  return false;
+}
+
+TEST(GalleryJourney, PagesThroughTheServersWholeCatalogue) {
+  ReturningPlayer player;
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"Panel_GameMainView"});
+  const std::vector<std::string> firstScreen = ShownPictures();
+  ASSERT_GE(firstScreen.size(), 6u);
+  const size_t firstPage = ListedCount();
+
+  for (int flicks = 0; flicks < 30 && !ShowsRow("EndTipPanel"); ++flicks) FlickUp();
+  EXPECT_TRUE(ShowsRow("EndTipPanel"));
+  EXPECT_GT(ListedCount(), firstPage);
+  const std::vector<std::string>& listed = *NetDataHelper::GetNetPictureList(0);
+  EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), listed.size());
+  EXPECT_EQ(ShownPictures().back(), listed.back());
+
+  TapNode("menu_gallery");
+  RunSeconds(1);
+  EXPECT_EQ(ShownPictures(), firstScreen);
+}
+
+TEST(GalleryJourney, AFailedPageIsAskedForAgainByPullingAtTheBottom) {
+  ReturningPlayer player;
+  const size_t firstPage = ListedCount();
+  Application::SetReachability(Reachability::NotReachable);
+  for (int flicks = 0; flicks < 5; ++flicks) FlickUp();
+  EXPECT_EQ(ListedCount(), firstPage);
+  EXPECT_FALSE(ShowsRow("GalleryInsertLoading"));
+  EXPECT_FALSE(ShowsRow("EndTipPanel"));
+  const std::string lastName = ShownPictureCells().back()->GetPictureName();
+  player.errors.Take();
+
+  Application::SetReachability(Reachability::LocalNetwork);
+  Drag({320, 900}, {320, 700}, 1);
+  RunSeconds(2);
+  EXPECT_GT(ListedCount(), firstPage);
+  EXPECT_TRUE(NewGalleryWindow::m_instance->GetPictureRectTransform(lastName)) << "the view jumped";
+}
+
+TEST(GalleryJourney, ClassesChangeByTapAndBySwipeAndKeepTheirPlace) {
+  ReturningPlayer player;
+  const std::vector<PictureClass> classes = *NetDataHelper::GetAllPicClass();
+  FlickUp();
+  const std::vector<std::string> whereWeLeft = ShownPictures();
+
+  TapNode("class_" + std::to_string(classes[1].id));
+  RunSeconds(1);
+  EXPECT_EQ(ShownClass(), classes[1].id);
+
+  Swipe(-400);
+  EXPECT_EQ(ShownClass(), classes[2].id);
+  EXPECT_TRUE(IsHighlighted(classes[2].id));
+  EXPECT_FALSE(IsHighlighted(classes[1].id));
+  ASSERT_FALSE(ShownPictures().empty());
+  for (const std::string& name : ShownPictures()) {
+    EXPECT_EQ(std::ranges::count(DataHelper::GetGenericPicData(name)->GetClassIdList(), classes[2].id), 1)
+        << name;
+  }
+
+  Swipe(400);
+  Swipe(400);
+  EXPECT_TRUE(IsHighlighted(0));
+  EXPECT_EQ(ShownPictures(), whereWeLeft);
+}
+
+TEST(GalleryJourney, OfflineItHoldsTheBuiltInPicturesAndExplainsTheRest) {
+  Options options;
+  options.offline = true;
+  ReturningPlayer player(options);
+  const std::vector<std::string> shown = ShownPictures();
+  ASSERT_GE(shown.size(), 6u);
+  for (const std::string& name : shown) EXPECT_TRUE(DataHelper::IsBuiltinPicData(name)) << name;
+
+  Swipe(-400);
+  TapNode(ShownPictureCells().front()->rectTransform());
+  ASSERT_TRUE(IsWindowShown("Panel_CommonTipView"));
+  EXPECT_TRUE(FindNode("Panel_CommonTipView/tip")->GetComponent<Text>()->text().starts_with("No Internet"));
+}
+
+}  // namespace
+}  // namespace hueloom::test

@@ -1,0 +1,31 @@
+#include "support/returning_player.h"
+
+#include <algorithm>
+
+#include "app/state/game_prefs.h"
+#include "engine/ui/canvas.h"
+#include "framework/window/ui_manager.h"
+#include "views/gallery/gallery_main_list_item.h"
+
+namespace hueloom::test {
+
+ReturningPlayer::ReturningPlayer(Options options) : driver(std::move(options)) {
+  GamePrefs::SetBool("SpecialJigsawGuide_HasFinish", true);
+  UntilWindow("Panel_GameMainView");
+  RunSeconds(1);
+}
+
+ReturningPlayer::~ReturningPlayer() {
+  driver.Close();
+  EXPECT_EQ(errors.Take(), std::vector<std::string>());
+}
+
+std::vector<GalleryMainListItem*> ShownPictureCells() {
+  std::vector<GalleryMainListItem*> cells =
+      UIManager::Instance()->Root()->GetComponentsInChildren<GalleryMainListItem>();
+  std::erase_if(cells, [](const GalleryMainListItem* cell) { return !cell->isUsing(); });
+  std::ranges::sort(cells, {}, &GalleryMainListItem::dataIndex);
+  return cells;
+}
+
+}  // namespace hueloom::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/driver.h"
+#include "support/error_capture.h"
+#include "support/ui_driver.h"
+#include "support/window_commands.h"
+
+namespace hueloom {
+class GalleryMainListItem;
+}
+
+namespace hueloom::test {
+
+// The game of a player who has been through the first-puzzle guide, run until the gallery is at rest. The
+// test fails if an error is logged that it does not take from `errors`.
+class ReturningPlayer {
+ public:
+  explicit ReturningPlayer(Options options = {});
+  ~ReturningPlayer();
+
+  ErrorCapture errors;
+  Driver driver;
+};
+
+// The picture cells that lists are showing, from the top.
+std::vector<GalleryMainListItem*> ShownPictureCells();
+
+}  // namespace hueloom::test
