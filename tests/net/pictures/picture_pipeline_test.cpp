@@ -1,0 +1,196 @@
+#include "app/files/file_writer.h"
+#include "engine/codec/bundle.h"
+#include "engine/codec/image.h"
+#include "engine/storage/files.h"
+#include "net/catalogue/net_data_manager.h"
+#include "net/catalogue/net_picture_load_manager.h"
+#include "net/net_test.h"
+#include "net/pictures/agents/base_picture_comp.h"
+#include "net/pictures/agents/detail_texture_comp.h"
+#include "net/pictures/agents/texture_load_agent.h"
+#include "net/pictures/cache/assetbundle_cache_manager.h"
+#include "net/pictures/cache/data_cache_manager.h"
+#include "net/pictures/loading/game_asset_background_loader.h"
+#include "net/url/net_url_define.h"
+
+namespace hueloom::test {
+namespace {
+
+using enum PicTextureType;
+
+// Pictures are told apart by their width.
+std::string Png(int width) {
+  return ToText(EncodePng(Bitmap(width, 1)));
+}
+
+int WidthOn(const RawImage* image) {
+  return image->texture() ? image->texture()->width() : 0;
+}
+
+std::shared_ptr<TextureCache> Cached(const std::string& name, PicTextureType type = NoPaint_Low) {
+  return DataCacheManager::Instance()->GetTextureCache(name, type, PicAspectType::Normal);
+}
+
+class PicturePipelineTest : public NetTest {
+ protected:
+  void SetUp() override {
+    NetDataManager::Instance()->LoadData();
+    ASSERT_TRUE(RunUntil([] { return NetDataManager::Instance()->isDone(); }));
+    ListPictures("first");
+    Serve("/fox_L.png", {.body = Png(2)});
+    Serve("/owl_L.png", {.body = Png(3)});
+  }
+
+  void ListPictures(const char* md5) {
+    const auto picture = [md5](const char* name) {
+      return fmt::format(R"({{"picName":"{0}","picType":7,"picUnlockDate":"20240301","picAssets":{{
+          "picThumbnailSmall":{{"md5":"{1}","url":"{0}_L.png"}},
+          "picThumbnailMedium":{{"md5":"{1}","url":"{0}_H.png"}},
+          "picColorSmall":{{"md5":"{1}","url":"{0}_PL.png"}}}}}})",
+                         name, md5);
+    };
+    ServeData("gallery",
+              fmt::format(R"({{"isEnd":false,"picList":[{},{}]}})", picture("fox"), picture("owl")));
+    bool listed = false;
+    NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(0, "tab", [&](auto, int) { listed = true; });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+  }
+
+  static RawImage* NewImage() {
+    SceneObject* const object = SceneObject::Create("image");
+    object->AddComponent<RectTransform>();
+    return object->AddComponent<RawImage>();
+  }
+
+  static BasePictureComp* NewCell(const std::string& name, bool finished = false) {
+    RawImage* const image = NewImage();
+    auto* const cell = image->sceneObject()->AddComponent<BasePictureComp>();
+    cell->rawImage = image;
+    cell->LoadPicture(name, false, finished);
+    return cell;
+  }
+
+  int Downloads(const std::string& path) const { return m_server.Count(path) + m_mirror.Count(path); }
+};
+
+TEST_F(PicturePipelineTest, CellsShareOneDownloadWhichLaterComesFromItsFile) {
+  BasePictureComp* const cells[] = {NewCell("fox"), NewCell("fox")};
+  RunSeconds(0.5);
+  ASSERT_EQ(WidthOn(cells[0]->rawImage), 2);
+  EXPECT_EQ(cells[0]->rawImage->texture(), cells[1]->rawImage->texture());
+  EXPECT_EQ(Cached("fox")->referenceCount(), 2);
+
+  const Ref<Texture> texture = cells[0]->rawImage->texture();
+  for (BasePictureComp* cell : cells) cell->Release();
+  RunSeconds(1.4);
+  EXPECT_TRUE(texture);
+  RunSeconds(0.7);
+  EXPECT_FALSE(texture);
+
+  const BasePictureComp* const again = NewCell("fox");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(again->rawImage), 2);
+  EXPECT_EQ(Downloads("/fox_L.png"), 1);
+}
+
+TEST_F(PicturePipelineTest, ANewDigestReplacesTheTextureButNotUnderItsHolder) {
+  const BasePictureComp* const before = NewCell("fox");
+  RunSeconds(0.5);
+  Serve("/fox_L.png", {.body = Png(5)});
+  ListPictures("second");
+  const BasePictureComp* const after = NewCell("fox");
+  RunSeconds(3);
+
+  EXPECT_EQ(WidthOn(before->rawImage), 2);
+  EXPECT_EQ(WidthOn(after->rawImage), 5);
+  EXPECT_EQ(ReadFile(PathDefine::GetPicTexturePath("fox", NoPaint_Low)), ToBytes(Png(5)));
+}
+
+TEST_F(PicturePipelineTest, LateAnswersAreReleasedAndNeverShown) {
+  FileWriter::Instance()->WriteFileImmediate(PathDefine::GetPicTexturePath("fox", Paint_Low),
+                                             AsBytes(Png(7)));
+  const BasePictureComp* const stays = NewCell("fox", true);
+  BasePictureComp* const recycled = NewCell("fox", true);
+  recycled->LoadPicture("owl", false, false);
+  DestroyImmediate(NewCell("fox", true)->sceneObject());
+  RunSeconds(0.5);
+
+  EXPECT_EQ(WidthOn(stays->rawImage), 7);
+  EXPECT_EQ(WidthOn(recycled->rawImage), 3);
+  EXPECT_EQ(Cached("fox", Paint_Low)->referenceCount(), 1);
+}
+
+TEST_F(PicturePipelineTest, AFinishedPictureRecoversItsColoursOrFallsBackToItsLines) {
+  Serve("/fox_PL.png", {.body = Png(9)});
+  const BasePictureComp* const recovered = NewCell("fox", true);
+  const BasePictureComp* const fallback = NewCell("owl", true);
+  RunSeconds(1);
+
+  EXPECT_EQ(WidthOn(recovered->rawImage), 9);
+  EXPECT_EQ(WidthOn(fallback->rawImage), 3);
+}
+
+TEST_F(PicturePipelineTest, TheDetailViewKeepsItsThumbnailWhenTheFullSizeFails) {
+  RawImage* const image = NewImage();
+  auto* const detail = image->sceneObject()->AddComponent<DetailTextureComp>();
+  detail->image = image;
+  detail->LoadPicture("fox", false, false);
+  RunSeconds(5);
+  EXPECT_EQ(WidthOn(image), 2);
+
+  Serve("/owl_H.png", {.body = Png(11)});
+  detail->LoadPicture("owl", false, false);
+  RunSeconds(5);
+  EXPECT_EQ(WidthOn(image), 11);
+  EXPECT_FALSE(Cached("fox") || Cached("owl"));
+}
+
+TEST_F(PicturePipelineTest, APrefetchedThumbnailShowsWhicheverFrameItsCellArrivesIn) {
+  GameAssetBackgroundLoader::Instance()->TryToLoadImageIcons({"fox", "owl", "fox"}, true);
+  std::vector<const BasePictureComp*> cells;
+  ASSERT_TRUE(RunUntil([this] { return Downloads("/owl_L.png") > 0; }));
+  for (int frame = 0; frame < 5; ++frame, RunFrames()) cells.push_back(NewCell("owl"));
+  RunSeconds(0.5);
+
+  for (const BasePictureComp* cell : cells) EXPECT_EQ(WidthOn(cell->rawImage), 3);
+  EXPECT_EQ(Downloads("/fox_L.png"), 1);
+  EXPECT_FALSE(Cached("fox"));
+  EXPECT_TRUE(FileExists(PathDefine::GetPicTexturePath("fox", NoPaint_Low)));
+}
+
+TEST_F(PicturePipelineTest, AProtectedTextureOutlastsItsDelay) {
+  const auto entry = DataCacheManager::Instance()->CacheTexture("fox", Paint_High, PicAspectType::Normal,
+                                                                Texture2D::Create(1, 1), true);
+  entry->SetProtectedTime(3);
+  entry->Release();
+  RunSeconds(2.9);
+  EXPECT_TRUE(entry->GetTexture());
+  RunSeconds(0.7);
+  EXPECT_FALSE(entry->GetTexture());
+}
+
+TEST_F(PicturePipelineTest, AnAnimatedPicturePlaysFromADownloadedBundle) {
+  const std::string name = "fa_color_fox.aba";
+  const Bundle bundle{name,
+                      {{"anim.json", ToBytes(R"({"fps":10,"textures":["a","b","c"]})")},
+                       {"a.png", ToBytes(Png(1))},
+                       {"b.png", ToBytes(Png(2))},
+                       {"c.png", ToBytes(Png(3))}}};
+  Serve(NetUrlDefine::GetAssetbundleUrl(AssetbundleType::FAData_Color, "fox").urlContent(),
+        {.body = ToText(WriteBundle(bundle))});
+  RawImage* const image = NewImage();
+  CacheExtension::LoadAndPlayAPAnimation(image, "fox", true);
+  ASSERT_TRUE(RunUntil([image] { return image->texture() != nullptr; }));
+
+  std::vector<int> shown;
+  for (RunFrames(2); shown.size() < 6; RunFrames(6)) shown.push_back(WidthOn(image));
+  EXPECT_THAT(shown, testing::ElementsAre(2, 3, 2, 1, 2, 3));
+
+  CacheExtension::SetTexture(image, nullptr);
+  RunSeconds(3.1);
+  EXPECT_FALSE(AssetbundleCacheManager::Instance()->GetBundleCache(name));
+  EXPECT_EQ(Resource::Count<AssetBundle>(), 0);
+}
+
+}  // namespace
+}  // namespace hueloom::test
