@@ -27,7 +27,7 @@ uniform float _Intensity;
 
 void main() {
   // A warm halo, so that it shows on white paper too.
-  const vec4 kWarmth = vec4(1.0, 0.86, 0.5, 0.9);
+  const vec4 kWarmth = vec4(1.0, 0.82, 0.38, 0.95);
   vec4 sharp = texture(_SourceTex, v_uv);
   o_color = sharp + min(texture(_MainTex, v_uv) * _Intensity, 1.0) * kWarmth * (1.0 - sharp.a);
 }

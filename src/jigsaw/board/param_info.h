@@ -9,9 +9,6 @@ namespace hueloom {
 
 // What the open puzzle's file says about the board as a whole.
 struct ParamInfo {
-  // From the top of a slab to its foot, along the board's axes.
-  Vec3 TopToFoot() const { return {0, -chunkSideOffset, chunkSideThickness}; }
-
   int imageWidth = 0;
   int imageHeight = 0;
   float chunkSideThickness = 0;

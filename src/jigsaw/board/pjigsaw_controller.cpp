@@ -61,7 +61,7 @@ ParamInfo ParamsOf(const ChunkCreator_FromConfig& creator) {
 // The seams close, so that what is left, and photographed, is the picture.
 void MeltSeams(const Object* owner) {
   const auto setSeam = [](float seam) { Materials::chunkTopMat->SetFloat("_Seam", seam); };
-  TweenValue(owner, Materials::chunkTopMat->GetFloat("_Seam"), 0, kFinishPauseSeconds, setSeam);
+  TweenValue(owner, 1.0f, 0, kFinishPauseSeconds, setSeam);
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void PJigsawController::SetupBg() {
 void PJigsawController::SetupMaterials() {
   for (Material* top : {Materials::chunkTopMat, Materials::chunkTopMat_PickUp})
     top->SetMainTexture(m_ColorTex);
-  Materials::chunkTopMat->SetFloat("_Seam", srcChunkTopMaterial->GetFloat("_Seam"));
+  Materials::chunkTopMat->SetFloat("_Seam", 1);
   for (Material* side : {Materials::chunkSideMat, Materials::chunkSideMat_PickUp}) {
     side->SetColor("_TopColor", paramInfo->sideTopColor);
     side->SetColor("_BottomColor", paramInfo->sideBottomColor);

@@ -158,7 +158,8 @@ void ChunkCreator_FromConfig::CreateTextures() {
   m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
   if (m_bgPixels) m_BgTexture->SetBitmap(*m_bgPixels, true);
   m_BgTexture->SetFilterMode(FilterMode::Trilinear);
-  m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24);
+  // With the whole board in view, painted details would be jagged without the smaller levels.
+  m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24, true);
   m_ColorTexture->SetBitmap(*m_colorPixels, true);
   m_bgPixels.reset();
   m_colorPixels.reset();

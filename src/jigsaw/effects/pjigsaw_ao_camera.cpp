@@ -59,11 +59,13 @@ void PJigsawAOCamera::OnRenderImage(RenderTexture* source, RenderTexture* destin
 
 void ChunkAORenderer::Init(const ChunkObject& piece) {
   const Transform& top = *piece.topObj->transform();
-  const Vec3 toFoot = PJigsawController::Instance()->paramInfo->TopToFoot();
+  const ParamInfo& params = *PJigsawController::Instance()->paramInfo;
+  const Vec3 toFoot(0, -params.chunkSideOffset, params.chunkSideThickness);
   meshRenderer->mesh = piece.GetMesh_Top();
   transform()->SetLocalRotation(top.localRotation());
   transform()->SetLocalScale(top.localScale());
-  transform()->SetLocalPosition(top.localPosition() + glm::conjugate(transform()->parent()->rotation()) * toFoot);
+  transform()->SetLocalPosition(top.localPosition() +
+                                glm::conjugate(transform()->parent()->rotation()) * toFoot);
 }
 
 void ChunkAORenderer::SetEnable(bool isEnable) {

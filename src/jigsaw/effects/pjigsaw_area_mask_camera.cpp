@@ -1,7 +1,6 @@
 #include "jigsaw/effects/pjigsaw_area_mask_camera.h"
 
 #include "engine/input/screen.h"
-#include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/piece/chunk_object.h"
 
 namespace hueloom {
@@ -26,13 +25,11 @@ void PJigsawAreaMaskCamera::SetTexture(RenderTexture* texture) {
 
 void ChunkAreaMaskRenderer::Init(const ChunkObject& piece) {
   const Transform& top = *piece.topObj->transform();
-  const Vec3 toFoot = glm::conjugate(top.rotation()) * PJigsawController::Instance()->paramInfo->TopToFoot();
   chunkID = piece.Data().chunkId;
   meshRenderer->mesh = piece.GetMesh_Top();
-  // The shader draws the shape at the slab's top as well, so the mask takes in the slot's drawn outline.
-  meshRenderer->material()->SetVector("_FootToTop", Vec4(-toFoot, 0));
   transform()->SetLocalScale(top.localScale());
-  transform()->SetPosition(top.position() + top.TransformVector(toFoot));
+  // Seen from the front it is the slab's top, not its foot, that covers the slot's drawn outline.
+  transform()->SetPosition(top.position());
   transform()->SetRotation(top.rotation());
 }
 

@@ -123,8 +123,8 @@ void BuildThumbnail(SceneObject* root) {
 void BuildAreaMask(SceneObject* root) {
   root->SetLayer(Layers::Named(PJigsawDefine::kAreaMaskLayer));
   auto* renderer = root->AddComponent<MeshRenderer>();
-  renderer->sharedMaterial = Shared("Jigsaw_poly/AreaMask");
-  renderer->sharedMaterial->SetFloat("_RimPixels", 3);
+  renderer->sharedMaterial = Shared("Jigsaw_poly/Silhouette");
+  renderer->material()->SetFloat("_RimPixels", 3);
   root->AddComponent<ChunkAreaMaskRenderer>()->meshRenderer = renderer;
 }
 

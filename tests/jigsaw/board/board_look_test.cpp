@@ -1,0 +1,109 @@
+#include "engine/render/render_loop.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/util/texture_helper.h"
+#include "jigsaw/piece/chunk_render_controller.h"
+#include "support/board_table.h"
+#include "support/grid_puzzle.h"
+
+namespace hueloom::test {
+namespace {
+
+constexpr auto Id = GridPuzzle::Id;
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+class BoardLookTest : public testing::Test, public BoardTable {
+ protected:
+  BoardLookTest() {
+    m_puzzle.AddGlowGroup({Id(8)});
+    EXPECT_TRUE(Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), {Id(1), Id(2)}));
+  }
+
+  // `offset` is in board units from the slot's middle; a cell is 10/3 by 5/3.
+  Color32 ShownNear(int number, Vec2 offset) const {
+    return ShownAt(Slot(Id(number)) + offset * (Slot(Id(2)).x - Slot(Id(1)).x) * 0.3f);
+  }
+
+  GridPuzzle m_puzzle{3, 6, 1, 256};
+};
+
+TEST_F(BoardLookTest, PlacedAndLiftedPiecesShowTheirColourAndShadeThePaperBelow) {
+  EXPECT_EQ(ShownNear(1, {0, 0}), GridPuzzle::ColorOf(1));
+  EXPECT_LT(ShownNear(4, {1, 0.75f}).b, 240);
+  EXPECT_EQ(ShownNear(4, {1, 0}), kWhite);
+
+  IChunkObject* held = board().SpawnChunk(Id(18), Slot(Id(11)));
+  EXPECT_EQ(ShownNear(11, {0, 0}), GridPuzzle::ColorOf(18));
+  EXPECT_LT(ShownNear(14, {1, 0.7f}).b, 240);
+  held->DiscardChunk();
+  EXPECT_EQ(ShownNear(14, {1, 0.7f}), kWhite);
+  EXPECT_EQ(ShownNear(18, {1, 0}), kWhite);
+}
+
+TEST_F(BoardLookTest, TheGlowAndTheSweepShowAndThenTheBoardIsStill) {
+  Drop(Id(8));
+  RunSeconds(0.9);
+  const Color32 glowing = ShownNear(5, {1, -0.7f});
+  EXPECT_GT(glowing.r, glowing.b + 20);
+  board().TweenFlowLight();
+  RunSeconds(0.3);
+  EXPECT_NE(ShownNear(16, {-1, 0}), kWhite);
+  RunSeconds(2);
+  EXPECT_EQ(ShownNear(16, {-1, 0}), kWhite);
+  RenderLoop::DrawFrame();
+  RunFrames();
+  EXPECT_FALSE(RenderLoop::DrawFrame());
+}
+
+TEST_F(BoardLookTest, AGuidesDimmingSparesTheMaskedSlotAndTheOverlayPiece) {
+  auto* camera = SceneObject::Create("windows")->AddComponent<Camera>();
+  camera->cullingMask = Layers::Mask(Layers::kUi);
+  camera->clearFlags = Camera::ClearFlags::Nothing;
+  SceneObject* root = RectTransform::Create("canvas")->sceneObject();
+  root->SetLayer(Layers::kUi);
+  root->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  root->GetComponent<Canvas>()->SetWorldCamera(camera);
+  RectTransform* dim = RectTransform::Create("dim", root);
+  dim->Stretch();
+  dim->sceneObject()->AddComponent<Image>()->SetColor(Color::Black());
+  dim->GetComponent<Image>()->SetMaterial(Material::Create("Jigsaw_poly/GuideDim"));
+
+  board().SetGuideMask(Id(12));
+  board().SpawnChunk(Id(12), Slot(Id(16)))->SetOverlayRender(true);
+  RunFrames();
+  EXPECT_EQ(ShownNear(11, {1, 0}), Color32{});
+  EXPECT_EQ(ShownNear(16, {0, 0}), GridPuzzle::ColorOf(12));
+  input().ApplyScale(Vec3(1.2f), true);
+  EXPECT_EQ(ShownNear(12, {-1, 0}), kWhite);
+  board().RemoveAllGuideMask();
+  EXPECT_EQ(ShownNear(12, {-1, 0}), Color32{});
+}
+
+TEST_F(BoardLookTest, AThumbnailFillsNineTenthsOfTheWidth) {
+  const TemporaryTexture target(200, 200);
+  ChunkRenderController::Instance()->RenderChunk(Id(7), target.get());
+  ChunkRenderController::Instance()->RenderChunk(999, target.get());
+  const Texture2D* thumbnail = TextureHelper::CreateFromRT(target.get(), 200, 200);
+  EXPECT_EQ(thumbnail->GetPixel(15, 100), GridPuzzle::ColorOf(7));
+  EXPECT_EQ(thumbnail->GetPixel(100, 140), GridPuzzle::ColorOf(7));
+  EXPECT_EQ(thumbnail->GetPixel(5, 100).a, 0);
+  EXPECT_EQ(thumbnail->GetPixel(100, 150).a, 0);
+}
+
+class BoardFitTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(BoardFitTest, ThePictureFitsTheWindowsWidth) {
+  const auto [width, height] = GetParam();
+  const BoardTable table({width, height});
+  table.board().Show();
+  const Vec3 corner = table.board().root->TransformPoint({-5, -5, 0});
+  EXPECT_GT(table.board().WorldPosToScreenPos(corner).x, 0.02f * width);
+  EXPECT_LT(table.board().WorldPosToScreenPos(corner).x, 0.1f * width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardFitTest,
+                         testing::Values(std::pair(648, 1152), std::pair(540, 1200), std::pair(768, 1024)));
+
+}  // namespace
+}  // namespace hueloom::test

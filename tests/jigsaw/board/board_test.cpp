@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "jigsaw/board/pjigsaw_number_controller.h"
+#include "jigsaw/data/pjigsaw_util.h"
+#include "jigsaw/effects/chunk_outline.h"
+#include "jigsaw/piece/chunk_object.h"
+#include "net/pictures/cache/data_cache_manager.h"
+#include "support/board_table.h"
+#include "support/grid_puzzle.h"
+
+namespace hueloom::test {
+namespace {
+
+namespace hub = PJigsawResponse::Jigsaw;
+using State = PJigsawController::State;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Id = GridPuzzle::Id;
+
+class BoardTest : public testing::Test, public BoardTable, public Object {
+ protected:
+  BoardTest() {
+    hub::onChunkCompleted.Add(this, [this](const ChunkCompletedArgs& args) {
+      const bool byHint = args.completeType == ChunkCompletedArgs::CompleteType::ByHint;
+      m_events.push_back(fmt::format("{} {}", byHint ? "hinted" : "dropped", args.chunkID));
+    });
+    hub::onChunkCompletedFinish.Add(this, [this](const ChunkCompletedFinishArgs& args) {
+      m_events.push_back(fmt::format("settled {}{}{}{}", args.chunkID, args.isPartOfGlow ? " member" : "",
+                                     args.isTriggerGlow ? " lit" : "",
+                                     args.haveFinishedAllGlow ? " all" : ""));
+    });
+    hub::onSavePJigsawPlayData.Add(this, [this](const SavePJigsawPlayDataArgs& args) {
+      m_events.push_back(
+          fmt::format("saved{}{}", args.dirtyFlag ? " dirty" : "", args.isFinished ? " finished" : ""));
+    });
+    hub::onPJigsawPreCompleted.Add(this, [this] { m_events.push_back("finishing"); });
+    hub::onPJigsawCompleted.Add(this, [this] { m_events.push_back("completed"); });
+  }
+
+  bool OpenPuzzle(std::vector<int> placed = {}) {
+    return Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), placed);
+  }
+  std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
+  static bool IsNumbered(int chunkID) {
+    return PJigsawNumberController::Instance()->GetNumItem(chunkID)->sceneObject()->activeInHierarchy();
+  }
+  static Texture2D* Painted(PicTextureType type) {
+    return DataCacheManager::Instance()->GetTextureCache(kPicture, type, PicAspectType::Normal)->GetTexture();
+  }
+
+  GridPuzzle m_puzzle{2, 2};
+  std::vector<std::string> m_events;
+};
+
+TEST_F(BoardTest, RestoresARecordInNumberOrderAndIgnoresUnknownIds) {
+  std::ranges::reverse(*m_puzzle.description().chunkDatas);
+  ASSERT_TRUE(OpenPuzzle({Id(4), 999, Id(1), Id(4)}));
+  const auto progress = board().GetRuntimeData();
+  EXPECT_THAT(progress->FinishedChunks(),
+              ElementsAre(RuntimeChunkInfo{Id(1), 1}, RuntimeChunkInfo{Id(4), 4}));
+  EXPECT_THAT(progress->RemainChunks(), ElementsAre(RuntimeChunkInfo{Id(2), 2}, RuntimeChunkInfo{Id(3), 3}));
+  EXPECT_FLOAT_EQ(progress->CalcJigsawProgress(), 0.5f);
+  EXPECT_FALSE(progress->IsPlayProgressChanged());
+
+  EXPECT_EQ(board().GetChunkInScreenPos(Slot(Id(1))), nullptr);
+  EXPECT_EQ(board().GetChunkInScreenPos(Slot(Id(2))), board().FindChunk(Id(2)));
+  EXPECT_EQ(board().SpawnChunk(Id(1), {0, 0}), nullptr);
+  EXPECT_EQ(board().GetCurrentViewBestNearestChunkID(), Id(2));  // A tie goes to the smaller number.
+  input().lastHandleScreenPos = Slot(Id(3));
+  EXPECT_EQ(board().GetCurrentViewBestNearestChunkID(), Id(3));
+
+  board().SetChunkNumberShowEnable(false);
+  EXPECT_FALSE(IsNumbered(Id(2)));
+  board().SetChunkNumberShowEnable(true);
+  EXPECT_TRUE(IsNumbered(Id(2)));
+  EXPECT_FALSE(IsNumbered(Id(1)));
+}
+
+TEST_F(BoardTest, APieceSnapsWithinHalfABoardUnitAtAnyZoom) {
+  ASSERT_TRUE(OpenPuzzle());
+  for (const float scale : {1.0f, 4.0f}) {
+    input().ApplyScale(Vec3(scale), true);
+    const Vec2 unit = (Slot(Id(2)) - Slot(Id(1))) / 5.0f;
+    IChunkObject* piece = board().SpawnChunk(Id(1), Slot(Id(1)) + 0.51f * unit);
+    EXPECT_FALSE(piece->CheckCurrentPosCanComplete());
+    piece->SetPosOnScreenPos(Slot(Id(1)) + 0.49f * unit);
+    EXPECT_TRUE(piece->CheckCurrentPosCanComplete());
+    piece->DiscardChunk();
+    EXPECT_LT(glm::distance(piece->GetCurrentPosOnScreen(), Slot(Id(1))), 0.01f);
+  }
+  EXPECT_THAT(m_events, IsEmpty());
+}
+
+TEST_F(BoardTest, AGroupGlowsWhenItsLastPieceSettles) {
+  m_puzzle.AddGlowGroup({Id(1), Id(2)});
+  ASSERT_TRUE(OpenPuzzle());
+  Drop(Id(1));
+  EXPECT_THAT(TakeEvents(), ElementsAre("dropped 101"));
+  EXPECT_TRUE(IsNumbered(Id(1)));
+  RunSeconds(0.25);
+  EXPECT_FALSE(IsNumbered(Id(1)));
+  board().CompleteChunkByHint(Id(3));
+  board().CompleteChunkByHint(Id(2));
+  RunSeconds(0.4);
+  EXPECT_THAT(TakeEvents(), ElementsAre("settled 101 member", "hinted 103", "hinted 102", "settled 103 all",
+                                        "settled 102 member lit all"));
+  EXPECT_EQ(ChunkOutline::AllShowingOutlines().size(), 2u);
+  RunSeconds(2);
+  EXPECT_THAT(ChunkOutline::AllShowingOutlines(), IsEmpty());
+}
+
+TEST_F(BoardTest, APieceThatTheWandPlacesLeavesThePlayersHand) {
+  ASSERT_TRUE(OpenPuzzle());
+  IChunkObject* held = board().SpawnChunk(Id(1), {10, 10});
+  board().CompleteChunkByHint(Id(1));
+  held->SetPosOnScreenPos({20, 20});
+  held->CompleteChunk();
+  held->DiscardChunk();
+  RunSeconds(1);
+  EXPECT_THAT(m_events, ElementsAre("hinted 101", "settled 101"));
+  EXPECT_EQ(board().GetRuntimeData()->TotalChunksCount(), 4);
+  EXPECT_EQ(ShownAt(Slot(Id(1))), GridPuzzle::ColorOf(1));
+}
+
+TEST_F(BoardTest, SavesOnlyWhatChangedExceptOnExit) {
+  board().DoSavePlayData(false, false);
+  ASSERT_TRUE(OpenPuzzle({Id(3)}));
+  board().SavePlayData();
+  EXPECT_FALSE(PJigsawUtil::LoadRecordData(kPicture));
+  Drop(Id(4));
+  Drop(Id(1));
+  board().SavePlayData();
+  board().SavePlayData();
+  EXPECT_THAT(PJigsawUtil::LoadRecordData(kPicture).value().finishedTiles, ElementsAre(Id(3), Id(4), Id(1)));
+  board().ExitJigsaw();
+  RunSeconds(1);
+  EXPECT_THAT(m_events, ElementsAre("dropped 104", "dropped 101", "saved dirty", "saved"));
+}
+
+TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
+  for (const bool hasCameraPose : {true, false}) {
+    SCOPED_TRACE(hasCameraPose);
+    if (!hasCameraPose) m_puzzle.description().finishRenderCameraData.reset();
+    ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3)}));
+    input().ApplyScale(Vec3(3), true);
+    Drop(Id(4));
+    EXPECT_THAT(TakeEvents(), ElementsAre("dropped 104", "finishing"));
+    ASSERT_TRUE(RunUntil([this] { return board().CurrentState() == State::Finish; }, 2));
+    EXPECT_THAT(TakeEvents(), ElementsAre("settled 104", "saved dirty finished", "completed"));
+    EXPECT_FLOAT_EQ(zoom(), 1);
+
+    // Out to the corners it is the picture and nothing else.
+    EXPECT_EQ(Painted(PicTextureType::Paint_High)->GetPixel(0, 1023), GridPuzzle::ColorOf(1));
+    EXPECT_EQ(Painted(PicTextureType::Paint_High)->GetPixel(1023, 0), GridPuzzle::ColorOf(4));
+    EXPECT_EQ(Painted(PicTextureType::Paint_Low)->GetPixel(300, 100), GridPuzzle::ColorOf(4));
+    board().ResetData();
+  }
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(BoardTest, AResetCancelsAPendingBuildOrFinish) {
+  board().StartJigsaw("abandoned", m_puzzle.DataFile(), m_puzzle.ImageFile(), nullptr, [](bool) { FAIL(); });
+  board().ResetData();
+  ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3)}));
+  EXPECT_EQ(board().CurrentPicNameID(), kPicture);
+  Drop(Id(4));
+  board().ResetData();
+  ASSERT_TRUE(OpenPuzzle());
+  RunSeconds(3);
+  EXPECT_THAT(m_events, ElementsAre("dropped 104", "finishing"));
+  EXPECT_EQ(board().CurrentState(), State::Ready);
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(BoardTest, APuzzleLeavesNothingBehind) {
+  m_puzzle.AddGlowGroup({Id(1)});
+  m_puzzle.AddGlowGroup({Id(3), Id(4)});
+  const auto playAndCount = [this] {
+    EXPECT_TRUE(OpenPuzzle());
+    Drop(Id(1));
+    board().SetGuideMask(Id(2));
+    board().SpawnChunk(Id(3), {50, 50})->SetOverlayRender(true);
+    RunSeconds(0.3);
+    board().ResetData();
+    RunFrames(2);
+    return std::tuple(World::objectCount(), Texture::LiveCount(), Resource::Count<Mesh>(),
+                      Resource::Count<Material>());
+  };
+  const auto afterFirst = playAndCount();
+  EXPECT_EQ(playAndCount(), afterFirst);
+}
+
+}  // namespace
+}  // namespace hueloom::test
