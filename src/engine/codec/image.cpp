@@ -131,8 +131,11 @@ bool WriteJpeg(jpeg_compress_struct& codec, JpegErrors& errors, const Bitmap& im
 }  // namespace
 
 void Bitmap::FlipRows() {
+  Bytes row(static_cast<size_t>(width) * kChannels);
   for (int y = 0; y < height / 2; ++y) {
-    std::swap_ranges(At(0, y), At(0, y + 1), At(0, height - 1 - y));
+    std::copy_n(At(0, y), row.size(), row.data());
+    std::copy_n(At(0, height - 1 - y), row.size(), At(0, y));
+    std::copy_n(row.data(), row.size(), At(0, height - 1 - y));
   }
 }
 

@@ -78,7 +78,7 @@ class Texture2D : public Texture {
   // Replace size and pixels, and apply them. LoadImage takes PNG or JPEG bytes and answers false,
   // leaving the texture as it was, when they do not decode.
   bool LoadImage(std::span<const uint8_t> encoded, bool markNonReadable = false);
-  void SetBitmap(const Bitmap& image, bool markNonReadable = false);
+  void SetBitmap(Bitmap image, bool markNonReadable = false);
 
   // The setters are ignored, and the getters answer nothing, once the texture is no longer readable.
   // Changes show after Apply.

@@ -51,19 +51,24 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable) {
-  const std::optional<Bitmap> image = DecodeImage(encoded);
-  if (image) SetBitmap(*image, markNonReadable);
+  std::optional<Bitmap> image = DecodeImage(encoded);
+  if (image) SetBitmap(std::move(*image), markNonReadable);
   return image.has_value();
 }
 
-void Texture2D::SetBitmap(const Bitmap& image, bool markNonReadable) {
+void Texture2D::SetBitmap(Bitmap image, bool markNonReadable) {
   if (image.pixels.empty()) return;
   m_width = image.width;
   m_height = image.height;
   m_readable = true;
   m_allocated = false;
-  m_texels.resize(static_cast<size_t>(m_width) * m_height * TexelSize());
-  for (int y = 0; y < m_height; ++y) StoreRow(0, y, image.At(0, m_height - 1 - y), m_width);
+  image.FlipRows();
+  if (m_format == TextureFormat::Alpha8) {
+    m_texels.resize(static_cast<size_t>(m_width) * m_height);
+    StoreRow(0, 0, image.pixels.data(), m_width * m_height);
+  } else {
+    m_texels = std::move(image.pixels);
+  }
   Apply(markNonReadable);
 }
 

@@ -1,5 +1,6 @@
 #include "jigsaw/data/chunk_creator_from_config.h"
 
+#include <future>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -105,9 +106,15 @@ Ref<Texture2D> ChunkCreator_FromConfig::TakeColorTexture() {
 }
 
 bool ChunkCreator_FromConfig::ReadFiles() try {
-  m_JigsawData = JigsawDataParser::ToJigsawData(m_JigsawDataBytes);
+  // Each image takes about as long as all the rest, so the three go side by side.
+  const auto decode = [](ByteView bytes) {
+    return std::async(std::launch::async, [bytes] { return DecodeImage(bytes); });
+  };
   const std::optional<JigsawImageData> picture = JigsawDataParser::ToJigsawImageData(m_JigsawImageBytes);
+  auto colorPixels = decode(picture ? picture->imageBytes : ByteView());
+  m_JigsawData = JigsawDataParser::ToJigsawData(m_JigsawDataBytes);
   if (!m_JigsawData || !picture) return false;
+  auto bgPixels = decode(m_JigsawData->bgImageBytes);
 
   Require(m_JigsawData->metaData.has_value(), "the description is empty");
   const JigsawMetaData& metaData = *m_JigsawData->metaData;
@@ -121,9 +128,9 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
   m_SideThickness = metaData.sideThickness;
   m_SideOffset = metaData.sideOffset;
 
-  m_colorPixels = DecodeImage(picture->imageBytes);
+  m_colorPixels = colorPixels.get();
   Require(m_colorPixels.has_value(), "the colour picture does not decode");
-  m_bgPixels = DecodeImage(m_JigsawData->bgImageBytes);
+  m_bgPixels = bgPixels.get();
   return true;
 } catch (const std::exception& error) {
   Log::Warning("ChunkCreator_FromConfig: Process() failed! msg = {0}", error.what());
@@ -156,11 +163,11 @@ void ChunkCreator_FromConfig::CreateGlowData(const JigsawMetaData& metaData) {
 void ChunkCreator_FromConfig::CreateTextures() {
   // The numbers alone make a puzzle playable, so a background that does not decode just stays blank.
   m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
-  if (m_bgPixels) m_BgTexture->SetBitmap(*m_bgPixels, true);
+  if (m_bgPixels) m_BgTexture->SetBitmap(std::move(*m_bgPixels), true);
   m_BgTexture->SetFilterMode(FilterMode::Trilinear);
   // With the whole board in view, painted details would be jagged without the smaller levels.
   m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24, true);
-  m_ColorTexture->SetBitmap(*m_colorPixels, true);
+  m_ColorTexture->SetBitmap(std::move(*m_colorPixels), true);
   m_bgPixels.reset();
   m_colorPixels.reset();
 }
