@@ -36,7 +36,8 @@ BENCHMARK(OpenBoard)->ArgName("pieces")->Arg(300)->Arg(1000)->Iterations(5)->Use
 void MeasureFrames(benchmark::State& state, const std::function<void(BoardTable&, int frame)>& change) {
   Log::SetFilter(LogLevel::Error);
   BoardTable table({648, 1152}, true);
-  const GridPuzzle puzzle = RealisticPuzzle(20, 15);
+  GridPuzzle puzzle = RealisticPuzzle(20, 15);
+  puzzle.AddGlowGroup({GridPuzzle::Id(149), GridPuzzle::Id(150), GridPuzzle::Id(151)});
   std::vector<int> placed;
   for (int number = 1; number <= 300; ++number) {
     if (number % 30 != 0) placed.push_back(GridPuzzle::Id(number));
@@ -76,6 +77,15 @@ void ZoomBoard(benchmark::State& state) {
   });
 }
 BENCHMARK(ZoomBoard)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One piece lands and sparkles, and its group glows.
+void PlacePiece(benchmark::State& state) {
+  MeasureFrames(state, [](BoardTable& table, int frame) {
+    if (frame == 0) table.input().ApplyScale(Vec3(2), true);
+    if (frame == 0) table.Drop(GridPuzzle::Id(150));
+  });
+}
+BENCHMARK(PlacePiece)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hueloom::test

@@ -26,8 +26,8 @@ struct BoardOrder {
     kBacking,
     kBackground,
     kRestingShadow,
-    kNumbers,
     kRestingSides,
+    kNumbers,  // In a narrow slot, the neighbour's side would cover part of the number.
     kRestingTops,
     kLightSweep,
     kLiftedShadow,
