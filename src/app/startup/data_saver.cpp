@@ -28,18 +28,15 @@ constexpr SaveStep kSaveSteps[] = {
 
     // TODO(wire): [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
     // TODO(wire): [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },
-
-    [] {
-      if (auto* net = NetDataManager::InstanceNotAutoCreate()) net->Save();
-    },
-
-    [] { GameResponse::Data::onSaveGameDataCheckPoint.Raise({}); },
-    // Also the values that nobody marked, such as the day counters.
-    [] {
-      GamePrefs::Save();
-      GamePrefs::RealSave();
-    },
 };
+
+// Last of all, after the checkpoint's listeners have put their own state in.
+void SaveSettings() {
+  Guarded("save", [] { GameResponse::Data::onSaveGameDataCheckPoint.Raise({}); });
+  // Also the values that nobody marked, such as the day counters.
+  GamePrefs::Save();
+  GamePrefs::RealSave();
+}
 
 }  // namespace
 
@@ -51,6 +48,8 @@ void DataSaver::SaveData() {
   if (!CanSaveData()) return;
   m_IsSaving = true;
   for (const SaveStep step : kSaveSteps) Guarded("save", step);
+  if (auto* const net = NetDataManager::InstanceNotAutoCreate()) Guarded("save", [net] { net->Save(); });
+  SaveSettings();
   m_IsSaving = false;
 }
 
@@ -87,6 +86,11 @@ Routine DataSaver::SaveAndExit() {
       co_await NextFrame{};
       Guarded("save", step);
     }
+    if (auto* const net = NetDataManager::InstanceNotAutoCreate()) {
+      const RoutineHandle writing = StartRoutine(net->WriteToFile());
+      co_await writing;
+    }
+    SaveSettings();
     m_IsSaving = false;
   }
   ForceExit();

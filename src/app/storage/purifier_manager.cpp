@@ -10,6 +10,7 @@
 #include "engine/codec/number_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "jigsaw/data/pjigsaw_player_save_data.h"
 
 namespace hueloom {
 namespace {
@@ -43,8 +44,8 @@ std::vector<std::string> StaleFiles(const std::vector<PurifierManager::FinishedP
 
 Routine PurifierManager::CleanWhenDataLoading(Callbacks callbacks) {
   std::vector<FinishedPicture> pictures;
-  // TODO(wire): for (const auto& pic : DataHelper::GetAllFinishPic()) pictures.push_back({its id, its
-  // timestamp});
+  for (const auto& picture : DataHelper::GetAllFinishPic())
+    pictures.push_back({picture->picNameID, picture->timestamp});
   if (!pictures.empty() && !CheckIfNeedCleanWhenPreloading()) pictures.clear();
   return Clean(std::move(pictures), std::move(callbacks));
 }
