@@ -70,6 +70,7 @@ class RectTransform final : public Transform {
 
   // Bottom left, top left, top right, bottom right.
   std::array<Vec3, 4> worldCorners() const;
+  Vec3 worldCenter() const { return TransformPoint(Vec3(rect().center(), 0)); }
   // The upright box around this rectangle, in another transform's space or in screen pixels.
   Rect RectIn(const Transform* space) const;
   Rect screenRect() const;

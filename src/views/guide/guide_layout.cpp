@@ -22,12 +22,20 @@ Material* DimMaterial() {
   return material;
 }
 
+// Coloured, since an empty board is white.
 Node TipCard(Nodes content, float top = theme::kTopBarHeight) {
-  return Card(std::move(content)).Pad(44, 36).Width(kTipWidth).At(Anchor::UpperCenter, 0, top).Untouchable();
+  return Card(std::move(content))
+      .Tint(theme::kPrimary)
+      .Pad(44, 36)
+      .Width(kTipWidth)
+      .At(Anchor::UpperCenter, 0, top)
+      .Untouchable();
 }
 
 Node TipLine(std::string_view icon, std::string_view key) {
-  return Row({Icon(icon, theme::kPrimary, 72), Label(key).Align(Anchor::MiddleLeft).Grow()}).Gap(32);
+  return Row({Icon(icon, theme::kCard, 72),
+              Label(key).TextColor(theme::kCard).Align(Anchor::MiddleLeft).Grow()})
+      .Gap(32);
 }
 
 Node PanTip() {
@@ -74,7 +82,7 @@ Node GuideStep2Comp::Layout() {
 
 // The hint before it is gone too soon to be read, so it stays on as the first line.
 Node GuideStep3Comp::Layout() {
-  Node zoomTip = TipLine("icon_zoom", "Pinch, or turn the mouse wheel, to zoom.");
+  Node zoomTip = TipLine("icon_zoom", "Pinch with two fingers, or turn the mouse wheel, to zoom.");
   return Stack({TipCard({PanTip(), zoomTip})}).With<GuideStep3Comp>();
 }
 
@@ -99,8 +107,14 @@ Node HideNumberGuideComp::Layout() {
       Box(kDim).Height(0).At(Anchor::UpperCenter).As("topBg", guide.topBg),
       Box(kDim).Height(0).At(Anchor::LowerCenter).With<Image>(roundTop).As("bottomBg", guide.bottomBg),
       Stack().As("settingRoot", guide.settingRoot),
-      TipCard({Value().As("tip", guide.tip)}, theme::kTopBarHeight + 130).As(guide.canvasGroup_tip),
-      GuideHand("tap").Hidden().As("fingerRect", guide.fingerRect),
+      TipCard({Value().TextColor(theme::kCard).As("tip", guide.tip)}, theme::kTopBarHeight + 130)
+          .Width(700)
+          .As(guide.canvasGroup_tip),
+      // Off centre, so that the switch can be seen.
+      Stack({GuideHand("tap").At(Anchor::MiddleCenter, 14, -30)})
+          .Size(0)
+          .Hidden()
+          .As("fingerRect", guide.fingerRect),
   });
 }
 

@@ -37,7 +37,7 @@ void HideNumberGuideComp::ShowGuide(float topHeight, float bottomHeight, RectTra
   settingItem = button;
   orgin_parent = button->parent();
   button->SetParent(settingRoot, true);
-  fingerRect->SetPosition(button->TransformPoint(Vec3(button->rect().center(), 0)));
+  fingerRect->SetPosition(button->worldCenter());
   topBg->SetSizeWithCurrentAnchors(kVertical, topHeight);
   bottomBg->SetSizeWithCurrentAnchors(kVertical, bottomHeight);
 
@@ -89,6 +89,7 @@ void HideNumberGuideComp::PlayTipOut(Action then) {
 void HideNumberGuideComp::OnAfterHide() {
   BaseUIComponent::OnAfterHide();
   UIBridge::onSettingValueChanged.Remove(this);
+  seq.Kill();
   status = ShowNumberGuideStatus::none;
   if (const Action finish = std::exchange(guideFinish, nullptr)) finish();
   if (RectTransform* button = std::exchange(settingItem, nullptr)) {

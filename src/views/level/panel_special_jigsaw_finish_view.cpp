@@ -80,8 +80,7 @@ void View::PlayExitAnimation(RectTransform* comeItem, Action onComplete) {
   Ref<CanvasGroup> cell;
   if (comeItem) {
     comeScale = Vec3(comeItem->size() * comeItem->localScale().z / card->size(), 1);
-    const std::array<Vec3, 4> corners = comeItem->worldCorners();
-    departure = TweenMove(card, (corners[0] + corners[2]) / 2.0f, 0.46f);
+    departure = TweenMove(card, comeItem->worldCenter(), 0.46f);
     cell = comeItem->sceneObject()->GetOrAddComponent<CanvasGroup>();
     cell->SetAlpha(0);
   } else {

@@ -158,6 +158,7 @@ void View::OnBeforeHide(const UIWindowContextData&) {
 
 void View::OnAfterHide(const UIWindowContextData& hideData) {
   m_visit.reset();
+  hideNumberGuide->Hide(false);  // A last piece that was already in hand can end the puzzle under it.
   dragScrollView->ClearAllItems();
   PopUITaskMananger::Instance()->SetActive(PopWindowScene::Paint, false);
 
@@ -176,7 +177,7 @@ void View::OnBackBtnClick() {
 }
 
 void View::OnSettingBtnClick() {
-  if (!isBusy()) Panel_SimpleSettingView::ShowView(btn_Setting->transform()->position());
+  if (!isBusy()) Panel_SimpleSettingView::ShowView(btn_Setting->rectTransform()->worldCenter());
 }
 
 void View::OnShowNumberItemClick() {
