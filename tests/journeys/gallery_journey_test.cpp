@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/pictures/agents/base_picture_comp.h"
+#include "support/puzzle_player.h"
 #include "support/returning_player.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/new_gallery_window.h"
@@ -111,6 +112,26 @@ TEST(GalleryJourney, ClassesChangeByTapAndBySwipeAndKeepTheirPlace) {
   Swipe(400);
   EXPECT_TRUE(IsHighlighted(0));
   EXPECT_EQ(ShownPictures(), whereWeLeft);
+}
+
+TEST(GalleryJourney, ADownloadedPuzzleIsPlayedAndItsCellShowsTheProgress) {
+  ReturningPlayer player;
+  Swipe(-400);
+  const int classId = ShownClass();
+  const std::vector<std::string> shown = ShownPictures();
+  const auto downloaded = std::ranges::find_if_not(shown, DataHelper::IsBuiltinPicData);
+  ASSERT_NE(downloaded, shown.end());
+  const auto cell = [&] { return NewGalleryWindow::m_instance->GetPictureRectTransform(*downloaded); };
+
+  TapNode(cell());
+  UntilPlayable();
+  PlacePieces(2);
+  Back();
+  UntilWindow("Panel_GameMainView");
+  RunSeconds(1);
+  EXPECT_EQ(ShownClass(), classId);
+  ASSERT_TRUE(cell());
+  EXPECT_TRUE(cell()->sceneObject()->FindDeep("progressObj")->activeInHierarchy());
 }
 
 TEST(GalleryJourney, OfflineItHoldsTheBuiltInPicturesAndExplainsTheRest) {
