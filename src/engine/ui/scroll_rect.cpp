@@ -50,11 +50,13 @@ Rect ScrollRect::TravelRange() const {
       isChild ? TransformRect(ComposeMatrix(content->localPosition(), kNoRotation, content->localScale()),
                               content->rect())
               : content->RectIn(viewRect());
-  const Vec2 cornerAtZero = bounds.min() - content->anchoredPosition();
+  // Rounded, so that the range does not wander with the position and the start is exactly 0.
+  const Vec2 cornerAtZero =
+      glm::round((bounds.min() - content->anchoredPosition() - view.min()) * 16.0f) / 16.0f;
 
   // Content smaller than the view rests where its pivot puts it.
   const Vec2 spare = view.size() - bounds.size();
-  const Vec2 high = view.min() - cornerAtZero + glm::max(spare, Vec2(0)) * content->pivot();
+  const Vec2 high = glm::max(spare, Vec2(0)) * content->pivot() - cornerAtZero;
   return Rect::FromMinMax(high + glm::min(spare, Vec2(0)), high);
 }
 
