@@ -7,6 +7,7 @@
 //     pictures/<id>_L.png      its line drawing, small; _H.png large; _PL.png small and in colour
 //     texts/<language>.json    a flat map from key to text
 //     house_videos.json        if there are any: the array that the config API sends as the house-video list
+//     qvx/1.0/inner_video_ads/<name>.mp4   its clips
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace hueloom {
 
 inline constexpr char kCatalogueFileName[] = "catalogue.json";
 inline constexpr char kHouseVideosFileName[] = "house_videos.json";
+inline constexpr char kHouseVideosFolder[] = "qvx/1.0/inner_video_ads/";
 
 struct CatalogueFile {
   // Relative to the catalogue folder.

@@ -8,6 +8,10 @@
 #include "net/catalogue/buildin_pic_data_proxy.h"
 #include "net/language/language_proxy.h"
 #include "net/pictures/loading/assetbundle_proxy.h"
+#include "rewards/house_video/inner_video_data_proxy.h"
+#include "rewards/offer/pop_reward_proxy.h"
+#include "rewards/wands/show_proxy.h"
+#include "rewards/wands/user_prop_data_proxy.h"
 #include "telemetry/liquidity/liquidity_statistics_proxy.h"
 #include "telemetry/reminders/push_info_proxy.h"
 #include "telemetry/revenue/ad_revenu_event_manager.h"
@@ -40,9 +44,9 @@ DataManager::DataManager() {
   m_LiquidityStatisticsProxy = std::make_shared<LiquidityStatisticsProxy>();
   m_pushInfoProxy = std::make_shared<PushInfoProxy>();
 
-  // TODO(wire): m_userPropDataProxy = std::make_shared<UserPropDataProxy>();
+  m_userPropDataProxy = std::make_shared<UserPropDataProxy>();
   // TODO(wire): m_achievementProxy = std::make_shared<AchievementProxy>();
-  // TODO(wire): m_InnerVideoDataProxy = std::make_shared<InnerVideoDataProxy>();
+  m_InnerVideoDataProxy = std::make_shared<InnerVideoDataProxy>();
 }
 
 void DataManager::OnInit() {
@@ -51,14 +55,14 @@ void DataManager::OnInit() {
   m_StatisticsProxy->Init();
   m_LiquidityStatisticsProxy->Init();
 
-  // TODO(wire): m_userPropDataProxy->Init();
+  m_userPropDataProxy->Init();
   // TODO(wire): m_achievementProxy->Init();
-  // TODO(wire): m_InnerVideoDataProxy->Init();
+  m_InnerVideoDataProxy->Init();
 
   m_BuildInPicDataProxy->Init();
 
-  // TODO(wire): ShowProxy::Instance()->Init();
-  // TODO(wire): PopRewardProxy::Instance()->Init();
+  ShowProxy::Instance()->Init();
+  PopRewardProxy::Instance()->Init();
   PathDefine::CreateFolders();
 }
 
@@ -85,9 +89,9 @@ Routine DataManager::Load(std::function<void(float)> report) {
   co_await LoadProxy(m_LiquidityStatisticsProxy);
   co_await LoadProxy(m_pushInfoProxy);
 
-  // TODO(wire): co_await LoadProxy(m_userPropDataProxy);
+  co_await LoadProxy(m_userPropDataProxy);
   // TODO(wire): co_await LoadProxy(m_achievementProxy);
-  // TODO(wire): co_await LoadProxy(m_InnerVideoDataProxy);
+  co_await LoadProxy(m_InnerVideoDataProxy);
 
   report(0.89f);
   co_await CleanStorage(report);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "jigsaw/data/pjigsaw_data_saver.h"
 #include "net/catalogue/net_data_manager.h"
+#include "rewards/wands/user_prop_data_proxy.h"
 #include "telemetry/liquidity/liquidity_statistics_proxy.h"
 #include "telemetry/statistics/statistics_proxy.h"
 
@@ -26,7 +27,7 @@ constexpr SaveStep kSaveSteps[] = {
     [] { DataManager::Instance()->statisticsProxy()->WriteToFile(); },
     [] { DataManager::Instance()->liquidityStatisticsProxy()->WriteToFile(); },
 
-    // TODO(wire): [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
+    [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
     // TODO(wire): [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },
 };
 

@@ -31,6 +31,9 @@
 #include "net/pictures/cache/data_cache_manager.h"
 #include "net/pictures/device/fire_storage_manager.h"
 #include "net/pictures/device/native_texture_center.h"
+#include "rewards/ads/ad_banner_ui_ctrl.h"
+#include "rewards/ads/ad_define.h"
+#include "rewards/ads/ad_manager.h"
 #include "telemetry/attribution/appsflyer_center.h"
 #include "telemetry/errors/exception_hunter.h"
 #include "telemetry/reminders/notification_center.h"
@@ -80,10 +83,10 @@ void InitManagers() {
   DataSaver::Instance()->Init();
 
   AppsflyerCenter::Init();
-  SDKManager::Instance()->SetAutoLoadAdEnable(true);
+  SDKManager::Instance()->SetAutoLoadAdEnable(AdDefine::kSDKAutoLoadAdEnable);
   SDKManager::Instance()->InitSDKManager();
   PushManager::Instance()->Init();
-  // TODO(wire): AdManager::Instance()->Init();
+  AdManager::Instance()->Init();
   GameVersion::Init();
   // TODO(wire): GameHelper::ClearTempCacheFile();
 
@@ -97,7 +100,7 @@ void InitManagers() {
   FireStorageManager::Instance()->Init();
   NotificationSysSettingStatusManager::Instance()->Init();
   AdRevenuEventManager::Instance()->Init();
-  // TODO(wire): AdBannerUICtrl::Instance()->Init();
+  AdBannerUICtrl::Instance()->Init();
 
   UILogicController::Instance()->Init();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "framework/util/parse_helper.h"
+#include "rewards/offer/pop_reward_proxy.h"
 
 namespace hueloom {
 namespace {
@@ -72,7 +73,7 @@ bool GlobalData::OnGuide() {
 
 void GlobalData::SetOnGuide(bool onGuide) {
   isOnGuide = onGuide;
-  // TODO(wire): if (!onGuide) PopRewardProxy::Instance()->ResetTimer();
+  if (!onGuide) PopRewardProxy::Instance()->ResetTimer();
 }
 
 int GlobalData::activeDayCount() {

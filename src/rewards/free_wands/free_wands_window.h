@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/window/base_window.h"
+#include "framework/window/popup_window.h"
 
 namespace hueloom {
 
@@ -13,26 +13,21 @@ class Text;
 enum class StoreOpenSource { Gallery = 0, Painted = 1, Game = 2 };
 
 // Where the player collects the free wand of the day, and watches videos for more.
-class FreeWandsWindow : public BaseWindow, public IWindowAnimation {
+class FreeWandsWindow : public PopupWindow {
  public:
   // What a wand button does: shows the window and reports the tap.
   static void OpenFrom(StoreOpenSource source);
 
  private:
   void BuildLayout(RectTransform* root) override;
-  void OnInitProperty(UIWindowProperty& property) override;
   void OnInit() override;
   void OnBeforeShow(const UIWindowContextData& showData) override;
   void OnAfterShow(const UIWindowContextData& showData) override;
   void OnBeforeHide(const UIWindowContextData& hideData) override;
-  void OnAndroidBackDown() override { Close(); }
-  void EnterAnimation(const UIWindowContextData& showData, Action onComplete) override;
-  void ExitAnimation(const UIWindowContextData& hideData, Action onComplete) override;
 
   void OnClickItem();
   void OnShowProxyChanged();
 
-  Ref<RectTransform> panel;
   Ref<Button> btn_close;
   Ref<StoreItem_Ad> item_ad;
   Ref<Text> txt_wand;

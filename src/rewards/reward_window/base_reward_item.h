@@ -20,7 +20,7 @@ struct RewardItemPair {
 // One reward of the reward window: a picture and its count, and the glow that flies off in their place.
 class BaseRewardItem : public Component {
  public:
-  // Finds whatever the template left unassigned.
+  // Takes its own rectangle and canvas group, unless the template assigned others.
   BaseRewardItem* OnInit();
   void Refresh(const RewardItemPair& pair);
 

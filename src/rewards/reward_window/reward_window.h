@@ -54,7 +54,6 @@ class RewardWindow : public BaseWindow {
   Ref<RectTransform> rect_title;
   Ref<RectTransform> rect_claimBtn;
   Ref<RectTransform> rect_wandProp;
-  Ref<RectTransform> topPanel;
   Ref<CanvasGroup> cg_mask;
   Ref<CanvasGroup> cg_title;
   Ref<Text> txt_prop;

@@ -12,7 +12,4 @@ std::string ShownWandsText();
 // A white pill with a wand and a number; bind its Text.
 kit::Node WandCounter();
 
-// The localised text of `key`, with the count in place of "{0}".
-std::string CountText(const std::string& key, int count);
-
 }  // namespace hueloom

@@ -8,6 +8,7 @@
 #include "framework/util/game_util.h"
 #include "net/catalogue/net_data_helper.h"
 #include "rewards/free_wands/free_wands_window.h"
+#include "rewards/free_wands/gallery_store_btn.h"
 #include "telemetry/statistics_helper_new.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/galley_top_count_down_comp.h"
@@ -32,7 +33,7 @@ void NewGalleryWindow::OnPanelInitEnd() {
   multPageList->OnBeginScrollToItem.Add(this, &NewGalleryWindow::OnBegainPageListScroll);
   countDownComp->Init();
   // TODO(wire): setBtn->onClick.Add(this, &Panel_GameSetting::ShowView);
-  // TODO(wire): storeBtn->OnInit([] { FreeWandsWindow::OpenFrom(StoreOpenSource::Gallery); });
+  storeBtn->OnInit([] { FreeWandsWindow::OpenFrom(StoreOpenSource::Gallery); });
 }
 
 void NewGalleryWindow::SetToTop() {
@@ -43,7 +44,7 @@ void NewGalleryWindow::OnBeforeShow() {
   StatisticsHelper_New::ImageFunnel::ClearCategoryShownRecord();
   UIBridge::onGalleryShow.Raise({});
   countDownComp->Show();
-  // TODO(wire): storeBtn->OnBeforeShow();
+  storeBtn->OnBeforeShow();
   RerfreshAllUI();
 }
 

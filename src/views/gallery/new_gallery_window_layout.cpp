@@ -1,3 +1,4 @@
+#include "rewards/free_wands/gallery_store_btn.h"
 #include "views/gallery/can_lock_lists.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/galley_top_count_down_comp.h"
@@ -18,7 +19,7 @@ kit::Node NewGalleryWindow::Build() {
           .As("multPageList", view.multPageList),
       Stack({
                 TopBar({IconButton("icon_settings").As("setBtn", view.setBtn)}, Value("Hueloom", 68),
-                       {/* TODO(wire): GalleryStoreBtn::Build().As("storeBtn", view.storeBtn) */})
+                       {GalleryStoreBtn::Build().As("storeBtn", view.storeBtn)})
                     .At(Anchor::UpperCenter),
                 GalleyTopCountDownComp::Build().At(Anchor::UpperCenter, 0, 158).As(view.countDownComp),
                 MyNavigationBar::Build()

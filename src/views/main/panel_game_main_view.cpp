@@ -14,6 +14,7 @@
 #include "framework/sound/game_sound_help.h"
 #include "framework/util/game_util.h"
 #include "framework/window/ui_manager.h"
+#include "views/dialogs/panel_quit_game_tip.h"
 #include "views/main/game_main_window_menu_item.h"
 #include "views/popups/check_to_show_pop_window_ctrl.h"
 
@@ -127,9 +128,9 @@ void Panel_GameMainView::OnAndroidBackDown() {
   const bool asksWhy = Application::platform() == RuntimePlatform::Android && GlobalData::isNewUser &&
                        !GlobalData::hasAlreadyReplyQuestionnaire();
   if (asksWhy) {
-    // TODO(wire): UIManager::Instance()->ShowWindow<Panel_QuitGameTip_pro>();
+    UIManager::Instance()->ShowWindow<Panel_QuitGameTip_pro>();
   } else {
-    // TODO(wire): UIManager::Instance()->ShowWindow<Panel_QuitGameTip>();
+    UIManager::Instance()->ShowWindow<Panel_QuitGameTip>();
   }
 }
 

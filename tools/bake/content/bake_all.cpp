@@ -3,6 +3,7 @@
 #include <future>
 #include <sstream>
 
+#include "bake/content/house_videos.h"
 #include "bake/content/pictures.h"
 #include "bake/content/sprites.h"
 #include "bake/content/texts.h"
@@ -40,6 +41,7 @@ void RemoveStale(const FileSet& files, const Path& out) {
 void BakeAll(const Path& content, const Path& out, const Cache& cache) {
   auto sprites = std::async(std::launch::async, BakeSprites, content / "sprites");
   auto sounds = std::async(std::launch::async, SoundFiles, content, out, cache);
+  auto videos = std::async(std::launch::async, BakeHouseVideos, content, out / ".clip.mp4", cache);
   const FileSet texts = BakeTexts(content);
   const std::vector<BakedPicture> pictures = BakePictures(content, cache);
 
@@ -52,6 +54,7 @@ void BakeAll(const Path& content, const Path& out, const Cache& cache) {
   AddFiles(files, "assets/", BuiltinFiles(pictures));
   AddFiles(files, "catalogue/texts/", texts);
   AddFiles(files, "catalogue/", CatalogueFiles(content, pictures));
+  AddFiles(files, "catalogue/", videos.get());
   RemoveStale(files, out);
   WriteFiles(files, out);
 }

@@ -1,0 +1,36 @@
+#include "rewards/free_wands/gallery_store_btn.h"
+
+#include "app/data/data_helper.h"
+#include "app/events/game_response.h"
+#include "engine/kit/kit.h"
+#include "rewards/wands/wand_counter.h"
+
+namespace hueloom {
+
+kit::Node GalleryStoreBtn::Build() {
+  using namespace kit;
+  Node button = WandCounter().Clickable();
+  auto& view = *button.object()->AddComponent<GalleryStoreBtn>();
+  return button.As("txt_wand", view.txt_wand)
+      .Add({
+          Circle(theme::kPaper, 44)
+              .Add({Circle(theme::kCoral, 32)})
+              .At(Anchor::UpperRight, -6, -6)
+              .Hidden()
+              .As("obj_redPoint", view.obj_redPoint),
+      });
+}
+
+void GalleryStoreBtn::OnInit(Action btn_Act) {
+  if (haveInit) return;
+  BaseButtonItem::OnInit(std::move(btn_Act));
+  GameResponse::Data::onFreeWandStatusChanged.Add(this, &GalleryStoreBtn::Refresh);
+  GameResponse::Data::onShowProxyChanged.Add(this, &GalleryStoreBtn::Refresh);
+}
+
+void GalleryStoreBtn::Refresh() {
+  obj_redPoint->SetActive(DataHelper::HaveFreeWand());
+  txt_wand->SetText(ShownWandsText());
+}
+
+}  // namespace hueloom
