@@ -14,8 +14,8 @@ class GalleryMainListItem;
 
 namespace hueloom::test {
 
-// The game of a player who has been through the first-puzzle guide, run until the gallery is at rest. The
-// test fails if an error is logged that it does not take from `errors`.
+// The game of a player who has been through the first-puzzle guide, run until the daily wands are claimed
+// and the gallery is at rest. The test fails if an error is logged that it does not take from `errors`.
 class ReturningPlayer {
  public:
   explicit ReturningPlayer(Options options = {});
@@ -24,6 +24,9 @@ class ReturningPlayer {
   ErrorCapture errors;
   Driver driver;
 };
+
+// Waits for the reward window, taps its button, and waits for it to close.
+void ClaimReward();
 
 // The picture cells that lists are showing, from the top.
 std::vector<GalleryMainListItem*> ShownPictureCells();
