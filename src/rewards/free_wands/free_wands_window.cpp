@@ -7,6 +7,7 @@
 #include "framework/window/ui_manager.h"
 #include "rewards/ads/ui_ad_logic_ctrl.h"
 #include "rewards/free_wands/store_item_ad.h"
+#include "rewards/house_video/inner_ad_manager.h"
 #include "rewards/wands/user_prop_data_proxy.h"
 #include "rewards/wands/wand_counter.h"
 #include "widgets/buttons/scale_effect_tool.h"
@@ -57,6 +58,8 @@ void FreeWandsWindow::OnBeforeShow(const UIWindowContextData& showData) {
   item_ad->OnBeforeShow();
 
   GameResponse::Data::onADWandStatusChanged.Add(this, [this] { item_ad->OnAdWandChanged(); });
+  // The item greys out when its last clip has failed to play.
+  InnerAdManager::Instance()->onInnerVideoStateChanged.Add(this, [this] { item_ad->OnAdWandChanged(); });
   GameResponse::Data::onShowProxyChanged.Add(this, &FreeWandsWindow::OnShowProxyChanged);
   Report(ShopAction::show_shop, openSource);
 }
@@ -68,6 +71,7 @@ void FreeWandsWindow::OnAfterShow(const UIWindowContextData&) {
 void FreeWandsWindow::OnBeforeHide(const UIWindowContextData&) {
   item_ad->OnBeforeHide();
   GameResponse::Data::onADWandStatusChanged.Remove(this);
+  InnerAdManager::Instance()->onInnerVideoStateChanged.Remove(this);
   GameResponse::Data::onShowProxyChanged.Remove(this);
 }
 

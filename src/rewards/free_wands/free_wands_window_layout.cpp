@@ -38,8 +38,7 @@ Node StoreItem_Ad::Build() {
       Stack().Height(700).Clickable().With<Button>([](Button& button) { button.pressedScale = 0.98f; });
   auto& item = *node.object()->AddComponent<StoreItem_Ad>();
   node.Add({
-      Face(theme::kGoldTint, theme::kGold, "icon_gift", "Free", theme::kInk)
-          .As("obj_freeBg", item.obj_freeBg),
+      Face(theme::kGoldTint, theme::kGold, "icon_gift", "Free").As("obj_freeBg", item.obj_freeBg),
       Face(theme::kPrimaryTint, theme::kPrimary, "icon_video", "Watch a video")
           .As("obj_normalBg", item.obj_normalBg),
       Face(theme::kPaper, theme::kBoard, "icon_video", "Watch a video", theme::kMuted)

@@ -19,6 +19,8 @@ namespace {
 
 using Stage = RewardWindowAnimationStage;
 
+constexpr float kThinMask = 0.35f;
+
 RewardWindownParam ParamOf(const UIWindowContextData& showData) {
   const auto* const param = showData.DataAs<RewardWindownParam>();
   return param ? *param : RewardWindownParam();
@@ -61,6 +63,7 @@ void RewardWindow::OnBeforeShow(const UIWindowContextData& showData) {
 void RewardWindow::OnShow(const UIWindowContextData& showData) {
   if (ParamOf(showData).reason != PropChangedReason::PopReward) return PlayEntry();
   ResetItems(1, 1);
+  cg_mask->SetAlpha(kThinMask);
   m_aniStage = Stage::CanClick;
   Claim();
 }
@@ -157,7 +160,11 @@ RectTransform* RewardWindow::ChooseCounter() {
   for (const BaseWindow* window : UIManager::Instance()->GetAllShownWindows()) {
     if (const auto* host = dynamic_cast<const IPropShowWindow*>(window)) counter = host->GetWandRect();
   }
-  if (counter) return counter;
+  if (counter) {
+    // That counter lies under the mask.
+    TweenFade(cg_mask, kThinMask, 0.3f);
+    return counter;
+  }
   rect_wandProp->sceneObject()->SetActive(true);
   return rect_wandProp;
 }

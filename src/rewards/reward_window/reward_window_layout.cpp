@@ -41,7 +41,7 @@ void RewardWindow::BuildLayout(RectTransform* root) {
 
   Root(root->sceneObject())
       .Add({
-          Box(theme::kInk.WithAlpha(0.94f))
+          Box(theme::kInk.WithAlpha(0.97f))
               .Clickable()
               .With<Button>([](Button& mask) { mask.pressedScale = 1; })
               .As(cg_mask)
