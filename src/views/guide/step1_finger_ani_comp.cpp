@@ -3,14 +3,16 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/util/game_util.h"
 #include "jigsaw/board/pjigsaw_controller.h"
-#include "views/strip/special_drag_list_item.h"
+#include "views/guide/guide_block_item.h"
 #include "widgets/skeleton/ui_skeleton_player.h"
 
 namespace hueloom {
 
 void Step1FingerAniComp::PlayAni(const SpecialDragListItem* item) {
   const Vec2 slot = PJigsawController::Instance()->GetChunkCentexrScreenPos(item->GetId());
-  PlayAni(item->transform()->position(), GameUtil::TransformScreenPos_To_UIWorldPos(slot));
+  // The piece rides above the finger, so a player who followed the hand onto the slot itself would miss.
+  const Vec2 finger = slot - GuideBlockItem::OFFSET_CONFIG_End;
+  PlayAni(item->transform()->position(), GameUtil::TransformScreenPos_To_UIWorldPos(finger));
 }
 
 void Step1FingerAniComp::PlayAni(Vec3 startPos, Vec3 endPos) {

@@ -13,7 +13,7 @@ class Step1FingerAniComp : public BaseUIComponent {
  public:
   static kit::Node Layout();
 
-  // From the cell to its piece's slot.
+  // From the cell to where a finger holds its piece over the slot.
   void PlayAni(const SpecialDragListItem* item);
   // Between two points of the UI's world.
   void PlayAni(Vec3 startPos, Vec3 endPos);

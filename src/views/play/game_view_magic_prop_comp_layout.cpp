@@ -69,7 +69,9 @@ Node GameViewMagicPropComp::Layout() {
   wand.m_sparkTemplate = &kSpark;
 
   Node badge = Circle(theme::kInk, kBadgeSide).At(Anchor::UpperRight, -14, -14).As(wand.baseComp);
-  badge.As("texPanel", wand.texPanel)
+  // In front of the glow.
+  badge.Layer(2)
+      .As("texPanel", wand.texPanel)
       .Add({
           Value("", 32, Color::White()).Size(kBadgeSide).As("numTxt", wand.baseComp->numTxt),
           Icon("icon_plus", Color::White(), 36).As("plusIcon", wand.plusIcon),

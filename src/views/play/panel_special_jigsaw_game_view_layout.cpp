@@ -18,8 +18,8 @@ const UIResPathAttribute<Panel_SpecialJigsawGameView> kWindow(
     "UI/Prefabs/GameView/Panel_SpecialJigsawGameView");
 
 constexpr float kPanelHeight = SpecialDargScollCtrl::kHeight;
-// Above the wand's particles.
-constexpr int kGuideLayer = 2;
+// Above the wand's particles and badge.
+constexpr int kGuideLayer = 3;
 
 Node NumberSwitch() {
   Node node = IconButton("icon_numbers");

@@ -1,0 +1,184 @@
+#include <atomic>
+
+#include "app/data/data_helper.h"
+#include "app/storage/path_define.h"
+#include "engine/core/install.h"
+#include "engine/core/time.h"
+#include "engine/storage/files.h"
+#include "jigsaw/board/pjigsaw_controller.h"
+#include "journeys/play_journey.h"
+#include "server/server.h"
+#include "support/stub_server.h"
+#include "views/level/jigsaw_ui_bridge.h"
+
+namespace hueloom::test {
+namespace {
+
+const std::string kWhale = "jig_moon_whale";
+
+void OpenDetail(const std::string& picture) {
+  TapPicture(picture);
+  UntilWindow(kDetailView);
+}
+
+void Answer(const std::string& button, const std::string& answer) {
+  TapNode(button);
+  UntilWindow("Panel_CommonDownPopView");
+  TapNode(answer);
+  RunSeconds(0.5);
+}
+
+TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
+  InFreshProcess([] {
+    PlayJourney game;
+    SkipGuide();
+    TapPicture(kWhale);
+    PlacePieces(16);
+  });
+
+  PlayJourney game;
+  UntilGallery();
+  OpenDetail(kWhale);
+  EXPECT_FALSE(FindNode("del_btn") || FindNode("save_btn"));
+  Answer("restart_btn", "noBtn");
+  TapNode("color_btn");
+  UntilPlayable();
+  EXPECT_EQ(RemainingPieces(), 16);
+  EXPECT_EQ(TextOf("progressComp/tip"), "50%");
+
+  Back();
+  UntilGallery();
+  OpenDetail(kWhale);
+  Answer("restart_btn", "okBtn");
+  UntilPlayable();
+  EXPECT_EQ(RemainingPieces(), 32);
+
+  PlacePiece();
+  Back();
+  UntilGallery();
+  // TODO(wire): TapNode("menu_mine"), RunSeconds(1) and OpenDetail(kWhale), once My Puzzles exists.
+  struct MyPuzzles : Object, IPictureWindowAgent {
+    RectTransform* GetPictureRectTransform(const std::string&) override { return nullptr; }
+    PicViewType GetPicViewType() const override { return PicViewType::MyPaint; }
+  } list;
+  JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLevelClick.Raise(
+      {DataHelper::GetGenericPicData(kWhale), std::make_shared<SpecialJigsawGameCustomData>(&list)});
+  UntilWindow(kDetailView);
+  Answer("del_btn", "okBtn");
+  EXPECT_FALSE(DataHelper::GetMyPic(kWhale));
+  EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+}
+
+TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {
+  const std::string picture = "jig_Wc4WIr5h5k";
+  PlayJourney game;
+  game.Run("place all");
+  UntilWindow(kFinishView);
+  TapNode("continue_btn");
+  UntilGallery();
+
+  const std::string image = PathDefine::GetPicTexturePath(picture, PicTextureType::Paint_High);
+  ASSERT_TRUE(std::filesystem::remove(image));
+  OpenDetail(picture);
+  ASSERT_TRUE(RunUntil([] { return !IsWindowShown("Panel_LoadingMask"); }));
+  EXPECT_TRUE(std::filesystem::exists(image));
+  EXPECT_TRUE(FindNode("save_btn") && !FindNode("color_btn"));
+  Tap({20, 20});
+  EXPECT_FALSE(IsWindowShown(kDetailView));
+}
+
+TEST(LevelFlow, TheHardestPuzzleCanBePlayedToTheEnd) {
+  InFreshProcess([] {
+    PlayJourney game(Options{});
+    SkipGuide();
+  });
+  // It is the last picture that the server releases.
+  Time::SetUnixMilliseconds(Time::unixMilliseconds() + 10 * 86'400'000);
+  PlayJourney game(Options{});
+  UntilGallery();
+  TapPicture("jig_star_quilt");
+  game.Run("place all");
+  game.Run("until " + kFinishView);
+}
+
+TEST(LevelFlow, TheStripFollowsTheZoom) {
+  PlayJourney game;
+  PlacePiece();
+  const auto stripTop = [] { return WindowRect(FindNode("rect_bottomPanel")).yMin(); };
+  const float shown = stripTop();
+  for (int i = 0; i < 10; ++i) Wheel({324, 600}, -2);
+  RunSeconds(1);
+  EXPECT_NEAR(stripTop(), 1152, 0.5);
+  Tap({324, 600});
+  RunSeconds(1);
+  EXPECT_NEAR(stripTop(), shown, 0.5);
+}
+
+TEST(LevelFlow, TheServerCanKeepTheStripUpAndTheWholePictureInView) {
+  const std::string settings = TempDir() / "settings.json";
+  WriteFileSafely(settings,
+                  AsBytes(R"({"server":{"remoteConfig":{"test_func_unhide_puzzle_palette":"B"}}})"));
+  PlayJourney game({.settingsFile = settings});
+  SkipGuide();
+  TapPicture(kWhale);
+  UntilPlayable();
+  EXPECT_FLOAT_EQ(PJigsawController::Instance()->transform()->localScale().x, 1);
+  EXPECT_LT(WindowRect(FindNode("rect_bottomPanel")).yMin(), 1000);
+  PlacePieces(3);
+}
+
+// The real server, but for what the test does to the puzzle files.
+class Download : public testing::Test {
+ protected:
+  enum class Trouble { None, Error, Stall };
+
+  StubReply Serve(const StubRequest& request) {
+    // Made on first use, since it reads the game's settings.
+    static const server::Router routes = server::MakeRoutes({Install::catalogueDir(), TempDir() / "server"});
+    const server::Response real = routes.Answer({request.method, request.path, request.body, request.params});
+    StubReply reply{real.status, real.body, real.headers};
+    if (request.path.ends_with(".j") && trouble == Trouble::Error) return {.status = 500};
+    if (request.path.ends_with(".j") && trouble == Trouble::Stall) reply.fault = StubReply::Fault::Stall;
+    return reply;
+  }
+
+  std::string OpenRemotePicture(Trouble with) {
+    SkipGuide();
+    trouble = with;
+    return TapPicture([](const std::string& name) { return !DataHelper::IsBuiltinPicData(name); });
+  }
+
+  void ExpectThatItOpensOnceMended(const std::string& picture) {
+    EXPECT_FALSE(IsWindowShown(kLoadingView));
+    trouble = Trouble::None;
+    RunSeconds(3);
+    TapPicture(picture);
+    PlacePiece();
+  }
+
+  std::atomic<Trouble> trouble = Trouble::None;
+  StubServer stub{[this](const StubRequest& request) { return Serve(request); }};
+  PlayJourney game{{.server = stub.origin()}};
+};
+
+TEST_F(Download, AFailureSaysSoAndReturnsToTheGallery) {
+  const std::string picture = OpenRemotePicture(Trouble::Error);
+  UntilWindow("Panel_CommonTipView");
+  EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), "something wrong!");
+  ExpectThatItOpensOnceMended(picture);
+}
+
+TEST_F(Download, AStallOffersTheWayBackAndThenSaysWhy) {
+  const std::string picture = OpenRemotePicture(Trouble::Stall);
+  RunSeconds(4.5);
+  EXPECT_FALSE(FindNode(kLoadingView + "/btn_back"));
+  RunSeconds(3);
+  EXPECT_FALSE(FindNode("lb_networkTip"));
+  RunSeconds(1);
+  EXPECT_TRUE(FindNode("lb_networkTip"));
+  TapNode(kLoadingView + "/btn_back");
+  ExpectThatItOpensOnceMended(picture);
+}
+
+}  // namespace
+}  // namespace hueloom::test
