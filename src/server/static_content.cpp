@@ -36,9 +36,12 @@ std::optional<Bytes> ReadInside(const fs::path& root, const std::string& path) {
 
 void AddStaticContentRoute(Router& router, const std::string& folder) {
   router.Get("/*", [root = fs::canonical(folder)](const Request& request) {
-    const std::optional<Bytes> bytes = ReadInside(root, request.path);
+    // Pages are addressed without their extension.
+    const bool isPage = request.path.starts_with("/topic/") && !fs::path(request.path).has_extension();
+    const std::string path = isPage ? request.path + ".html" : request.path;
+    const std::optional<Bytes> bytes = ReadInside(root, path);
     if (!bytes) return Response::Error(404, "Not found");
-    return Response{.contentType = ContentTypeOf(request.path), .body = ToText(*bytes)};
+    return Response{.contentType = ContentTypeOf(path), .body = ToText(*bytes)};
   });
 }
 

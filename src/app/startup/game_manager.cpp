@@ -1,5 +1,7 @@
 #include "app/startup/game_manager.h"
 
+#include "account/game_helper.h"
+#include "account/share/share_manager.h"
 #include "app/clock/time_manager.h"
 #include "app/config/deep_link_manager.h"
 #include "app/config/server_config.h"
@@ -88,12 +90,12 @@ void InitManagers() {
   PushManager::Instance()->Init();
   AdManager::Instance()->Init();
   GameVersion::Init();
-  // TODO(wire): GameHelper::ClearTempCacheFile();
+  GameHelper::ClearTempCacheFile();
 
   MachineLearnCenter::Instance()->Init();
   NativeTextureCenter::Instance()->Init();
   FileIOErrorListener::Instance()->Init();
-  // TODO(wire): ShareManager::Instance()->Init();
+  ShareManager::Instance()->Init();
   GameSoundCtrl::Instance()->Init();
   JigsawSpecialLogicCtrl::Instance()->Init();
   SyncPicConfigDataManager::Instance()->Init();

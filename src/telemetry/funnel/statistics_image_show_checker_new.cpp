@@ -7,6 +7,7 @@
 #include "telemetry/statistics_helper_new.h"
 #include "views/gallery/new_gallery_window.h"
 #include "views/main/panel_game_main_view.h"
+#include "views/mine/new_painted_window.h"
 
 namespace hueloom {
 namespace {
@@ -40,7 +41,10 @@ const RectTransform* Checker::TopBar() const {
   if (m_viewType == ImageShowCheckerViewType::gallery && NewGalleryWindow::m_instance) {
     return NewGalleryWindow::m_instance->topRect;
   }
-  return nullptr;  // TODO(wire): for mypainting, the top bar of NewPaintedWindow::m_instance.
+  if (m_viewType == ImageShowCheckerViewType::mypainting && NewPaintedWindow::m_instance) {
+    return NewPaintedWindow::m_instance->topPanel;
+  }
+  return nullptr;
 }
 
 const RectTransform* Checker::BottomMenu() const {

@@ -12,6 +12,7 @@
 #include "views/gallery/can_lock_lists.h"
 #include "views/gallery/list_size_helper.h"
 #include "views/gallery/new_gallery_window.h"
+#include "views/gallery/scroll_to_top.h"
 #include "views/level/jigsaw_ui_bridge.h"
 #include "widgets/list/list_kit.h"
 #include "widgets/list/pull_refresh.h"
@@ -74,15 +75,7 @@ void GallerySinglePicList::BuildCell(SceneObject* root) {
 }
 
 void GallerySinglePicList::ScrollToTop(Action onFinish) {
-  if (!isMain() || myScrollView->isTweening()) return;
-  myScrollView->StopMovement();
-  // From far down, only the last two screens go by.
-  const float farthest = 2 * myScrollView->viewRect()->size().y;
-  if (myScrollView->content->anchoredPosition().y > farthest) {
-    myScrollView->SetContentPosition({0, farthest}, true);
-    myScrollView->Refresh(true);
-  }
-  myScrollView->ScrollToItem(0, 0.2f, std::move(onFinish));
+  if (isMain()) ScrollGridToTop(*myScrollView, std::move(onFinish));
 }
 
 GalleryMainListItem* GallerySinglePicList::FindShownListItem(const std::string& picName) const {

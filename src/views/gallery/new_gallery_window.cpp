@@ -14,6 +14,7 @@
 #include "views/gallery/galley_top_count_down_comp.h"
 #include "views/gallery/my_navigation_bar.h"
 #include "views/main/panel_game_main_view.h"
+#include "views/settings/panel_game_setting.h"
 
 namespace hueloom {
 
@@ -32,7 +33,7 @@ void NewGalleryWindow::OnPanelInitEnd() {
   multPageList->Init();
   multPageList->OnBeginScrollToItem.Add(this, &NewGalleryWindow::OnBegainPageListScroll);
   countDownComp->Init();
-  // TODO(wire): setBtn->onClick.Add(this, &Panel_GameSetting::ShowView);
+  setBtn->onClick.Add(&Panel_GameSetting::ShowView);
   storeBtn->OnInit([] { FreeWandsWindow::OpenFrom(StoreOpenSource::Gallery); });
 }
 

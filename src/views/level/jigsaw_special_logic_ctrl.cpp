@@ -111,7 +111,7 @@ void JigsawSpecialLogicCtrl::SharePhoto(const std::string& picName, const Origin
 }
 
 void JigsawSpecialLogicCtrl::SavePicture(const std::string& picName, const Origin& customData) {
-  PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, false);
+  PicSaver::Instance()->SavePictureToPhotoAlbumOrSetWallpaper(picName, false);
   GameResponse::Common::onSavePic.Raise({picName});
   CountConversion(picName, customData, Action_LiquidityPicRecord::save, Step::save);
 }

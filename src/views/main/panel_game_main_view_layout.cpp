@@ -3,6 +3,7 @@
 #include "views/gallery/new_gallery_window.h"
 #include "views/main/game_main_window_menu_item.h"
 #include "views/main/panel_game_main_view.h"
+#include "views/mine/new_painted_window.h"
 
 namespace hueloom {
 namespace {
@@ -17,7 +18,7 @@ void Panel_GameMainView::BuildLayout(RectTransform* root) {
   using namespace kit;
   Nodes panels = {
       NewGalleryWindow::Build(),
-      // TODO(wire): NewPaintedWindow::Build(),
+      NewPaintedWindow::Build(),
   };
   Nodes menuItems;
   for (Node& panel : panels) {

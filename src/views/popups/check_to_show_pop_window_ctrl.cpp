@@ -3,6 +3,7 @@
 #include "app/config/server_config_helper.h"
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
+#include "views/dialogs/panel_comment.h"
 #include "views/guide/new_user_guide_manager.h"
 #include "views/level/jigsaw_ui_bridge.h"
 #include "views/popups/pop_ui_task_mananger.h"
@@ -42,7 +43,7 @@ void CheckToShowPopWindowCtrl::CheckToShowCommentWindow() {
   if (GamePrefs::GetInt(GamePrefsKey::CommentStarCount) > 0) return;
   if (GamePrefs::GetBool(GamePrefsKey::IsShownCommentWindow)) return;
   if (DataHelper::GetAllFinishPicCount() < ServerConfigHelper::Get_set_puz_count_before_rate_show()) return;
-  // TODO(wire): PopUITaskMananger::Instance()->AddWindow<Panel_Comment>(PopWindowScene::Main);
+  PopUITaskMananger::Instance()->AddWindow<Panel_Comment>(PopWindowScene::Main);
   GamePrefs::SetBool(GamePrefsKey::IsShownCommentWindow, true);
 }
 

@@ -1,9 +1,11 @@
 #include "views/popups/ui_logic_controller.h"
 
+#include "account/game_helper.h"
 #include "app/events/ui_bridge.h"
 #include "app/startup/data_manager.h"
 #include "bridge/sdk_manager.h"
 #include "engine/core/log.h"
+#include "framework/core/nrv_three.h"
 #include "rewards/reward_window/reward_window.h"
 #include "views/common/panel_loading_mask.h"
 #include "views/popups/pop_ui_task_mananger.h"
@@ -17,12 +19,13 @@ void DimScreen(float closeButtonAfter, float closeAfter) {
 
 }  // namespace
 
-void UILogicController::ShareAchievement(AchievementCategroy /*bigCategory*/, int /*smallCategory*/,
-                                         int level, SceneObject* /*obj_share*/) {
+void UILogicController::ShareAchievement(AchievementCategroy bigCategory, int smallCategory, int level,
+                                         const Template* obj_share) {
   if (level <= 0) return;
   DimScreen(1, 10);
-  // TODO(wire): GameHelper::RenderAndShareAchievementPicToSocial(..., [](bool) {
-  // Panel_LoadingMask::HideView(); });
+  GameHelper::RenderAndShareAchievementPicToSocial(
+      obj_share, NrvThree<AchievementCategroy, int, int>{bigCategory, smallCategory, level},
+      [](bool) { Panel_LoadingMask::HideView(); });
 }
 
 void UILogicController::OpenUmpConsentView() {

@@ -4,6 +4,7 @@
 
 namespace hueloom {
 
+class Template;
 class SceneObject;
 enum class AchievementCategroy;
 struct RequestOpenRewardWindowArgs;
@@ -13,7 +14,7 @@ class UILogicController : public Singleton<UILogicController> {
  public:
   // Renders the card `obj_share` and shares it, behind the busy mask. Nothing for a level below 1.
   void ShareAchievement(AchievementCategroy bigCategory, int smallCategory, int level,
-                        SceneObject* obj_share);
+                        const Template* obj_share);
   // Opens the native consent form behind the busy mask, for a player to whom it applies.
   void OpenUmpConsentView();
 

@@ -1,45 +1,30 @@
 #include "views/settings/panel_simple_setting_view.h"
 
-#include "app/config/server_config_helper.h"
-#include "app/events/ui_bridge.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/util/game_util.h"
 #include "framework/window/ui_manager.h"
-#include "views/settings/ui_config_helper.h"
+#include "views/settings/user_switch.h"
 
 namespace hueloom {
 namespace {
 
 using namespace kit;
-using SettingType = SettingValueChangedArgs::SettingType;
 using ReportedAction = StatisticsHelper_New::Action_Page_Setting;
 using ReportedObject = StatisticsHelper_New::Object_Page_Setting;
 
+constexpr auto kSource = StatisticsHelper_New::Source_Page_Setting::dialog_puzzle_page_settings;
 constexpr const char* kPositionKey = "worldPos";
 
 struct Setting {
   const char* nodeName;
-  const char* icon;
-  const char* label;
-  bool (*get)();
-  void (*set)(bool);
-  SettingType type;
-  ReportedObject reportedAs;
-  bool (*isOffered)() = [] { return true; };
+  const UserSwitch& userSwitch;
 };
 
-constexpr Setting kSettings[] = {
-    {"soundItem", "icon_sound", "Sound", UIConfigHelper::GetSoundSwitch, UIConfigHelper::SetSoundSwitch,
-     SettingType::sound, ReportedObject::sound_effect},
-    {"musicItem", "icon_music", "Music", UIConfigHelper::GetMusicSwitch, UIConfigHelper::SetMusicSwitch,
-     SettingType::music, ReportedObject::music_effect},
-    {"virbrationItem", "icon_vibration", "Vibration", UIConfigHelper::GetShakeSwitch,
-     UIConfigHelper::SetShakeSwitch, SettingType::shake, ReportedObject::vibration,
-     [] { return !GameUtil::IsIPad(); }},
-    {"longPressItem", "icon_touch", "Long Press", UIConfigHelper::GetLongPressSwitch,
-     UIConfigHelper::SetLongPressSwitch, SettingType::longPress, ReportedObject::long_press,
-     ServerConfigHelper::GetLong_Press_PieceAbTest},
+const Setting kSettings[] = {
+    {"soundItem", UserSwitch::kSound},
+    {"musicItem", UserSwitch::kMusic},
+    {"virbrationItem", UserSwitch::kVibration},
+    {"longPressItem", UserSwitch::kLongPress},
 };
 
 const UIResPathAttribute<Panel_SimpleSettingView> kWindow("UI/Prefabs/Setting/Panel_SimpleSettingView");
@@ -54,8 +39,8 @@ Node SettingRow(const Setting& setting, std::vector<Ref<SimpleSettingItem>>& ite
   return row.As(setting.nodeName, item.btn)
       .As(item.canvasGroup)
       .Add({
-          Icon(setting.icon, theme::kPrimary),
-          Label(setting.label).Align(Anchor::MiddleLeft).OneLine().Grow(),
+          Icon(setting.userSwitch.icon, theme::kPrimary),
+          Label(setting.userSwitch.label).Align(Anchor::MiddleLeft).OneLine().Grow(),
           Stack({
                     SwitchLook(theme::kPrimary, Anchor::MiddleRight).As("ableObj", item.ableObj),
                     SwitchLook(theme::kFaint, Anchor::MiddleLeft).As("disableObj", item.disableObj),
@@ -97,8 +82,7 @@ void Panel_SimpleSettingView::HideView() {
 }
 
 void Panel_SimpleSettingView::SendStatisticsEvent(ReportedAction action, ReportedObject obj) {
-  StatisticsHelper_New::Send_Page_Setting(
-      action, obj, StatisticsHelper_New::Source_Page_Setting::dialog_puzzle_page_settings);
+  StatisticsHelper_New::Send_Page_Setting(action, obj, kSource);
 }
 
 void Panel_SimpleSettingView::SendStatisticsEvent_Tag(ReportedObject obj, bool status) {
@@ -120,8 +104,8 @@ void Panel_SimpleSettingView::OnInit() {
 
 void Panel_SimpleSettingView::OnBeforeShow(const UIWindowContextData& showData) {
   for (size_t i = 0; i < items.size(); ++i) {
-    items[i]->SetStatus(kSettings[i].get());
-    items[i]->sceneObject()->SetActive(kSettings[i].isOffered());
+    items[i]->SetStatus(kSettings[i].userSwitch.get());
+    items[i]->sceneObject()->SetActive(kSettings[i].userSwitch.isOffered());
   }
   content->SetPosition(showData.Get<Vec3>(kPositionKey, content->position()));
   SendStatisticsEvent(ReportedAction::show, ReportedObject::none);
@@ -142,12 +126,7 @@ void Panel_SimpleSettingView::EnterAnimation(const UIWindowContextData&, Action 
 }
 
 void Panel_SimpleSettingView::Flip(size_t index) {
-  const Setting& setting = kSettings[index];
-  const bool isOn = !setting.get();
-  items[index]->SetStatus(isOn);
-  setting.set(isOn);
-  UIBridge::onSettingValueChanged.Raise({setting.type, isOn});
-  SendStatisticsEvent_Tag(setting.reportedAs, isOn);
+  items[index]->SetStatus(kSettings[index].userSwitch.Flip(kSource));
 }
 
 }  // namespace hueloom

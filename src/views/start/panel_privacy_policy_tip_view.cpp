@@ -1,5 +1,6 @@
 #include "views/start/panel_privacy_policy_tip_view.h"
 
+#include "account/game_helper.h"
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
 #include "bridge/sdk_manager.h"
@@ -31,10 +32,8 @@ struct Link {
 
 // In the order of the body's arguments.
 constexpr Link kLinks[] = {
-    {"Terms of Use", "TermsofUse", Reported::click_terms,
-     [] { /* TODO(wire): GameHelper::OpenUrl_TermsService */ }},
-    {"Privacy Policy", "PrivacyPolicy", Reported::clikc_privacy,
-     [] { /* TODO(wire): GameHelper::OpenUrl_PrivacyPolicy */ }},
+    {"Terms of Use", "TermsofUse", Reported::click_terms, GameHelper::OpenUrl_TermsService},
+    {"Privacy Policy", "PrivacyPolicy", Reported::clikc_privacy, GameHelper::OpenUrl_PrivacyPolicy},
 };
 
 const UIResPathAttribute<Panel_PrivacyPolicyTipView> kWindow("UI/Prefabs/Common/Panel_PrivacyPolicyTipView");

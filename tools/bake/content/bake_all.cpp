@@ -8,6 +8,8 @@
 #include "bake/content/sprites.h"
 #include "bake/content/texts.h"
 #include "bake/sound/bake_sounds.h"
+#include "bake/svg/canvas.h"
+#include "bake/svg/svg_document.h"
 #include "engine/storage/files.h"
 
 namespace hueloom::bake {
@@ -24,6 +26,18 @@ FileSet SoundFiles(const Path& content, const Path& out, const Cache& cache) {
     std::filesystem::remove_all(scratch);
     return files;
   });
+}
+
+// Each drawing as a PNG of its own, at its own size.
+FileSet TextureFiles(const Path& folder) {
+  FileSet files;
+  for (const Path& file : FilesBelow(folder, ".svg")) {
+    const SvgDocument drawing(ToText(ReadSource(file)));
+    const Canvas canvas(static_cast<int>(drawing.width()), static_cast<int>(drawing.height()));
+    drawing.Render(canvas.context(), drawing.width(), drawing.height());
+    files[file.lexically_relative(folder).replace_extension(".png")] = EncodePng(canvas.ToBitmap());
+  }
+  return files;
 }
 
 void RemoveStale(const FileSet& files, const Path& out) {
@@ -49,12 +63,14 @@ void BakeAll(const Path& content, const Path& out, const Cache& cache) {
   AddFiles(files, "assets/", ReadFolder(content / "assets"));
   AddFiles(files, "assets/shaders/", ReadFolder(content / "shaders"));
   AddFiles(files, "assets/sprites/", sprites.get());
+  AddFiles(files, "assets/Textures/", TextureFiles(content / "textures"));
   AddFiles(files, "assets/", sounds.get());
   AddFiles(files, "assets/texts/", texts);
   AddFiles(files, "assets/", BuiltinFiles(pictures));
   AddFiles(files, "catalogue/texts/", texts);
   AddFiles(files, "catalogue/", CatalogueFiles(content, pictures));
   AddFiles(files, "catalogue/", videos.get());
+  AddFiles(files, "catalogue/", ReadFolder(content / "pages"));
   RemoveStale(files, out);
   WriteFiles(files, out);
 }
