@@ -3,6 +3,8 @@
 
 #include "app/data/data_helper.h"
 #include "framework/window/ui_manager.h"
+#include "rewards/achievements/detail/panel_achievement_info.h"
+#include "rewards/achievements/toast/achievement_toast.h"
 #include "support/puzzle_player.h"
 #include "support/returning_player.h"
 #include "support/ui_test.h"
@@ -19,6 +21,8 @@ namespace {
 
 // How the game opens the windows that show nothing of their own accord. All others are shown by type.
 const std::map<std::string, Action> kOpeners = {
+    {"AchievementToast", [] { AchievementToast::ShowView(AchievementCategroy::Fun, 2, 1); }},
+    {"Panel_AchievementInfo", [] { Panel_AchievementInfo::ShowView(107); }},
     {"Panel_CommonTipView", [] { Panel_CommonTipView::ShowView("Picture will be ready soon", 2); }},
     {"Panel_LoadingMask", [] { Panel_LoadingMask::ShowView(true, true, 0.1f, 0, 0.6f); }},
     {"Panel_MessageBox",

@@ -97,7 +97,7 @@ struct DataHelper {
 
   // Achievements; see AchievementProxy. Levels count from 1.
   static int CheckAllAchievementHaveRewardToGet();
-  static bool GetAchievementHaveRewardToGet(AchievementCategroy bigCategory, int smallCategory);
+  static int GetAchievementHaveRewardToGet(AchievementCategroy bigCategory, int smallCategory);
   static bool GetAchievementReward(AchievementCategroy bigCategory, int smallCategory);
   static const AchievementConfig* GetAchievementConfig(AchievementCategroy bigCategory, int smallCategory,
                                                        int level);

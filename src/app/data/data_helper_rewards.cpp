@@ -1,14 +1,15 @@
-// The part of DataHelper that faces the achievements and the cloud.
+// The part of DataHelper that hands changed rewards to the cloud.
 
 #include "app/data/data_helper.h"
 
-// TODO(wire): forward data_helper.h's achievement and cloud operations.
 namespace hueloom {
 
-int DataHelper::CheckAllAchievementHaveRewardToGet() {
-  return 0;
+void DataHelper::OnAchievementDataChanged_ASD(const AchievementRecords& deltaData) {
+  if (deltaData.empty()) return;
+  // TODO(wire): ASDataSync::UploadAchievement(deltaData)
 }
 
+// TODO(wire): the upload of the inventory.
 void DataHelper::OnInventoryDataChanged_ASD() {}
 
 }  // namespace hueloom

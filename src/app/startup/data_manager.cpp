@@ -8,6 +8,7 @@
 #include "net/catalogue/buildin_pic_data_proxy.h"
 #include "net/language/language_proxy.h"
 #include "net/pictures/loading/assetbundle_proxy.h"
+#include "rewards/achievements/achievement_proxy.h"
 #include "rewards/house_video/inner_video_data_proxy.h"
 #include "rewards/offer/pop_reward_proxy.h"
 #include "rewards/wands/show_proxy.h"
@@ -45,7 +46,7 @@ DataManager::DataManager() {
   m_pushInfoProxy = std::make_shared<PushInfoProxy>();
 
   m_userPropDataProxy = std::make_shared<UserPropDataProxy>();
-  // TODO(wire): m_achievementProxy = std::make_shared<AchievementProxy>();
+  m_achievementProxy = std::make_shared<AchievementProxy>();
   m_InnerVideoDataProxy = std::make_shared<InnerVideoDataProxy>();
 }
 
@@ -56,7 +57,7 @@ void DataManager::OnInit() {
   m_LiquidityStatisticsProxy->Init();
 
   m_userPropDataProxy->Init();
-  // TODO(wire): m_achievementProxy->Init();
+  m_achievementProxy->Init();
   m_InnerVideoDataProxy->Init();
 
   m_BuildInPicDataProxy->Init();
@@ -90,7 +91,7 @@ Routine DataManager::Load(std::function<void(float)> report) {
   co_await LoadProxy(m_pushInfoProxy);
 
   co_await LoadProxy(m_userPropDataProxy);
-  // TODO(wire): co_await LoadProxy(m_achievementProxy);
+  co_await LoadProxy(m_achievementProxy);
   co_await LoadProxy(m_InnerVideoDataProxy);
 
   report(0.89f);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "jigsaw/data/pjigsaw_data_saver.h"
 #include "net/catalogue/net_data_manager.h"
+#include "rewards/achievements/achievement_proxy.h"
 #include "rewards/wands/user_prop_data_proxy.h"
 #include "telemetry/liquidity/liquidity_statistics_proxy.h"
 #include "telemetry/statistics/statistics_proxy.h"
@@ -28,7 +29,7 @@ constexpr SaveStep kSaveSteps[] = {
     [] { DataManager::Instance()->liquidityStatisticsProxy()->WriteToFile(); },
 
     [] { DataManager::Instance()->userPropDataProxy()->WriteToFile(); },
-    // TODO(wire): [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },
+    [] { DataManager::Instance()->achievementProxy()->WriteToFile(); },
 };
 
 // Last of all, after the checkpoint's listeners have put their own state in.

@@ -1,6 +1,7 @@
 #include "engine/ui/skeleton_graphic.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 
@@ -21,10 +22,13 @@ void SkeletonGraphic::Update() {
 
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
   if (!m_skeleton) return;
+  Texture* page = nullptr;
   for (const Skeleton::Quad& quad : m_skeleton->BuildQuads()) {
     const Sprite* sprite = Assets::GetSprite(std::string(quad.sprite));
     if (!sprite) continue;
-    m_texture = sprite->texture();
+    if (page && page != sprite->texture())
+      Log::Error("The sprite {} is on another atlas page than its rig", quad.sprite);
+    m_texture = page = sprite->texture();
     const std::span<Vertex> added = mesh.AddQuad({}, Color32::From(quad.color * color()), sprite->uvRect());
     // The skeleton's corners start at the bottom left, the mesh's at the top left.
     for (size_t i = 0; i < added.size(); ++i) added[i].position = Vec3(quad.corners[(i + 1) % 4], 0);

@@ -2,6 +2,9 @@
 
 #include "app/events/ui_bridge.h"
 #include "engine/ui/button.h"
+#include "framework/window/ui_manager.h"
+#include "rewards/achievements/list/gallery_achievement_btn.h"
+#include "rewards/achievements/list/panel_achievement.h"
 #include "views/gallery/list_size_helper.h"
 #include "views/main/panel_game_main_view.h"
 #include "views/mine/painted_single_pic_list.h"
@@ -29,11 +32,15 @@ void NewPaintedWindow::OnPanelInitEnd() {
     SelectTag(std::any_cast<PaintTagType>(page->myData()));
   });
   btn_set->onClick.Add(&Panel_GameSetting::ShowView);
-  // TODO(wire): AchBtn->OnInit(show Panel_Achievement, then Send_Page_Achievements(click_entrance));
+  AchBtn->OnInit([] {
+    UIManager::Instance()->ShowWindow<Panel_Achievement>();
+    StatisticsHelper_New::Send_Page_Achievements(
+        StatisticsHelper_New::Action_PageAchievement::click_entrance);
+  });
 }
 
 void NewPaintedWindow::OnBeforeShow() {
-  // TODO(wire): AchBtn->OnBeforeShow();
+  AchBtn->OnBeforeShow();
   if (!std::exchange(m_IsDirty, false)) return multPageList->RefreshItem();
   multPageList->Clear();
   for (const PaintTagType type : allPaintedTagTypes) {

@@ -1,4 +1,5 @@
 #include "engine/kit/kit.h"
+#include "rewards/achievements/list/gallery_achievement_btn.h"
 #include "views/gallery/can_lock_lists.h"
 #include "views/mine/new_painted_window.h"
 #include "views/mine/painted_single_pic_list.h"
@@ -17,7 +18,7 @@ kit::Node NewPaintedWindow::Build() {
           .As("multPageList", view.multPageList),
       Stack({
                 TopBar({IconButton("icon_settings").As("btn_set", view.btn_set)}, Label("My Puzzles", 68),
-                       {/* TODO(wire): GalleryAchievementBtn::Build().As("AchBtn", view.AchBtn) */})
+                       {GalleryAchievementBtn::Build().As("AchBtn", view.AchBtn)})
                     .At(Anchor::UpperCenter),
                 // TODO(wire): AccountInfoComp::Build().FillWidth().Height(168).Inset(45, 0, 45,
                 // 0).At(Anchor::UpperCenter, 0, 196).As("accountInfoComp", view.accountInfoComp),
