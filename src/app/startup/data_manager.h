@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/core/scene_singleton.h"
+#include "net/pictures/image_data/image_data_loader.h"
 #include "net/pictures/loading/picture_loader.h"
 
 namespace hueloom {
@@ -20,7 +21,7 @@ class UserPropDataProxy;
 
 // Owns the local data proxies, other than the jigsaw's and the catalogue's, and loads them one after another.
 // The proxies are never replaced. Main thread only.
-class DataManager : public SceneSingleton<DataManager>, public PictureLoader {
+class DataManager : public SceneSingleton<DataManager>, public PictureLoader, public ImageDataLoader {
  public:
   DataManager();
 

@@ -47,7 +47,6 @@ struct BundleLoad {
   void OnDownloaded(const NetLoadRequest& request, int callbackIndex) const;
 
   std::shared_ptr<AssetbundleCache> Cache(AssetBundle* bundle, const char* source) const;
-  Callback<float> StartProgress(bool isNet) const;
   void Answer(std::shared_ptr<AssetbundleCache> entry, bool isNet,
               LoadResultType failure = LoadResultType::Failed) const;
 };
@@ -58,7 +57,7 @@ void BundleLoad::Start() const {
   }
   auto entry = AssetbundleCacheManager::Instance()->GetBundleCache(fileName);
   if (!entry) return LoadFile();
-  StartProgress(false)(1);
+  StartProgress(onLoadProgress, false)(1);
   Answer(std::move(entry), false);
 }
 
@@ -68,7 +67,7 @@ void BundleLoad::LoadFile() const {
       isWrapped() ? FilePathType::www_Persistent_full : FilePathType::Persistent_full;
   const auto onLoaded = [load = *this](const BundleLoadRequest& request, int) { load.OnFileLoaded(request); };
   FileLoader::Instance()->LoadAssetbundle(filePath(), pathType, priority, isWrapped(), onLoaded,
-                                          StartProgress(false), callbackID);
+                                          StartProgress(onLoadProgress, false), callbackID);
 }
 
 void BundleLoad::OnFileLoaded(const BundleLoadRequest& request) const {
@@ -93,7 +92,8 @@ void BundleLoad::Download() const {
     load.OnDownloaded(request, callbackIndex);
   };
   NetLoader::Instance()->LoadAssetbundle(NetUrlDefine::GetAssetbundleUrl(bundleType, picNameID), priority,
-                                         isWrapped(), onDownloaded, StartProgress(true), callbackID);
+                                         isWrapped(), onDownloaded, StartProgress(onLoadProgress, true),
+                                         callbackID);
 }
 
 void BundleLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex) const {
@@ -126,13 +126,6 @@ std::shared_ptr<AssetbundleCache> BundleLoad::Cache(AssetBundle* bundle, const c
   // Another load got there while this one was reading.
   if (entry->GetBundle() != bundle) Destroy(bundle);
   return entry;
-}
-
-// Reports the start, and answers the callback that reports the rest.
-Callback<float> BundleLoad::StartProgress(bool isNet) const {
-  if (!onLoadProgress) return {};
-  onLoadProgress({isNet, true, 0});
-  return [report = onLoadProgress, isNet](float progress) { report({isNet, false, progress}); };
 }
 
 void BundleLoad::Answer(std::shared_ptr<AssetbundleCache> entry, bool isNet, LoadResultType failure) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/files/load_types.h"
+#include "engine/core/callback.h"
 #include "net/queue/net_load_request.h"
 
 namespace hueloom {
@@ -20,5 +21,12 @@ inline bool IsAbort(LoadResultType result) {
   return result == LoadResultType::Failed_NetLoadingAbort ||
          result == LoadResultType::Failed_LocalLoadingAbort;
 }
+
+// Reports the start of a load, and answers the callback that reports the rest. `report` may be empty.
+Callback<float> StartProgress(const std::function<void(LoadProgressInfo)>& report, bool isNet);
+
+// These do not create a loader just to tell it.
+void AbortFileLoad(const std::string& path);
+void AbortDownload(const std::optional<NetUrl>& url);
 
 }  // namespace hueloom

@@ -1,27 +1,19 @@
 #include "net/pictures/loading/picture_loader.h"
 
 #include "app/data/data_helper.h"
-#include "app/files/file_loader.h"
 #include "app/files/file_writer.h"
 #include "app/storage/path_define.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "net/catalogue/net_data_manager.h"
 #include "net/pictures/loading/assetbundle_proxy.h"
+#include "net/pictures/loading/load_results.h"
 #include "net/pictures/loading/texture_load.h"
 #include "net/queue/net_loader.h"
 #include "net/url/net_url_define.h"
 
 namespace hueloom {
 namespace {
-
-void AbortFileLoad(const std::string& path) {
-  if (FileLoader* loader = FileLoader::InstanceNotAutoCreate()) loader->AbortLoadRequest(path);
-}
-
-void AbortDownload(const std::optional<NetUrl>& url) {
-  if (NetLoader* loader = NetLoader::InstanceNotAutoCreate()) loader->AbortNetLoadRequest(url);
-}
 
 std::string BundlePath(AssetbundleType bundleType, const std::string& picNameID) {
   return PathDefine::GetDownloadedAssetbundlePath(bundleType,
