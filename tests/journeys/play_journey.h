@@ -25,11 +25,6 @@ class PlayJourney : public Driver {
   ~PlayJourney() { EXPECT_EQ(Log::errorCount(), 0); }
 };
 
-inline std::string TextOf(std::string_view path) {
-  const RectTransform* const node = FindNode(path);
-  return node ? node->GetComponent<Text>()->text() : "(not shown)";
-}
-
 // Collects what the main view hands out by itself, until nothing covers it.
 void UntilGallery();
 // From a first launch to the gallery, with the guide's one piece placed.

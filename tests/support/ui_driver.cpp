@@ -67,6 +67,11 @@ RectTransform* FindNode(std::string_view path) {
   return nullptr;
 }
 
+std::string TextOf(std::string_view path) {
+  const RectTransform* const node = FindNode(path);
+  return node ? std::string(node->GetComponentInChildren<Text>()->text()) : "(not shown)";
+}
+
 Rect WindowRect(const RectTransform* node) {
   Rect rect = node->screenRect();
   rect.y = Screen::height() - rect.yMax();

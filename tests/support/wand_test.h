@@ -44,9 +44,4 @@ inline void SkipMinutes(int minutes) {
   RunSeconds(1.1);
 }
 
-inline std::string TextOf(std::string_view path) {
-  const RectTransform* const node = FindNode(path);
-  return node ? std::string(node->GetComponentInChildren<Text>()->text()) : "(not shown)";
-}
-
 }  // namespace hueloom::test

@@ -15,7 +15,7 @@ void RenderAchievementComp::Build(SceneObject* root) {
 
   const Node face = Column({
                                Stack({
-                                         Art("badge_rays").Size(720).Tint(theme::kGold.WithAlpha(0.55f)),
+                                         Art("badge_rays").Size(680).Tint(theme::kGold.WithAlpha(0.55f)),
                                          Art({}).Size(kBadgeSize).As("img_main", card.img_main),
                                          AchievementBadge::BuildPlate(kBadgeSize, theme::kInk)
                                              .As("txt_needCount", card.txt_needCount),
@@ -28,6 +28,7 @@ void RenderAchievementComp::Build(SceneObject* root) {
                            })
                         .Gap(16)
                         .Pad(40, 56, 40, 0)
+                        .Align(Anchor::MiddleCenter)
                         .Background(theme::kPaper, theme::kSheetRadius)
                         .Fill()
                         .Inset(32);

@@ -54,10 +54,10 @@ void AchievementCategoryItem::Build(SceneObject* root) {
   Node claimPill = Row({
       Icon("icon_wand", theme::kInk, 44),
       Label("Claim", 38),
-      Badge({}).At(Anchor::UpperRight, -30, -12).As("txt_rewardCount", cell.txt_rewardCount),
+      Badge({}).At(Anchor::MiddleRight, -34, 0).As("txt_rewardCount", cell.txt_rewardCount),
   });
-  claimPill.Gap(12).Pad(44, 0).Background(theme::kGold, kFooterHeight / 2).Height(kFooterHeight).Hug();
-  const Node claim = Row({claimPill, Spacer()}).Name("claim").Pad(0, 8, 0, 0).Into(cell.canClaimObjList);
+  claimPill.Gap(12).Pad(36, 0, 48, 0).Background(theme::kGold, kFooterHeight / 2).Height(kFooterHeight).Hug();
+  const Node claim = Row({claimPill, Spacer()}).Name("claim").Pad(0, 12, 0, 0).Into(cell.canClaimObjList);
 
   const Node words =
       Column({

@@ -85,7 +85,7 @@ void AchievementToast::BuildLayout(RectTransform* root) {
                     .Pad(36, 0)
                     .Background(theme::kCard, theme::kSheetRadius)
                     .Shadow({theme::kInk.WithAlpha(0.25f), {0, -8}, 32})
-                    .Size(984, kBannerHeight);
+                    .Size(1032, kBannerHeight);
 
   Root(root->sceneObject())
       .Untouchable()
