@@ -1,5 +1,6 @@
 #include "jigsaw/pjigsaw_game_controller.h"
 
+#include "account/sync/as_data_sync.h"
 #include "engine/scene/scene.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/camera/main_camera_ctrl.h"
@@ -31,7 +32,9 @@ void PJigsawGameController::LoadJigsawData(const std::string& picNameID,
     }
     onFinish(*loaded->ResultBytes_J(), *loaded->ResultBytes_JPIC());
   };
-  const auto onProgress = [this](float progress) { CallInitProgressEvent(false, progress, Phase::LoadingData); };
+  const auto onProgress = [this](float progress) {
+    CallInitProgressEvent(false, progress, Phase::LoadingData);
+  };
   // Held here too, because it may finish inside the call.
   const auto loader = m_JigsawDataLoader = std::make_shared<PJigsawDataLoader>(picNameID);
   loader->Load(Bind(this, onLoaded), Bind(this, onProgress));
@@ -41,7 +44,8 @@ void PJigsawGameController::StopLoading() {
   if (const auto loader = std::exchange(m_JigsawDataLoader, nullptr)) loader->Abort();
 }
 
-Routine PJigsawGameController::StartBoard(std::string picNameID, Bytes data, Bytes image, bool useRecordData) {
+Routine PJigsawGameController::StartBoard(std::string picNameID, Bytes data, Bytes image,
+                                          bool useRecordData) {
   CallInitProgressEvent(false, 1, Phase::ProcessingData);
   co_await NextFrame();
   if (!PJigsawController::Instance()) {
@@ -58,7 +62,8 @@ Routine PJigsawGameController::StartBoard(std::string picNameID, Bytes data, Byt
   };
   PJigsawController* board = PJigsawController::Instance();
   board->Show();
-  board->StartJigsaw(picNameID, std::move(data), std::move(image), record ? &*record : nullptr, Bind(this, onBuilt));
+  board->StartJigsaw(picNameID, std::move(data), std::move(image), record ? &*record : nullptr,
+                     Bind(this, onBuilt));
 }
 
 void PJigsawGameController::ExitJigsaw() {
@@ -72,7 +77,7 @@ void PJigsawGameController::ExitJigsaw() {
   PJigsawResponse::Jigsaw::onPJigsawExit.Raise({});
   if (changedPicture.empty()) return;
   if (const auto entry = PJigsawDataHelper::GetMyJigsawPic(changedPicture)) {
-    // TODO(wire): ASDataSync::UploadMyPic(entry)
+    ASDataSync::Instance()->UploadMyPic({entry});
   }
 }
 
@@ -93,7 +98,8 @@ void PJigsawGameController::SetSceneCameraToNormal() {
 }
 
 void PJigsawGameController::CallInitProgressEvent(bool isOnStart, float progress, Phase phase) {
-  PJigsawResponse::Jigsaw::onPJigsawInitProcess.Raise({.isOnStart = isOnStart, .progress = progress, .phase = phase});
+  PJigsawResponse::Jigsaw::onPJigsawInitProcess.Raise(
+      {.isOnStart = isOnStart, .progress = progress, .phase = phase});
 }
 
 }  // namespace hueloom

@@ -56,14 +56,9 @@ TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
   PlacePiece();
   Back();
   UntilGallery();
-  // TODO(wire): TapNode("menu_mine"), RunSeconds(1) and OpenDetail(kWhale), once My Puzzles exists.
-  struct MyPuzzles : Object, IPictureWindowAgent {
-    RectTransform* GetPictureRectTransform(const std::string&) override { return nullptr; }
-    PicViewType GetPicViewType() const override { return PicViewType::MyPaint; }
-  } list;
-  JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLevelClick.Raise(
-      {DataHelper::GetGenericPicData(kWhale), std::make_shared<SpecialJigsawGameCustomData>(&list)});
-  UntilWindow(kDetailView);
+  TapNode("menu_mine");
+  RunSeconds(1);
+  OpenDetail(kWhale);
   Answer("del_btn", "okBtn");
   EXPECT_FALSE(DataHelper::GetMyPic(kWhale));
   EXPECT_EQ(ShownWindows(), std::vector{kMainView});

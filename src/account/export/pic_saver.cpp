@@ -52,7 +52,7 @@ void PicSaver::OnInit() {
 }
 
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper) {
-  const bool useWaterMark = !DataHelper::IsPicRemoveWatermark(picNameID);
+  const bool useWaterMark = !DataHelper::IsPictureHasFinished(picNameID);
   const Action save = Bind(
       this, [=, this] { SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, isSetWallpaper); });
   if (isSetWallpaper) return save();
@@ -95,7 +95,7 @@ void PicSaver::SaveTexture2D(std::string picName, Texture2D* texForSave, bool us
 
 void PicSaver::RenderAndSaveJigsawPictureToPhotoAlbum(const std::string& picNameID) {
   const auto save = Bind(this, [this, picNameID](Texture2D* picture) {
-    SaveAndDestroy(picNameID, picture, !DataHelper::IsPicRemoveWatermark(picNameID), false);
+    SaveAndDestroy(picNameID, picture, !DataHelper::IsPictureHasFinished(picNameID), false);
   });
   WithStorageAccess([=] { SavePicRenderController::Instance()->RenderPic_Jigsaw(picNameID, true, save); });
 }
@@ -103,7 +103,7 @@ void PicSaver::RenderAndSaveJigsawPictureToPhotoAlbum(const std::string& picName
 void PicSaver::ComposeAndSavePictureToPhotoAlbum(const std::string& name,
                                                  const std::vector<std::string>& picNameIDs) {
   WithStorageAccess(Bind(this, [=, this] {
-    const bool useWaterMark = !std::ranges::all_of(picNameIDs, &DataHelper::IsPicRemoveWatermark);
+    const bool useWaterMark = !std::ranges::all_of(picNameIDs, &DataHelper::IsPictureHasFinished);
     SaveAndDestroy(name, PicComposer::CreateComposedTex(true, picNameIDs), useWaterMark, false);
   }));
 }

@@ -10,12 +10,20 @@
 namespace hueloom {
 
 enum class LoginType { Google = 0, Facebook = 1, Apple = 2 };
+BOOST_DESCRIBE_ENUM(LoginType, Google, Facebook, Apple)
+
+enum class LoginResultType { Success = 0, Failed = 1, Cancel = 2 };
+
+// The platforms' name for our players.
+inline constexpr char kUserCollection[] = "hueloom-users";
+
+struct LoginPlatformResultInfo;
 
 // Signing out keeps the record and only clears `valid`.
 struct PlayerLoginData {
   LoginPlatformType platformType = LoginPlatformType::Unknown;
   std::string thirdpart_userId;
-  // The account server's id of the player.
+  // The account server's id of the player. It opens the account: never log it.
   std::string uuid;
   std::string userName;
   std::string portraitUrl;
@@ -31,13 +39,24 @@ class PlayerLoginProxy : public DataProxy {
   void Load() override;
   void WriteToFile();
 
+  void MarkDirty() { m_DirtyFlag = true; }
+
+  // The outcome is raised as `onPlayerLogin`, once the account server has confirmed the platform's answer.
   void Login(LoginType loginType);
   void Logout();
+  // The account is in use on another device. The platform's own sign-in stays.
+  void LogoutByAS();
   bool IsLoginValid() const { return m_PlayerLoginData && m_PlayerLoginData->valid; }
   std::shared_ptr<PlayerLoginData> GetLoginData() const { return m_PlayerLoginData; }
   bool CanUseAppleLogin() const;
 
  private:
+  void LoadSaveData();
+  void OnSDKLoginResult(const LoginPlatformResultInfo& info);
+  // False when nobody was signed in.
+  bool Invalidate();
+
+  bool m_DirtyFlag = false;
   std::shared_ptr<PlayerLoginData> m_PlayerLoginData;
 };
 

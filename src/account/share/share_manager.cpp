@@ -59,7 +59,7 @@ void ShareManager::OnInit() {
 }
 
 void ShareManager::SharePicToSocial(const std::string& picNameID, OnFinish onFinish) {
-  SharePicToSocial(picNameID, !DataHelper::IsPicRemoveWatermark(picNameID), std::move(onFinish));
+  SharePicToSocial(picNameID, !DataHelper::IsPictureHasFinished(picNameID), std::move(onFinish));
 }
 
 void ShareManager::SharePicToSocial(const std::string& picNameID, bool useWaterMark, OnFinish onFinish) {
@@ -75,7 +75,7 @@ void ShareManager::RenderAndShareAchievementPicToSocial(const Template* card, st
 }
 
 void ShareManager::RenderAndShareJigsawPicToSocial(const std::string& picNameID, OnFinish onFinish) {
-  const bool useWaterMark = !DataHelper::IsPicRemoveWatermark(picNameID);
+  const bool useWaterMark = !DataHelper::IsPictureHasFinished(picNameID);
   SavePicRenderController::Instance()->RenderPic_Jigsaw(
       picNameID, true, SharingAs("jigsaw_pic_share", useWaterMark, std::move(onFinish)));
 }

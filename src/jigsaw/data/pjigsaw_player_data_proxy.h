@@ -44,6 +44,10 @@ class PJigsawPlayerDataProxy : public DataProxy {
   const std::optional<UserPropertyInfo>& GetUserPropertyInfo() const {
     return m_PlayerSaveData.userPropertyInfo;
   }
+  void SetUserPropertyInfo(UserPropertyInfo info) {
+    m_PlayerSaveData.userPropertyInfo = info;
+    MarkDirty();
+  }
   void AddOne_UserPropertyInfo_ConvertCount();
   void AddOne_UserPropertyInfo_UseWandCount();
 

@@ -4,6 +4,7 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include "account/views/account_login_ui_ctrl.h"
 #include "app/data/data_helper.h"
 #include "app/state/global_data.h"
 #include "bridge/sdk_manager.h"
@@ -149,8 +150,7 @@ void StatisticsHelper_New::Send_Act_Signin(Action_Act_Signin action, const std::
 }
 
 void StatisticsHelper_New::Send_Act_Signin(Action_Act_Signin action, bool syncResult) {
-  // TODO(wire): AccountLoginUICtrl::GetLoginPlatformType()
-  Send_Act_Signin(action, EnumName(LoginPlatformType::Unknown), syncResult);
+  Send_Act_Signin(action, EnumName(AccountLoginUICtrl::GetLoginPlatformType()), syncResult);
 }
 
 void StatisticsHelper_New::Send_Wand_Popup(Action_Wand_Popup action) {

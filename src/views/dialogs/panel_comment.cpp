@@ -65,7 +65,7 @@ void Panel_Comment::SetStarCount(int count) {
 
 void Panel_Comment::OnRateBtnClick() {
   StatisticsHelper_New::Send_Dlg_Rate(Step::rate, starCount);
-  GamePrefs::SetInt("CommentStarCount", starCount);
+  GamePrefs::SetInt(GamePrefsKey::CommentStarCount, starCount);
   if (starCount < kStarCount) {
     GameHelper::GotoEmail_ContactUs();
   } else {

@@ -1,5 +1,6 @@
 #include "views/mine/new_painted_window.h"
 
+#include "account/views/account_info_comp.h"
 #include "app/events/ui_bridge.h"
 #include "engine/ui/button.h"
 #include "framework/window/ui_manager.h"
@@ -21,7 +22,7 @@ constexpr PaintTagType allPaintedTagTypes[] = {PaintTagType::notFinish, PaintTag
 void NewPaintedWindow::OnPanelInitEnd() {
   multPictureListRoot->SetOffsets({0, Panel_GameMainView::instance->GetBottomMenuHeight()},
                                   {0, -topPanel->size().y});
-  // TODO(wire): accountInfoComp->Init();
+  accountInfoComp->Init();
   for (const PaintTagType type : allPaintedTagTypes) {
     PaintedTagComp* const tag = catalogTagList.at(static_cast<int>(type));
     tag->Init(type, tag->GetComponent<RectTransform>()->size().x * ListSizeHelper::GetCanvasRatio(),

@@ -1,3 +1,4 @@
+#include "account/views/account_info_comp.h"
 #include "engine/kit/kit.h"
 #include "rewards/achievements/list/gallery_achievement_btn.h"
 #include "views/gallery/can_lock_lists.h"
@@ -20,8 +21,12 @@ kit::Node NewPaintedWindow::Build() {
                 TopBar({IconButton("icon_settings").As("btn_set", view.btn_set)}, Label("My Puzzles", 68),
                        {GalleryAchievementBtn::Build().As("AchBtn", view.AchBtn)})
                     .At(Anchor::UpperCenter),
-                // TODO(wire): AccountInfoComp::Build().FillWidth().Height(168).Inset(45, 0, 45,
-                // 0).At(Anchor::UpperCenter, 0, 196).As("accountInfoComp", view.accountInfoComp),
+                AccountInfoComp::Build()
+                    .FillWidth()
+                    .Height(168)
+                    .Inset(45, 0, 45, 0)
+                    .At(Anchor::UpperCenter, 0, 196)
+                    .As("accountInfoComp", view.accountInfoComp),
                 Stack({
                           PaintedTagComp::Build("In Progress")
                               .At(Anchor::MiddleLeft)

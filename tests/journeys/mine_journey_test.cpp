@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "app/events/game_response.h"
+#include "app/state/game_prefs.h"
+#include "journeys/play_journey.h"
+#include "support/returning_player.h"
+#include "support/scripted_native.h"
+#include "views/gallery/gallery_main_list_item.h"
+#include "views/settings/ui_config_helper.h"
+
+namespace hueloom::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void TapAndRest(std::string_view node) {
+  TapNode(node);
+  RunSeconds(1);
+}
+
+std::vector<std::string> ShownPictures() {
+  std::vector<std::string> names;
+  for (const GalleryMainListItem* cell : ShownPictureCells()) names.push_back(cell->GetPictureName());
+  return names;
+}
+
+void FinishOpenPuzzle() {
+  UntilPlayable();
+  PlacePieces(RemainingPieces());
+  UntilWindow(kFinishView);
+  TapNode("continue_btn");
+}
+
+TEST(MyPuzzles, APictureMovesFromInProgressToFinished) {
+  ReturningPlayer player;
+  TapAndRest("menu_mine");
+  EXPECT_THAT(ShownPictures(), IsEmpty());
+  TapAndRest("notFinish_noneBtn");
+
+  const std::string picture = "jig_moon_whale";
+  TapPicture(picture);
+  PlacePieces(2);
+  Back();
+  UntilGallery();
+  TapAndRest("menu_mine");
+  EXPECT_THAT(ShownPictures(), ElementsAre(picture));
+
+  TapPicture(picture);
+  UntilWindow(kDetailView);
+  TapNode("color_btn");
+  FinishOpenPuzzle();
+  UntilGallery();
+  EXPECT_THAT(ShownPictures(), IsEmpty());
+  Drag({600, 700}, {100, 700}, 0.2);
+  RunSeconds(1);
+  EXPECT_THAT(ShownPictures(), ElementsAre(picture));
+  EXPECT_TRUE(FindNode("finished/selectedBg"));
+  TapAndRest("notFinish");
+  EXPECT_TRUE(FindNode("notFinish_nonPic"));
+}
+
+TEST(Settings, TheSwitchesSurviveARestart) {
+  InFreshProcess([] {
+    ReturningPlayer player;
+    TapAndRest("setBtn");
+    for (const char* row : {"item_Music", "item_Sound", "item_Vibrate", "item_Sound"}) TapAndRest(row);
+    Back();
+    RunSeconds(1);
+    EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+  });
+
+  const ReturningPlayer player;
+  EXPECT_FALSE(UIConfigHelper::GetMusicSwitch());
+  EXPECT_FALSE(UIConfigHelper::GetShakeSwitch());
+  EXPECT_TRUE(UIConfigHelper::GetSoundSwitch());
+}
+
+class RateUs : public testing::TestWithParam<std::pair<int, std::string>> {};
+
+TEST_P(RateUs, ComesAfterTheSecondFinishedPictureAndLeadsOnByTheStars) {
+  const auto& [stars, nativeCall] = GetParam();
+  ScriptedNative native;
+  PlayJourney game;
+  FinishOpenPuzzle();
+  UntilGallery();
+  EXPECT_FALSE(GamePrefs::GetBool(GamePrefsKey::IsShownCommentWindow));
+
+  TapPicture("jig_moon_whale");
+  FinishOpenPuzzle();
+  UntilWindow("Panel_Comment");
+  Tap(WindowRect(FindNode("rateBtn")).center());
+  EXPECT_EQ(GamePrefs::GetInt(GamePrefsKey::CommentStarCount), 0);
+  TapNode("star" + std::to_string(stars));
+  TapAndRest("rateBtn");
+
+  EXPECT_EQ(GamePrefs::GetInt(GamePrefsKey::CommentStarCount), stars);
+  EXPECT_EQ(native.CallsOf(nativeCall).size(), 1u);
+  EXPECT_FALSE(IsWindowShown("Panel_Comment"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, RateUs,
+                         testing::Values(std::pair{4, "SendAndroidEMail"}, std::pair{5, "TurnToRate"}));
+
+TEST(Quitting, ANewPlayerIsOfferedTheSurveyOnceAndThenOnlyAsked) {
+  PlayJourney game;
+  SkipGuide();
+  Back();
+  UntilWindow("Panel_QuitGameTip_pro");
+  TapNode("btn_questionnaire");
+  game.Run("pause");
+  game.Run("resume");
+  UntilWindow("Panel_ThankYou");
+  TapAndRest("Panel_ThankYou/btn_close");
+
+  Back();
+  UntilWindow("Panel_QuitGameTip");
+  TapAndRest("btn_no");
+  EXPECT_FALSE(Application::isQuitting());
+  Back();
+  UntilWindow("Panel_QuitGameTip");
+  TapNode("btn_ok");
+  EXPECT_TRUE(RunUntil(Application::isQuitting, 2));
+}
+
+}  // namespace
+}  // namespace hueloom::test
