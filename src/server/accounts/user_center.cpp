@@ -8,7 +8,6 @@
 namespace hueloom::server {
 namespace {
 
-constexpr std::size_t kLargestBody = 1 << 20;
 constexpr std::size_t kLongestId = 256;
 
 // The parts of a save. One with an id key is a list of records; the others are one record each.
@@ -92,7 +91,6 @@ JsonObject Sync(AccountStore& store, const Json& body) {
 using Method = JsonObject (*)(AccountStore&, const Json& body);
 
 Response Serve(const std::shared_ptr<AccountStore>& store, Method method, const Request& request) {
-  if (request.body.size() > kLargestBody) return Response::Error(413, "body too large");
   try {
     const std::optional<Json> body = ParseJson(DecipherAccountBody(request.body).value_or(""));
     if (!body || !body->is_object()) throw BadRequest("unreadable body");

@@ -1,0 +1,104 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "account/views/account_login_ui_ctrl.h"
+#include "app/data/data_helper.h"
+#include "engine/core/install.h"
+#include "journeys/play_journey.h"
+#include "rewards/wands/prop_types.h"
+#include "support/returning_player.h"
+#include "support/ui_test.h"
+
+namespace hueloom::test {
+namespace {
+
+const std::string kFinished = "jig_Wc4WIr5h5k";
+const std::string kStarted = "jig_moon_whale";
+
+// The real server program, on a port of its own choosing.
+class ServerProcess {
+ public:
+  ServerProcess() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    m_pid = fork();
+    if (m_pid == 0) {
+      dup2(ends[1], STDOUT_FILENO);
+      const std::string program = Install::binDir() / "hueloom-server";
+      execl(program.c_str(), "hueloom-server", "--listen", "127.0.0.1:0", "--data-dir",
+            (TempDir() / "server").c_str(), nullptr);
+      _exit(1);
+    }
+    close(ends[1]);
+    std::string line;
+    for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) line += c;
+    origin = line.substr(line.find("http://"));
+  }
+  ~ServerProcess() { kill(m_pid, SIGKILL); }
+
+  std::string origin;
+
+ private:
+  pid_t m_pid;
+};
+
+void SignIn() {
+  TapNode("menu_mine");
+  RunSeconds(1);
+  TapNode("loginBtn");
+  UntilWindow("Panel_AccountLoginView");
+  TapNode("btn_google");
+  RunSeconds(5);
+  ASSERT_TRUE(FindNode("oprerationBtn"));
+  ASSERT_EQ(ShownWindows(), std::vector{kMainView});
+}
+
+TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
+  const ServerProcess server;
+  const Options first{.dataDir = TempDir() / "first", .server = server.origin};
+  const Options second{.dataDir = TempDir() / "second", .server = server.origin};
+
+  InFreshProcess([&] {
+    PlayJourney game(first);
+    game.Run("place all");
+    UntilWindow(kFinishView);
+    TapNode("continue_btn");
+    UntilGallery();
+    SignIn();
+    TapNode("notFinish_noneBtn");
+    RunSeconds(1);
+    TapPicture(kStarted);
+    PlacePieces(8);
+    Back();
+    UntilGallery();
+    DataHelper::AddPropCount(PropType::Wand, 20, PropChangedReason::Editor, false, true);
+    RunSeconds(1);
+  });
+
+  std::filesystem::create_directories(second.dataDir);
+  std::filesystem::copy_file(first.dataDir + "/identity", second.dataDir + "/identity");
+  InFreshProcess([&] {
+    const ReturningPlayer player(second);
+    ASSERT_EQ(DataHelper::CheckAllAchievementHaveRewardToGet(), 0);
+    SignIn();
+    EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+    EXPECT_GT(DataHelper::CheckAllAchievementHaveRewardToGet(), 0);
+    EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Wand), 26);
+
+    TapPicture(kStarted);
+    UntilWindow(kDetailView);
+    TapNode("color_btn");
+    UntilPlayable();
+    EXPECT_EQ(RemainingPieces(), 24);
+  });
+
+  PlayJourney game(first);
+  UntilWindow("Panel_CommonTipView");
+  EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
+  EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+}
+
+}  // namespace
+}  // namespace hueloom::test
