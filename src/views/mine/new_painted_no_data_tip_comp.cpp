@@ -16,7 +16,7 @@ void NewPaintedNoDataTipComp::BuildCell(SceneObject* root) {
   };
   const auto toGallery = [] { return PillButton("Choose a puzzle").Width(560); };
   Root(root).Add({
-      tip("icon_puzzle", "Nothing in progress", "Puzzles that you start will wait for you here.",
+      tip("icon_puzzle", "Nothing in progress", "Puzzles that you start wait here.",
           toGallery().As("notFinish_noneBtn", cell.notFinish_noneBtn))
           .As("notFinish_nonPic", cell.notFinish_nonPic),
       tip("icon_picture", "Nothing finished yet", "Every picture that you finish is kept here.",
