@@ -20,6 +20,7 @@
 #include "engine/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "framework/core/main_loop.h"
+#include "framework/debug/debug_console.h"
 #include "framework/sound/game_sound_ctrl.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/zorv_tools.h"
@@ -137,6 +138,7 @@ Routine HandleLaunchParameters() {
 
 void GameManager::OnInit() {
   InitManagers();
+  DebugConsole::Install();
   SDKManager::Instance()->onApplicationReceiveMemoryWarning.Add(
       this, [] { Log::Warning("GameManager: the system is low on memory"); });
   StartRoutine(LoadData());

@@ -18,6 +18,8 @@ struct GlobalData {
   static inline bool dataInitFinished = false;
   // This run opened a day that directly follows the previous active day.
   static inline bool isSerialLogin = false;
+  // Fixed off: --verbose turns the whole log on.
+  static constexpr bool gameLogSwitch = false;
   // From the last config-API reply; empty until there is one.
   static inline std::string CountryCode;
 

@@ -26,6 +26,7 @@ class HostWindow {
 
   // Hands what the system reported to Input, Screen and Application.
   virtual void PollEvents() = 0;
+  virtual void ToggleFullScreen() = 0;
 };
 
 }  // namespace hueloom

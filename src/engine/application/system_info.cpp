@@ -1,5 +1,6 @@
 #include "engine/application/system_info.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -46,6 +47,23 @@ std::string SystemInfo::deviceModel() {
   return model.empty() ? Kernel().machine : model;
 }
 
+std::string SystemInfo::deviceName() {
+  return Kernel().nodename;
+}
+
+std::string SystemInfo::processorType() {
+  constexpr std::string_view kField = "model name\t: ";
+  std::ifstream table("/proc/cpuinfo");
+  for (std::string line; std::getline(table, line);) {
+    if (line.starts_with(kField)) return line.substr(kField.size());
+  }
+  return Kernel().machine;
+}
+
+int SystemInfo::processorCount() {
+  return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
 std::string SystemInfo::language() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
@@ -69,6 +87,21 @@ int64_t SystemInfo::freeMemory() {
     if (int64_t kibibytes = 0; word == "MemAvailable:" && table >> kibibytes) return kibibytes * 1024;
   }
   return int64_t{sysconf(_SC_AVPHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+}
+
+SystemInfo::ProcessMemory SystemInfo::processMemory() {
+  const auto heap = mallinfo2();
+  int64_t mappedPages = 0;
+  int64_t residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return {.heapUsed = static_cast<int64_t>(heap.uordblks + heap.hblkhd),
+          .heapFree = static_cast<int64_t>(heap.fordblks),
+          .mapped = mappedPages * sysconf(_SC_PAGESIZE),
+          .resident = residentPages * sysconf(_SC_PAGESIZE)};
+}
+
+void SystemInfo::ReturnFreeMemory() {
+  malloc_trim(0);
 }
 
 }  // namespace hueloom

@@ -86,6 +86,11 @@ class SdlWindow final : public HostWindow {
     for (SDL_Event event; SDL_PollEvent(&event);) DispatchSdlEvent(event, m_size);
   }
 
+  void ToggleFullScreen() override {
+    const bool isFull = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(m_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
   void DrawFrame() {
     const bool minimized = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED;
     if (m_options.offscreen ? !m_options.drawEveryFrame : minimized) return RenderLoop::DrawFrameUnseen();

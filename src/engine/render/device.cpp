@@ -80,6 +80,9 @@ std::string DriverText(GLenum which) {
 std::string Device::name() {
   return DriverText(GL_RENDERER);
 }
+std::string Device::vendor() {
+  return DriverText(GL_VENDOR);
+}
 std::string Device::version() {
   return DriverText(GL_VERSION);
 }

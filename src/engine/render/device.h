@@ -15,6 +15,7 @@ struct Device {
 
   // The driver's own texts; empty without a context.
   static std::string name();
+  static std::string vendor();
   static std::string version();
 
   // While one is set, whatever is meant for the screen goes to this texture.

@@ -24,7 +24,7 @@ struct Font::State {
   bool NeedsFallback(char32_t character) {
     if (character <= U' ' || primary.IndexOf(character)) return false;
     if (!std::exchange(triedFallback, true)) {
-      Guarded("Font", [this] { fallback.emplace("wqy/wqy-microhei.ttc", kFallbackExtraWeight); });
+      Guarded("Font", [this] { fallback.emplace(FontFace::kChineseFile, kFallbackExtraWeight); });
     }
     return fallback && fallback->IndexOf(character);
   }

@@ -18,7 +18,9 @@ namespace {
 constexpr float kShapingUnitsPerEm = 4096;
 constexpr float kOutlineUnitsPerEm = FontFace::kEmPixels * 64;
 
-std::string FindFontFile(std::string_view file) {
+}  // namespace
+
+std::string FontFace::FindFile(std::string_view file) {
   const std::filesystem::path folders[] = {Install::assetsDir() / "fonts", "/usr/share/fonts/truetype"};
   for (const auto& folder : folders) {
     if (std::filesystem::exists(folder / file)) return folder / file;
@@ -26,10 +28,8 @@ std::string FindFontFile(std::string_view file) {
   throw std::runtime_error("the font " + std::string(file) + " is not installed");
 }
 
-}  // namespace
-
 FontFace::FontFace(std::string_view file, float extraWeight) : m_extraWeight(extraWeight) {
-  const std::string path = FindFontFile(file);
+  const std::string path = FindFile(file);
   if (FT_Init_FreeType(&m_library) || FT_New_Face(m_library, path.c_str(), 0, &m_face)) {
     FT_Done_FreeType(m_library);
     throw std::runtime_error("the font " + path + " cannot be read");

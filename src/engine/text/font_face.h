@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FontFace {
   static constexpr int kEmPixels = 56;
   static constexpr int kSpread = 6;
 
+  static constexpr char kChineseFile[] = "wqy/wqy-microhei.ttc";
+
   // A glyph's distance field, bottom row first, with kSpread pixels of room around the ink.
   struct Field {
     Vec2i origin{};  // Of its bottom left corner, from the pen.
@@ -28,7 +31,9 @@ class FontFace {
     float advance = 0;  // In ems.
   };
 
-  // Looks for `file` in the assets' and the system's font folders; throws std::runtime_error without it.
+  // Looks in the assets' and the system's font folders; throws std::runtime_error when it is in neither.
+  static std::string FindFile(std::string_view file);
+
   // `extraWeight` thickens every stroke by that many ems.
   FontFace(std::string_view file, float extraWeight);
   FontFace(const FontFace&) = delete;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/core/scene_singleton.h"
+#include "framework/debug/fps.h"
+#include "framework/debug/log_console.h"
+
+namespace hueloom {
+
+// The debug overlay: a frame-rate button that opens into the log, and pages about the device and the app.
+class VisualDebugger : public SceneSingleton<VisualDebugger> {
+ public:
+  static constexpr float m_FPSInterval = 0.5f;
+
+ private:
+  class View;
+
+  void OnInit() override;
+  void OnEnable() override { m_console.StartListening(); }
+  void OnDisable() override { m_console.StopListening(); }
+  void Update() override;
+  void Draw();
+  void DrawDetails(const std::string& rate);
+
+  LogConsole m_console;
+  FrameRateMeter m_meter;
+  bool m_ShowDetailWindow = false;
+  size_t m_DetailWindowType = 0;
+};
+
+}  // namespace hueloom
