@@ -54,8 +54,9 @@ Routine PJigsawGameController::StartBoard(std::string picNameID, Bytes data, Byt
   }
   SetSceneCameraToJigsaw();
   const auto record = useRecordData ? PJigsawUtil::LoadRecordData(picNameID) : std::nullopt;
-  const auto onBuilt = [this](bool success) {
+  const auto onBuilt = [this, picNameID](bool success) {
     if (success) return;
+    PJigsawDataLoader::DiscardDownloads(picNameID);
     PJigsawController::Instance()->ResetData();
     PJigsawController::Instance()->Hide();
     CallInitProgressEvent(false, 1, Phase::ProcessDataFailed);

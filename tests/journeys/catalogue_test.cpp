@@ -3,6 +3,7 @@
 #include "app/data/data_helper.h"
 #include "app/state/global_data.h"
 #include "jigsaw/data/pjigsaw_data_loader.h"
+#include "journeys/play_journey.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/catalogue/net_picture_load_manager.h"
 #include "net/queue/net_load_callback_define.h"
@@ -71,6 +72,30 @@ TEST(CatalogueJourney, TheBuiltInServerFeedsAFirstLaunchAndTheCacheTheNextOnes) 
     ASSERT_THAT(NetDataHelper::GetNetPictureList(0), testing::Pointee(testing::SizeIs(40)));
     EXPECT_EQ(OpenEveryPuzzle(std::vector(*NetDataHelper::GetNetPictureList(0))), 0);
   });
+}
+
+TEST(CatalogueJourney, ADownloadedPuzzleIsPlayedOnWithoutTheServer) {
+  const auto isRemote = [](const std::string& name) { return !DataHelper::IsBuiltinPicData(name); };
+  InFreshProcess([&] {
+    PlayJourney game(Options{});
+    SkipGuide();
+    TapPicture(isRemote);
+    PlacePiece();
+  });
+
+  PlayJourney game;
+  UntilGallery();
+  TapPicture([&](const std::string& name) { return isRemote(name) && DataHelper::GetMyPic(name); });
+  UntilWindow(kDetailView);
+  TapNode("color_btn");
+  game.Run("place all");
+  UntilWindow(kFinishView);
+}
+
+TEST(CatalogueJourney, AFirstLaunchWithoutNetworkSpeaksTheDevicesLanguage) {
+  Driver game({.offline = true, .language = "ChineseSimplified"});
+  WaitForData();
+  EXPECT_EQ(DataHelper::GetLocalizationText("Animals"), "动物");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "journeys/play_journey.h"
 #include "server/server.h"
+#include "support/error_capture.h"
 #include "support/stub_server.h"
 #include "views/level/jigsaw_ui_bridge.h"
 
@@ -125,7 +126,7 @@ TEST(LevelFlow, TheServerCanKeepTheStripUpAndTheWholePictureInView) {
 // The real server, but for what the test does to the puzzle files.
 class Download : public testing::Test {
  protected:
-  enum class Trouble { None, Error, Stall };
+  enum class Trouble { None, Error, Stall, Garbage };
 
   StubReply Serve(const StubRequest& request) {
     // Made on first use, since it reads the game's settings.
@@ -134,6 +135,7 @@ class Download : public testing::Test {
     StubReply reply{real.status, real.body, real.headers};
     if (request.path.ends_with(".j") && trouble == Trouble::Error) return {.status = 500};
     if (request.path.ends_with(".j") && trouble == Trouble::Stall) reply.fault = StubReply::Fault::Stall;
+    if (request.path.ends_with(".j") && trouble == Trouble::Garbage) reply.body = "<html>";
     return reply;
   }
 
@@ -149,17 +151,26 @@ class Download : public testing::Test {
     RunSeconds(3);
     TapPicture(picture);
     PlacePiece();
+    EXPECT_EQ(errors.Take(), std::vector<std::string>());
   }
 
   std::atomic<Trouble> trouble = Trouble::None;
   StubServer stub{[this](const StubRequest& request) { return Serve(request); }};
-  PlayJourney game{{.server = stub.origin()}};
+  ErrorCapture errors;
+  Driver game{{.server = stub.origin()}};
 };
 
 TEST_F(Download, AFailureSaysSoAndReturnsToTheGallery) {
   const std::string picture = OpenRemotePicture(Trouble::Error);
   UntilWindow("Panel_CommonTipView");
   EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), "something wrong!");
+  ExpectThatItOpensOnceMended(picture);
+}
+
+TEST_F(Download, GarbageIsNotKeptForThePuzzle) {
+  const std::string picture = OpenRemotePicture(Trouble::Garbage);
+  UntilWindow("Panel_CommonTipView");
+  EXPECT_FALSE(errors.Take().empty());
   ExpectThatItOpensOnceMended(picture);
 }
 

@@ -21,9 +21,9 @@ void FileWriter::Update() {
 }
 
 void FileWriter::WriteNext(bool callFinish) {
-  const FileWriteRequest request = std::move(m_WriteRequestQueue.front());
+  FileWriteRequest request = std::move(m_WriteRequestQueue.front());
   m_WriteRequestQueue.pop_front();
-  FileUtil::WriteAllBytes(request.filePath, request.bytes);
+  request.isWritten = FileUtil::WriteAllBytes(request.filePath, request.bytes);
   if (callFinish && request.onFinish) request.onFinish(request);
 }
 

@@ -15,6 +15,7 @@ struct FileWriteRequest {
   std::string filePath;
   Bytes bytes;
   FinishCallback onFinish;
+  bool isWritten = false;  // For `onFinish`.
 };
 
 // Spreads the writing of downloaded and generated files over frames, one file a frame, in order. Main thread

@@ -1,6 +1,8 @@
 #include "jigsaw/data/pjigsaw_data_loader.h"
 
+#include "app/storage/file_util.h"
 #include "engine/core/ref.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
 
 namespace hueloom {
 
@@ -13,6 +15,11 @@ void PJigsawDataLoader::Abort() {
   m_isAborted = true;
   m_JLoader.Abort();
   m_JPICLoader.Abort();
+}
+
+void PJigsawDataLoader::DiscardDownloads(const std::string& picNameID) {
+  FileUtil::Delete(PJigsawPathDefine::GetJigsaw_J_Path(picNameID));
+  FileUtil::Delete(PJigsawPathDefine::GetJigsaw_JPIC_Path(picNameID));
 }
 
 Routine PJigsawDataLoader::DoLoad(Action onFinish, std::function<void(float)> onProgress) {

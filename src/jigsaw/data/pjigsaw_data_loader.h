@@ -16,6 +16,8 @@ class PJigsawDataLoader : public Object {
   void Load(Action onFinish, std::function<void(float)> onProgress);
   // `onFinish` is then not called.
   void Abort();
+  // For files that turn out to be no puzzle: the next load downloads them again.
+  static void DiscardDownloads(const std::string& picNameID);
 
   const std::optional<Bytes>& ResultBytes_J() const { return m_JLoader.ResultBytes(); }
   const std::optional<Bytes>& ResultBytes_JPIC() const { return m_JPICLoader.ResultBytes(); }

@@ -81,6 +81,10 @@ void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5
   }
 }
 
+void MD5ConfigDataProxy::OnPicUpdateFailed(const std::string& picNameID, PicMD5Type md5Type) {
+  m_ConfigMD5Info_local.AddOrModifyPicMD5({.nameID = picNameID}, md5Type);
+}
+
 bool MD5ConfigDataProxy::CheckUiImageUpdate(const std::string& picNameID) const {
   return !picNameID.empty() && !m_ConfigMD5Info_local.GetUiImageMD5(picNameID);
 }

@@ -23,6 +23,8 @@ class MD5ConfigDataProxy : public CatalogueProxy {
   bool CheckPicUpdate(const std::string& picNameID, PicMD5Type md5Type) const;
   // Records that the current file is now on disk.
   void OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes);
+  // Takes that record back.
+  void OnPicUpdateFailed(const std::string& picNameID, PicMD5Type md5Type);
 
   // The catalogue has no digests of UI images or bundles, so these are downloaded once.
   bool CheckUiImageUpdate(const std::string& picNameID) const;

@@ -3,6 +3,7 @@
 #include "app/events/game_response.h"
 #include "app/storage/file_util.h"
 #include "app/storage/path_define.h"
+#include "engine/assets/assets.h"
 #include "engine/codec/enum_name.h"
 #include "engine/codec/json.h"
 #include "engine/core/log.h"
@@ -26,12 +27,14 @@ std::string WithLineBreaks(std::string text) {
 
 void LanguageProxy::Init() {
   m_CurrentLanguate = DeviceLanguage();
+  LoadBuiltinLanguage();
   GameResponse::NetLoad::onFinishLoadLanguageConfig.Add(this, &LanguageProxy::OnFinishLoadLanguageConfig);
 }
 
 void LanguageProxy::Load() {
   LoadFromFile();
-  Log::Info("当前语言: {}, m_BuiltinLanguageDic.count = 0", EnumName(m_CurrentLanguate));
+  Log::Info("当前语言: {}, m_BuiltinLanguageDic.count = {}", EnumName(m_CurrentLanguate),
+            m_BuiltinLanguageDic.size());
   RequestNetLanguageData();
   m_IsDone = true;
 }
@@ -44,10 +47,24 @@ std::string LanguageProxy::GetText(const std::string& key, SystemLanguage langua
 }
 
 const std::string* LanguageProxy::FindText(const std::string& key, SystemLanguage language) const {
-  const auto texts = m_SaveData.languageDic.find(EnumName(language));
-  if (texts == m_SaveData.languageDic.end()) return nullptr;
-  const auto text = texts->second.dic.find(key);
-  return text != texts->second.dic.end() ? &text->second : nullptr;
+  for (const auto* languages : {&m_SaveData.languageDic, &m_BuiltinLanguageDic}) {
+    const auto texts = languages->find(EnumName(language));
+    if (texts == languages->end()) continue;
+    if (const auto text = texts->second.dic.find(key); text != texts->second.dic.end()) return &text->second;
+  }
+  return nullptr;
+}
+
+SystemLanguage LanguageProxy::ConvertStringToSystemLanguage(const std::string& name) {
+  return EnumFromName<SystemLanguage>(name).value_or(SystemLanguage::English);
+}
+
+void LanguageProxy::LoadBuiltinLanguage() {
+  for (const std::string& name : {EnumName(m_CurrentLanguate), EnumName(SystemLanguage::English)}) {
+    const std::string file = Assets::ReadText("texts/" + name + ".json").value_or("");
+    if (auto texts = ParseJsonAs<decltype(NetLanguageData::dic)>(file))
+      m_BuiltinLanguageDic[name].dic = std::move(*texts);
+  }
 }
 
 void LanguageProxy::LoadFromFile() {

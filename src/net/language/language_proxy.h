@@ -8,8 +8,8 @@ namespace hueloom {
 
 struct FinishLoadLanguageConfigArgs;
 
-// The game's texts. A key is its own English wording; translations come from the server and are kept in a
-// file.
+// The game's texts. A key is its own English wording. What the server has sent is kept in a file, and goes
+// before the texts that ship with the game.
 class LanguageProxy : public DataProxy {
  public:
   static constexpr char fileKey[] = "__LanguageDataProxy";
@@ -24,14 +24,19 @@ class LanguageProxy : public DataProxy {
   std::string GetText(const std::string& key) const { return GetText(key, m_CurrentLanguate); }
   std::string GetText(const std::string& key, SystemLanguage language) const;
 
+  // English for a name that is no language.
+  static SystemLanguage ConvertStringToSystemLanguage(const std::string& name);
+
   void LoadFromFile();
   void WriteToFile() const;
 
  private:
   const std::string* FindText(const std::string& key, SystemLanguage language) const;
+  void LoadBuiltinLanguage();
   void RequestNetLanguageData();
   void OnFinishLoadLanguageConfig(const FinishLoadLanguageConfigArgs& args);
 
+  std::map<std::string, NetLanguageData> m_BuiltinLanguageDic;
   LanguageSaveData m_SaveData;
   RoutineHandle m_request;
   SystemLanguage m_CurrentLanguate = SystemLanguage::English;

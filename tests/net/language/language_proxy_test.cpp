@@ -54,6 +54,17 @@ TEST_F(LanguageProxyTest, FallsBackToEnglishAndThenToTheKey) {
   }
 }
 
+TEST_F(LanguageProxyTest, TheShippedTextsServeUntilTheServerSendsOthers) {
+  EXPECT_EQ(Start("ChineseSimplified").GetText("Animals"), "动物");
+  EXPECT_EQ(LastParam("language_version"), "-1");
+
+  Store(R"({"version":3,"languageDic":{"ChineseSimplified":{"dic":{"Animals":"兽"}},
+                                       "English":{"dic":{"Birds":"Fowl"}}}})");
+  const LanguageProxy& proxy = Start("ChineseSimplified");
+  EXPECT_EQ(proxy.GetText("Animals"), "兽");
+  EXPECT_EQ(proxy.GetText("Birds"), "鸟类");
+}
+
 TEST_F(LanguageProxyTest, AsksAgainSoonWithoutNetworkAndLaterAfterAFailure) {
   Serve(ApiPath("localization"), {.status = 503});
   Application::SetReachability(Reachability::NotReachable);

@@ -106,6 +106,19 @@ TEST_F(PicturePipelineTest, ANewDigestReplacesTheTextureButNotUnderItsHolder) {
   EXPECT_EQ(ReadFile(PathDefine::GetPicTexturePath("fox", NoPaint_Low)), ToBytes(Png(5)));
 }
 
+TEST_F(PicturePipelineTest, AThumbnailThatCouldNotBeWrittenIsDownloadedAgain) {
+  SetWriteFaultHook([](const std::string&) { return ENOSPC; });
+  BasePictureComp* const first = NewCell("fox");
+  RunSeconds(0.5);
+  first->Release();
+  RunSeconds(3);
+
+  SetWriteFaultHook({});
+  const BasePictureComp* const again = NewCell("fox");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(again->rawImage), 2);
+}
+
 TEST_F(PicturePipelineTest, LateAnswersAreReleasedAndNeverShown) {
   FileWriter::Instance()->WriteFileImmediate(PathDefine::GetPicTexturePath("fox", Paint_Low),
                                              AsBytes(Png(7)));

@@ -26,7 +26,7 @@ void KeepPrefetchedThumbnail(const std::string& picNameID, const Bytes& bytes) {
   const std::string path = PathDefine::GetPicTexturePath(picNameID, PicTextureType::NoPaint_Low);
   FileWriter::Instance()->WriteFile(path, bytes, [picNameID](const FileWriteRequest& written) {
     NetDataManager* const catalogue = NetDataManager::InstanceNotAutoCreate();
-    if (!catalogue || !FileExists(written.filePath)) return;
+    if (!catalogue || !written.isWritten) return;
     catalogue->mD5ConfigDataProxy()->OnPicUpdateSuccess(picNameID, PicMD5Type::Icon_Small, written.bytes);
   });
 }

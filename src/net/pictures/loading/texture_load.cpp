@@ -129,7 +129,11 @@ void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex)
 void TextureLoad::KeepDownload(const Bytes& bytes) const {
   if (md5Type()) Digests()->OnPicUpdateSuccess(key.picNameID, *md5Type(), bytes);
   if (isIcon() && !isOutsideImage()) Digests()->OnUiImageUpdateSuccess(key.picNameID, bytes);
-  FileWriter::Instance()->WriteFile(filePath(), bytes);
+  // A line drawing that passes for current is never downloaded again, with or without its file.
+  const auto onWritten = [picNameID = key.picNameID, type = md5Type()](const FileWriteRequest& request) {
+    if (type && !request.isWritten) Digests()->OnPicUpdateFailed(picNameID, *type);
+  };
+  FileWriter::Instance()->WriteFile(filePath(), bytes, onWritten);
 }
 
 std::shared_ptr<TextureCache> TextureLoad::Cached() const {
