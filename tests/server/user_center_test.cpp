@@ -86,6 +86,15 @@ TEST(UserCenter, AMalformedSyncStoresNothing) {
   EXPECT_EQ(server.Fetch(who).at("data"), Json(JsonObject()));
 }
 
+TEST(UserCenter, OnlyTheOwnerCanReadTheAccounts) {
+  const UserCenter server;
+  server.SignIn("me", "phone");
+  using std::filesystem::perms;
+  for (const char* file : {"accounts.db", "accounts.db-wal"}) {
+    EXPECT_EQ(status(test::TempDir() / file).permissions(), perms::owner_read | perms::owner_write) << file;
+  }
+}
+
 TEST(UserCenter, AnAcknowledgedSyncSurvivesAKill) {
   test::InFreshProcess(
       [] {

@@ -40,7 +40,9 @@ MyPJigsawPictures SyncPics(const std::vector<ASData_Pic>& cloudPictures, ASChang
   for (const ASData_Pic& cloud : cloudPictures) {
     if (!ShouldTake(cloud)) continue;
     const std::vector<int> pieces = ASUtil::StrToPicProgressRecord(cloud.recordData);
-    if (!pieces.empty()) PJigsawUtil::SaveRecordData({.picNameID = cloud.picNameID, .finishedTiles = pieces});
+    const PJigsawRecordData record{.picNameID = cloud.picNameID, .finishedTiles = pieces};
+    // An entry without its pieces would count as started, and no later sync would bring them.
+    if (!pieces.empty() && !PJigsawUtil::SaveRecordData(record)) continue;
     taken.push_back(std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{
         cloud.picNameID, cloud.data.jigsawProgress, cloud.data.isFinished, cloud.data.timestamp}));
   }

@@ -1,10 +1,9 @@
 #include "server/accounts/account_store.h"
 
-#include <filesystem>
-
 #include "engine/codec/aes.h"
 #include "engine/codec/digest.h"
 #include "engine/codec/hex.h"
+#include "engine/storage/files.h"
 
 namespace hueloom::server {
 namespace {
@@ -16,9 +15,15 @@ constexpr char kUpsertRecord[] = R"(
   ON CONFLICT (uuid, kind, id) DO UPDATE SET json = excluded.json, rank = excluded.rank
   WHERE CASE ?6 WHEN 1 THEN excluded.rank >= rank WHEN 2 THEN excluded.rank <= rank ELSE 1 END)";
 
+// SQLite gives its journal the permissions that the database has when it is opened.
+const std::string& CreatePrivately(const std::string& file) {
+  if (!FileExists(file)) WriteFileSafely(file, {}, FileAccess::OwnerOnly);
+  return file;
+}
+
 }  // namespace
 
-AccountStore::AccountStore(const std::string& file) : m_database(file) {
+AccountStore::AccountStore(const std::string& file) : m_database(CreatePrivately(file)) {
   m_database.Run("PRAGMA synchronous = FULL");
   m_database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
     uuid TEXT PRIMARY KEY, login_type INTEGER NOT NULL, identity TEXT NOT NULL, device TEXT NOT NULL,
@@ -26,9 +31,6 @@ AccountStore::AccountStore(const std::string& file) : m_database(file) {
   m_database.Run(R"(CREATE TABLE IF NOT EXISTS records (
     uuid TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL, rank REAL NOT NULL,
     PRIMARY KEY (uuid, kind, id)))");
-  using std::filesystem::perms;
-  std::error_code ignored;
-  std::filesystem::permissions(file, perms::owner_read | perms::owner_write, ignored);
 }
 
 std::string AccountStore::SignIn(int loginType, const std::string& thirdUuid, const std::string& device) {

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "account/requests/as_util.h"
+#include "account/views/account_login_ui_ctrl.h"
+#include "app/storage/path_define.h"
+#include "bridge/sdk_manager.h"
+#include "engine/codec/json.h"
+#include "engine/http/web_request.h"
+#include "engine/storage/settings.h"
+#include "jigsaw/data/pjigsaw_data_helper.h"
+#include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/data/pjigsaw_util.h"
+#include "support/stub_server.h"
+#include "support/wand_test.h"
+
+namespace hueloom::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Toast() {
+  return TextOf("Panel_CommonTipView/tip");
+}
+
+void AwaitToast(const std::string& text) {
+  EXPECT_TRUE(RunUntil([&] { return Toast() == text; }, 90)) << "wanted " << text << ", saw " << Toast();
+  RunSeconds(0.5);
+}
+
+void OpenSignIn() {
+  TapNode("menu_mine");
+  RunSeconds(1);
+  TakeShot("account_signed_out");
+  TapNode("loginBtn");
+  UntilWindow("Panel_AccountLoginView");
+  TakeShot("account_sign_in");
+}
+
+void SignIn() {
+  OpenSignIn();
+  TapNode("btn_google");
+  AwaitToast("Sync successful");
+  RunSeconds(3);
+}
+
+void Sync(const std::string& outcome) {
+  AccountLoginUICtrl::Instance()->SyncAccountData();
+  EXPECT_TRUE(RunUntil([] { return !AccountLoginUICtrl::Instance()->IsSyncIngData(); }, 90));
+  EXPECT_EQ(Toast(), outcome);
+  RunFrames(5);
+}
+
+std::vector<int> PiecesOf(const std::string& id) {
+  return PJigsawUtil::LoadRecordData(id).value_or(PJigsawRecordData()).finishedTiles;
+}
+
+TEST(SignIn, ACancelKeepsTheSheetAndSigningOutAsksFirst) {
+  ReturningPlayer player;
+  ScriptedNative native;
+  OpenSignIn();
+  native.CancelSignIn();
+  TapNode("btn_google");
+  AwaitToast("Canceled");
+  EXPECT_TRUE(IsWindowShown("Panel_AccountLoginView"));
+  SDKManager::Instance()->CallLoginResult(
+      {.platformType = LoginPlatformType::Google,
+       .result = LoginPlatformResult::Success,
+       .userID = "someone",
+       .userName = "<b>Someone</b> with a name far too long for the card"});
+  AwaitToast("Sync successful");
+  EXPECT_FALSE(IsWindowShown("Panel_AccountLoginView"));
+  EXPECT_THAT(TextOf("accountInfoComp/tip"), HasSubstr("Last sync: "));
+
+  RunSeconds(3);
+  TapNode("oprerationBtn");
+  UntilWindow("Panel_AccountOperationView");
+  TakeShot("account_operations");
+  TapNode("btn_logout");
+  UntilWindow("Panel_CommonDownPopView");
+  EXPECT_TRUE(PJigsawDataHelper::IsLoginValid());
+  TapNode("okBtn");
+  EXPECT_FALSE(PJigsawDataHelper::IsLoginValid());
+  EXPECT_TRUE(FindNode("loginBtn"));
+}
+
+TEST(SignIn, TheRecordIsPrivateAndAFailedWriteIsTriedAgain) {
+  ReturningPlayer player;
+  SignIn();
+  PlayerLoginProxy& proxy = *PJigsawDataManager::Instance()->playerLoginProxy();
+  proxy.MarkDirty();
+  SetWriteFaultHook([](const std::string&) { return EIO; });
+  proxy.WriteToFile();
+  SetWriteFaultHook({});
+  EXPECT_THAT(player.errors.Take(), ElementsAre(HasSubstr("SaveData() error")));
+  const std::string path = PathDefine::GetPlayerLoginDataSavePath();
+  RemoveFile(path);
+  proxy.WriteToFile();
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A signed-in game whose account server says what the test wants.
+class ScriptedCloud : public testing::Test {
+ protected:
+  ScriptedCloud() { SignIn(); }
+
+  void Answer(StubReply reply) {
+    cloud.emplace([reply](const StubRequest&) { return reply; });
+    Settings::SetString("hosts.account", cloud->origin());
+  }
+
+  static Json Picture(const std::string& id, double progress) {
+    return JsonObject{{"pic_id", id},
+                      {"data", WriteJson(JsonObject{{"jigsawProgress", progress}, {"timestamp", "200"}})},
+                      {"record_data", ASUtil::PicProgressRecordToStr({9, 0, 3})}};
+  }
+
+  ReturningPlayer player;
+  std::optional<StubServer> cloud;
+};
+
+TEST_F(ScriptedCloud, APictureWhosePiecesCannotBeWrittenComesWithTheNextSync) {
+  Answer({.body = WriteJson(
+              JsonObject{{"code", 200}, {"data", JsonObject{{"picture", JsonArray{Picture("new", 0.4)}}}}})});
+  SetWriteFaultHook([](const std::string&) { return EIO; });
+  Sync("Sync successful");
+  SetWriteFaultHook({});
+  player.errors.Take();
+  Sync("Sync successful");
+  EXPECT_THAT(PiecesOf("new"), ElementsAre(0, 3, 9));
+}
+
+TEST_F(ScriptedCloud, ASilentServerTimesOutAndIsAskedAgain) {
+  WebRequest::SetSteppedPatience(std::chrono::milliseconds(200));
+  Answer({.body = R"({"code":200,"data":{}})", .fault = StubReply::Fault::Stall});
+  Sync("Sync failed");
+  EXPECT_EQ(cloud->Count("/userCenter/game-data"), 4);
+}
+
+}  // namespace
+}  // namespace hueloom::test
