@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/screen.h"
-#include "support/error_capture.h"
-#include "support/ui_test.h"
+#include "tile.h"
 #include "widgets/list/gallery_scroll_view.h"
 #include "widgets/list/list_kit.h"
 #include "widgets/list/page_view.h"
@@ -39,17 +38,14 @@ std::vector<int> Shown(const ScrollView* list) {
   return payloads;
 }
 
-class ListTest : public UiTest {
+class ListTest : public WidgetTest {
  protected:
-  ~ListTest() override { EXPECT_THAT(errors.Take(), IsEmpty()); }
-
   void ShowRows(int count) {
     Show([this] { return Nodes{Rows().With<PullRefresh>().As(list).As(pull)}; });
     Fill(list, count);
   }
   float offset() const { return list->content->anchoredPosition().y; }
 
-  ErrorCapture errors;
   Ref<ScrollView> list;
   Ref<PullRefresh> pull;
 };
@@ -164,6 +160,51 @@ TEST_F(ListTest, TheGridFillsHolesInReadingOrderAndRecyclesBothWays) {
   Wheel(Px(500, 500), 30);
   RunSeconds(2);
   EXPECT_THAT(Shown(grid), ElementsAre(0, 2, 1, 3, 4, 5));
+
+  grid->Clear();
+  grid->AddData(std::make_shared<GalleryScrollViewItemData>("Card", 7, Vec2(100)));
+  grid->Refresh(true);
+  Pull({500, 950}, {0, -900});
+  EXPECT_THAT(Shown(grid), IsEmpty());
+  RunSeconds(1);
+  EXPECT_THAT(Shown(grid), ElementsAre(7)) << "a short grid comes back after being pulled out of view";
+}
+
+TEST_F(ListTest, APullPastTheEndHoldsTheListUnlessItsHandlerFinishesAtOnce) {
+  ShowRows(10);
+  pull->pullUpSetting = {true, 150, 100, [this] {
+                           pull->FinishRefresh();
+                           return true;
+                         }};
+  Pull({500, 900}, {0, -800});
+  RunSeconds(1);
+  EXPECT_EQ(offset(), 0);
+
+  pull->SetPullUpAction([] { return true; });
+  Pull({500, 900}, {0, -800});
+  RunSeconds(1);
+  EXPECT_TRUE(pull->IsWaitPullUpRefresh());
+  EXPECT_EQ(offset(), 100);
+}
+
+TEST_F(ListTest, ASidewaysListScrollsInsideAVerticalPager) {
+  const auto page = [](SceneObject* root) {
+    const auto column = [](SceneObject* cell) { Root(cell).Width(100).With<CountingCell>(); };
+    Root(root).With<PageViewItem>().Add({List<ScrollView>(kHorizontal, {{"Column", column}})});
+  };
+  Ref<PageView> pager;
+  Show([&] { return Nodes{List<PageView>(kVertical, {{"Page", page}}).As(pager)}; });
+  Fill(pager, 3, "Page");
+  list = pager->mainItem()->GetComponentInChildren<ScrollView>();
+  Fill(list, 50, "Column");
+  Pull({900, 900}, {-560, 0});
+  EXPECT_THAT(Shown(list), ElementsAre(5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16));
+
+  for (const auto& [rise, index] : {std::pair(1200, 1), {700, 1}, {1200, 2}, {1200, 2}, {-1200, 1}}) {
+    Pull({500, 960 + rise / 2}, {0, -rise});
+    RunSeconds(1);
+    EXPECT_EQ(CanvasRect("Page" + std::to_string(index)), (Rect{0, 0, 1080, 1920}));
+  }
 }
 
 struct ListPage : PageViewItem {

@@ -147,6 +147,21 @@ TEST_F(SmallWidgetsTest, ASkeletonPlaysWhatWasAskedBeforeItWokeAndAMenuIconTakes
   EXPECT_EQ(x(), 0);
 }
 
+TEST_F(SmallWidgetsTest, AWatchedScrollRectReportsADragAndStillScrolls) {
+  Ref<MyScrollRect> scroll;
+  Show([&] {
+    Node node = Stack().Blocking().As(scroll);
+    return Nodes{node.Add({Stack().Size(1080, 4000).At(Anchor::UpperCenter).As(scroll->content)})};
+  });
+  std::string calls;
+  scroll->onBeginDrag.Add([&] { calls += '<'; });
+  scroll->onDrag.Add([&] { calls += '-'; });
+  scroll->onEndDrag.Add([&] { calls += '>'; });
+  Drag(Px(500, 900), Px(500, 500), 0.2);
+  EXPECT_THAT(calls, testing::MatchesRegex("<-+>"));
+  EXPECT_GT(scroll->content->anchoredPosition().y, 300);
+}
+
 TEST_F(SmallWidgetsTest, AStackMeasuresItsPartsGapsAndPadding) {
   Ref<ThornelLayout> stack;
   Show([&] {

@@ -23,10 +23,18 @@ void BaseUIShaderEffect::CheckInit() {
   if (std::exchange(m_IsInit, true)) return;
   m_Graphic = FindGraphic();
   if (!CanCreateNewMaterial()) return;
-  m_Material = Material::Create(m_shader);
-  const std::string_view shader = m_shader;
-  m_Material->SetName(std::string(shader.substr(shader.rfind('/') + 1)));
+  m_Material = CreateMaterial();
   if (m_Graphic) m_Graphic->SetMaterial(m_Material);
+}
+
+Material* BaseUIShaderEffect::CreateMaterial() const {
+  Material* const material = Material::Create(m_shader);
+  material->SetName(m_materialName);
+  return material;
+}
+
+void BaseUIShaderEffect::Apply() {
+  if (m_Material && m_Graphic) OnApply(*m_Material);
 }
 
 void BaseUIShaderEffect::CheckApply() {
@@ -34,7 +42,7 @@ void BaseUIShaderEffect::CheckApply() {
   const Vec4 placement = Placement();
   if (!std::exchange(m_IsDirty, false) && placement == m_appliedPlacement) return;
   m_appliedPlacement = placement;
-  OnApply(*m_Material);
+  Apply();
 }
 
 void BaseUIShaderEffect::ApplyImmediate() {

@@ -15,13 +15,19 @@ class BaseUIShaderEffect : public UiComponent {
   // Writes the material if that is due; ApplyImmediate does so in any case.
   void CheckApply();
   void ApplyImmediate();
+  // Writes it and leaves what is due as it is. Does nothing without a material and a graphic.
+  void Apply();
   // Null before init.
   Material* material() const { return m_Material; }
 
  protected:
-  explicit BaseUIShaderEffect(const char* shader) : m_shader(shader) {}
+  // The material is named after the last step of the shader's name, unless it is given another.
+  explicit BaseUIShaderEffect(std::string_view shader, std::string_view materialName = {})
+      : m_shader(shader),
+        m_materialName(materialName.empty() ? shader.substr(shader.rfind('/') + 1) : materialName) {}
 
   virtual bool CanCreateNewMaterial() const { return true; }
+  virtual Material* CreateMaterial() const;
   virtual Graphic* FindGraphic() const { return GetComponent<Graphic>(); }
   virtual void OnApply(Material& material) = 0;
   // What OnApply reads of the object's place or shape; it is applied again whenever this changes.
@@ -45,7 +51,8 @@ class BaseUIShaderEffect : public UiComponent {
   Ref<Graphic> m_Graphic;
 
  private:
-  const char* m_shader;
+  std::string m_shader;
+  std::string m_materialName;
   Ref<Material> m_Material;
   Ref<Camera> m_camera;
   Vec4 m_appliedPlacement{0};

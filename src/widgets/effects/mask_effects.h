@@ -81,7 +81,7 @@ class UIProgressMask final : public BaseUIShaderEffect {
 // Shows a sector of a graphic about its pivot. Amounts are turns, clockwise from the top.
 class UIFillAmount : public BaseUIShaderEffect {
  public:
-  UIFillAmount() : BaseUIShaderEffect("Game/UI/FillAmount") {}
+  UIFillAmount() : BaseUIShaderEffect("Game/UI/FillAmount", "UIFillAmount") {}
 
   float startAmount() const { return m_startAmount; }
   void SetStartAmount(float start) { Store(m_startAmount, Clamp01(start)); }

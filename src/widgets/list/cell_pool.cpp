@@ -15,22 +15,15 @@ CellPool::CellTemplate* CellPool::Find(const std::string& name) {
   return found == m_templates.end() ? nullptr : &*found;
 }
 
-CellPool::Shape CellPool::ShapeOf(const std::string& name) {
+TemplateShape CellPool::ShapeOf(const std::string& name) {
   CellTemplate* const found = Find(name);
   if (!found) return {};
-  if (!found->shape) {
-    // A template is code, so the only way to learn its size is to build it once.
-    SceneObject* const sample = found->recipe->InstantiateInactive();
-    const RectTransform* rect = RectTransform::Of(sample);
-    found->shape = Shape{rect->anchorMax() - rect->anchorMin(), rect->sizeDelta()};
-    DestroyImmediate(sample);
-  }
+  if (!found->shape) found->shape = TemplateShape::Of(*found->recipe);
   return *found->shape;
 }
 
 Vec2 CellPool::SizeOf(const std::string& name, Vec2 viewport) {
-  const Shape shape = ShapeOf(name);
-  return shape.anchorSpan * viewport + shape.sizeDelta;
+  return ShapeOf(name).SizeIn(viewport);
 }
 
 void CellPool::FitToViewport(ScrollViewItem* cell, Vec2 viewport) {
@@ -75,7 +68,7 @@ std::vector<Ref<ScrollViewItem>> CellPool::ParkWaiting(SceneObject* parkingPlace
   for (ScrollViewItem* cell : parked) {
     if (!cell) continue;
     cell->m_status = ItemStatus::Standby;
-    cell->sceneObject()->SetName(cell->originName());
+    cell->SetObjName(cell->originName());
     cell->sceneObject()->SetParent(parkingPlace);
     cell->Recycle();
     m_itemPoolList.push_back(cell);

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/scene/template.h"
 #include "widgets/list/scroll_view_item.h"
+#include "widgets/list/template_shape.h"
 
 namespace hueloom {
 
@@ -28,18 +28,14 @@ class CellPool {
   void ReleaseAll();
 
  private:
-  struct Shape {
-    Vec2 anchorSpan{0};
-    Vec2 sizeDelta{0};
-  };
   struct CellTemplate {
     std::string name;
     std::unique_ptr<Template> recipe;
-    std::optional<Shape> shape;
+    std::optional<TemplateShape> shape;
   };
 
   CellTemplate* Find(const std::string& name);
-  Shape ShapeOf(const std::string& name);
+  TemplateShape ShapeOf(const std::string& name);
 
   std::deque<CellTemplate> m_templates;
   std::vector<Ref<ScrollViewItem>> m_waitRecycleItemList;

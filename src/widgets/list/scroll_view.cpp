@@ -110,6 +110,18 @@ Vec2 ScrollView::GetSize(const ScrollViewItemData& entry) {
   return entry.IsSizeValid() ? entry.size() : m_pool.SizeOf(entry.GetTemplateName(), viewRect()->size());
 }
 
+Rect ScrollView::ViewportBoundsOf(const ScrollViewItemData& entry) {
+  const Vec2 corner = content->anchoredPosition() + entry.presetPos();
+  const Vec2 size = GetSize(entry);
+  return {corner.x, corner.y - size.y, size.x, size.y};
+}
+
+bool ScrollView::CrossesViewport(const Rect& bounds) const {
+  const Rect view = viewportBounds();
+  return bounds.xMin() <= view.xMax() && bounds.xMax() >= view.xMin() && bounds.yMin() <= view.yMax() &&
+         bounds.yMax() >= view.yMin();
+}
+
 void ScrollView::OnCalculateItemPos() {
   if (m_dataList.empty()) return;
   if (horizontal) {
@@ -174,12 +186,9 @@ void ScrollView::OnRefresh() {
 
   const Rect view = viewportBounds();
   for (int i = 0; i < DataCount(); ++i) {
-    const Vec2 corner = content->anchoredPosition() + m_dataList[i]->presetPos();
-    if (horizontal ? corner.x > view.xMax() : corner.y < view.yMin()) break;
-    const Vec2 size = GetSize(*m_dataList[i]);
-    const bool crosses = corner.x <= view.xMax() && corner.x + size.x >= view.xMin() &&
-                         corner.y >= view.yMin() && corner.y - size.y <= view.yMax();
-    if (crosses) ShowEntry(i, End::Tail);
+    const Rect bounds = ViewportBoundsOf(*m_dataList[i]);
+    if (horizontal ? bounds.xMin() > view.xMax() : bounds.yMax() < view.yMin()) break;
+    if (CrossesViewport(bounds)) ShowEntry(i, End::Tail);
   }
 }
 

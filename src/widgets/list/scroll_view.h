@@ -132,9 +132,16 @@ class ScrollView : public ScrollRect {
   void OnDrag(const PointerEventData& event) override;
   void OnEndDrag(const PointerEventData& event) override;
   void OnScroll(const PointerEventData& event) override;
+  // Only what a plain scroll rect does: no events, and nothing is handed on.
+  void DoBaseOnBeginDrag(const PointerEventData& event) { ScrollRect::OnBeginDrag(event); }
+  void DoBaseOnDrag(const PointerEventData& event) { ScrollRect::OnDrag(event); }
+  void DoBaseOnEndDrag(const PointerEventData& event) { ScrollRect::OnEndDrag(event); }
 
  protected:
   enum class End { Head, Tail };
+  // Of something at an end of the list, seen from the middle.
+  enum class Edge { Near, Far };
+  static constexpr int kStepsPerCheck = 10;
 
   void LateUpdate() override;
   virtual void OnLateUpdate();
@@ -151,6 +158,10 @@ class ScrollView : public ScrollRect {
   virtual void OnRefresh();
   virtual void OnInsertData(int index, ScrollViewItemData::Ptr entry);
   virtual void OnDeleteData(int index);
+  // These raise the three touch events.
+  virtual void TouchScrollBegin(Vec2 press, const PointerEventData& event);
+  virtual void TouchScroll(Vec2 previous, Vec2 current, const PointerEventData& event);
+  virtual void TouchScrollEnd(Vec2 previous, Vec2 current, const PointerEventData& event);
 
   // After a move of less than a viewport: drops the cells that left at one end and adds those due at the
   // other.
@@ -160,12 +171,23 @@ class ScrollView : public ScrollRect {
   virtual bool CheckFirstItemIsNeedUpdate() { return FillUpTo(End::Head); }
   virtual bool CheckLastItemIsNeedUpdate() { return FillUpTo(End::Tail); }
   void RecycleBeyond(End end, int maxSteps);
+  // A short list can be pulled wholly out of view, which leaves no cell for the chain to grow from. Answers
+  // whether it had none and has some now.
+  bool RefillIfEmpty();
+  // Calls `step` until it answers false; after `maxSteps` it gives up with an error. Answers whether any did.
+  static bool RepeatCheck(End end, std::string_view check, int maxSteps, const std::function<bool()>& step);
 
   // With both axes switched on, the list counts as horizontal.
   RectAxis axis() const { return horizontal ? kHorizontal : kVertical; }
   // In the frame of a cell's GetViewportBounds.
   Rect viewportBounds() const;
   Vec2 GetSize(const ScrollViewItemData& entry);
+  // Of the entry at its preset position, in the same frame.
+  Rect ViewportBoundsOf(const ScrollViewItemData& entry);
+  // Touching counts.
+  bool CrossesViewport(const Rect& bounds) const;
+  // How far that edge lies beyond that end of the viewport.
+  float DistanceBeyond(const Rect& bounds, End end, Edge edge) const;
   Vec2 paddingCorner() const { return Vec2(m_padding.left, -m_padding.top); }
 
   // Takes, activates and binds a cell, puts it at that end of the chain and at its entry's place. May be
@@ -188,11 +210,7 @@ class ScrollView : public ScrollRect {
   bool m_isTweening = false;
 
  private:
-  static constexpr int kStepsPerCheck = 10;
-
   bool FillUpTo(End end);
-  // How far the cell's near or far edge lies beyond that end of the viewport.
-  float DistanceBeyond(const ScrollViewItem* cell, End end, bool nearEdge) const;
   void LayOutInLine(RectAxis direction);
   Vec2 CalculateContentTargetPosByItem(const ScrollViewItemData& entry);
   ScrollRect* enclosingScrollRect() const;

@@ -72,9 +72,13 @@ void ScrollView::BindCell(ScrollViewItem* cell, const ScrollViewItemData& entry)
   OnBeforeRefreshItem.Raise(cell);
   if (entry.IsSizeValid()) {
     cell->SetSize(entry.size());
+  } else if (cell->m_hasEntrySize) {
+    // The layout made room for the template's size, not for that of the cell's last entry.
+    cell->SetSize(GetSize(entry));
   } else {
     m_pool.FitToViewport(cell, viewRect()->size());
   }
+  cell->m_hasEntrySize = entry.IsSizeValid();
   cell->RefreshData(entry.index(), entry.GetData());
   OnAfterRefreshItem.Raise(cell);
 }
@@ -94,7 +98,9 @@ ScrollViewItem* ScrollView::ShowEntry(int index, End end) {
   if (!cell->preItem()) m_firstItem = cell;
   if (!cell->nextItem()) m_lastItem = cell;
 
-  if (entry->IsPresetPosValid() || !neighbour) {
+  const bool isPreset = entry->IsPresetPosValid() || !neighbour;
+  if (debugLog) Log::Write(LogLevel::Info, isPreset ? "使用预设位置" : "使用Item位置");
+  if (isPreset) {
     cell->SetAnchoredPositionByLeftTopPos(entry->presetPos());
   } else {
     PlaceBeside(cell, neighbour, end);
@@ -122,45 +128,50 @@ void ScrollView::FollowScroll(MoveDirection direction) {
     CheckLastItemIsNeedRecycle();
   }
 
-  bool added = false;
-  if (m_firstItem) {
-    added = towardsTail ? CheckLastItemIsNeedUpdate() : CheckFirstItemIsNeedUpdate();
-  } else if (m_refreshedSize) {
-    // A short list can be pulled wholly out of view, which leaves no cell for the chain to grow from.
-    OnRefresh();
-    added = m_firstItem != nullptr;
+  if (RefillIfEmpty() || (towardsTail ? CheckLastItemIsNeedUpdate() : CheckFirstItemIsNeedUpdate())) {
+    OnReuseItem.Raise(direction);
   }
-  if (added) OnReuseItem.Raise(direction);
 }
 
-float ScrollView::DistanceBeyond(const ScrollViewItem* cell, End end, bool nearEdge) const {
+bool ScrollView::RefillIfEmpty() {
+  if (m_firstItem || !m_refreshedSize) return false;
+  OnRefresh();
+  return m_firstItem != nullptr;
+}
+
+float ScrollView::DistanceBeyond(const Rect& bounds, End end, Edge edge) const {
   const Rect view = viewportBounds();
-  const Rect bounds = cell->GetViewportBounds();
   // The head is the low end of x but the high end of y.
   const bool lowEnd = (end == End::Head) == horizontal;
   const float farEdge = lowEnd ? (view.min() - bounds.min())[axis()] : (bounds.max() - view.max())[axis()];
-  return nearEdge ? farEdge - bounds.size()[axis()] : farEdge;
+  return edge == Edge::Near ? farEdge - bounds.size()[axis()] : farEdge;
+}
+
+bool ScrollView::RepeatCheck(End end, std::string_view check, int maxSteps,
+                             const std::function<bool()>& step) {
+  for (int done = 0; done < maxSteps; ++done) {
+    if (!step()) return done > 0;
+  }
+  Log::Error("__Check{}ItemIsNeed{}, 循环超过了{}次，请检查代码", end == End::Head ? "First" : "Last", check,
+             maxSteps);
+  return true;
 }
 
 void ScrollView::RecycleBeyond(End end, int maxSteps) {
-  for (int step = 0; step < maxSteps; ++step) {
+  RepeatCheck(end, "Recycle", maxSteps, [&] {
     ScrollViewItem* const cell = end == End::Head ? m_firstItem : m_lastItem;
-    if (!cell || DistanceBeyond(cell, end, true) <= 0) return;
+    if (!cell || DistanceBeyond(cell->GetViewportBounds(), end, Edge::Near) <= 0) return false;
     ReadyRecycleItem(cell);
-  }
-  Log::Error("__Check{}ItemIsNeedRecycle, 循环超过了{}次，请检查代码", end == End::Head ? "First" : "Last",
-             maxSteps);
+    return true;
+  });
 }
 
 bool ScrollView::FillUpTo(End end) {
-  for (int step = 0; step < kStepsPerCheck; ++step) {
+  return RepeatCheck(end, "Update", kStepsPerCheck, [&] {
     const ScrollViewItem* cell = end == End::Head ? m_firstItem : m_lastItem;
-    if (!cell || DistanceBeyond(cell, end, false) >= 0) return step > 0;
-    if (!ShowEntry(cell->dataIndex() + (end == End::Head ? -1 : 1), end)) return step > 0;
-  }
-  Log::Error("__Check{}ItemIsNeedUpdate, 循环超过了{}次，请检查代码", end == End::Head ? "First" : "Last",
-             kStepsPerCheck);
-  return true;
+    return cell && DistanceBeyond(cell->GetViewportBounds(), end, Edge::Far) < 0 &&
+           ShowEntry(cell->dataIndex() + (end == End::Head ? -1 : 1), end);
+  });
 }
 
 }  // namespace hueloom

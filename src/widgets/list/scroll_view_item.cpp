@@ -27,7 +27,7 @@ void ScrollViewItem::RefreshData(int index, const std::any& data) {
   OnBeforeRefreshData(index, data);
   m_data = data;
   m_index = index;
-  sceneObject()->SetName(m_name + std::to_string(index));
+  SetObjName(m_name + std::to_string(index));
   OnRefreshData(index, data);
   OnAfterRefreshData(index, data);
 }

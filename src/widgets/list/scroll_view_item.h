@@ -42,6 +42,8 @@ class ScrollViewItem : public UiComponent {
   // The template's name. The object is called itemName plus the index while it shows an entry.
   const std::string& originName() const { return m_originName; }
   const std::string& itemName() const { return m_name; }
+  const std::string& objName() const { return name(); }
+  void SetObjName(std::string name) { sceneObject()->SetName(std::move(name)); }
 
   void Create(std::string originName);
   void Init();
@@ -98,6 +100,7 @@ class ScrollViewItem : public UiComponent {
   Ref<ScrollViewItem> m_nextItem;
   bool m_isMain = false;
   bool m_isDirty = true;
+  bool m_hasEntrySize = false;
   ItemStatus m_status = ItemStatus::Standby;
   int m_index = 0;
   std::string m_originName;

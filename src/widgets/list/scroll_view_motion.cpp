@@ -26,8 +26,8 @@ void ScrollView::OnBeginDrag(const PointerEventData& event) {
   if (!m_isCanDrag || m_isTweening) return;
   m_isDrag = true;
   m_dragStartTime = Time::time();
-  ScrollRect::OnBeginDrag(event);
-  OnTouchScrollBegin.Raise(event.pressPosition, event);
+  DoBaseOnBeginDrag(event);
+  TouchScrollBegin(event.pressPosition, event);
   m_preTouchPos = event.pressPosition;
   if (ScrollRect* outer = enclosingScrollRect()) outer->OnBeginDrag(event);
   m_isTriggerScroll = m_isTriggerParentScroll = false;
@@ -60,19 +60,31 @@ void ScrollView::DecideDrag(const PointerEventData& event) {
 }
 
 void ScrollView::ScrollByDrag(const PointerEventData& event) {
-  ScrollRect::OnDrag(event);
-  OnTouchScroll.Raise(m_preTouchPos, event.position, event);
+  DoBaseOnDrag(event);
+  TouchScroll(m_preTouchPos, event.position, event);
 }
 
 void ScrollView::OnEndDrag(const PointerEventData& event) {
   if (!m_isDrag || m_isTweening) return;
   m_dragEndTime = Time::time();
-  ScrollRect::OnEndDrag(event);
-  OnTouchScrollEnd.Raise(m_preTouchPos, event.position, event);
+  DoBaseOnEndDrag(event);
+  TouchScrollEnd(m_preTouchPos, event.position, event);
   m_preTouchPos = event.position;
   m_isDrag = false;
   if (ScrollRect* outer = enclosingScrollRect(); outer && !m_isTriggerScroll) outer->OnEndDrag(event);
   m_isTriggerScroll = m_isTriggerParentScroll = false;
+}
+
+void ScrollView::TouchScrollBegin(Vec2 press, const PointerEventData& event) {
+  OnTouchScrollBegin.Raise(press, event);
+}
+
+void ScrollView::TouchScroll(Vec2 previous, Vec2 current, const PointerEventData& event) {
+  OnTouchScroll.Raise(previous, current, event);
+}
+
+void ScrollView::TouchScrollEnd(Vec2 previous, Vec2 current, const PointerEventData& event) {
+  OnTouchScrollEnd.Raise(previous, current, event);
 }
 
 void ScrollView::OnScroll(const PointerEventData& event) {

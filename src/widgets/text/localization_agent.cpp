@@ -46,7 +46,7 @@ std::string FormatText(std::string_view format, const TextArgs& args) {
 }
 
 std::string LocalizeText(const std::string& key, const TextArgs& args) {
-  return FormatText(DataHelper::GetLocalizationText(key), args);
+  return FormatText(LocalizationAgent::GetText(key), args);
 }
 
 LocalizationAgent::LocalizationAgent() {
@@ -61,11 +61,15 @@ void LocalizationAgent::SetText(std::string newPrefix, std::string key, std::str
   param = std::move(args);
 
   Text* const label = GetComponent<Text>();
-  std::string text = DataHelper::GetLocalizationText(textKey);
+  std::string text = GetText(textKey);
   if (!label || text.empty()) return;
   text = prefix + text + suffix;
   if (m_replaceSpace && IsChinese(DataHelper::GetCurrentLanguage())) boost::replace_all(text, " ", "\u00A0");
   label->SetText(UITextTools::AddStyleSymbol(FormatText(text, param), textStyle));
+}
+
+std::string LocalizationAgent::GetText(const std::string& key) {
+  return DataHelper::GetLocalizationText(key);
 }
 
 void LocalizationAgent::DoLocalization() {

@@ -29,6 +29,8 @@ class LocalizationAgent : public Component {
     SetText({}, std::move(textKey), {}, std::move(args));
   }
   void DoLocalization();
+  // Empty until the game's data is there.
+  static std::string GetText(const std::string& key);
 
   std::string textKey;
   std::string prefix;
