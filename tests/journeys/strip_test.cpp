@@ -129,7 +129,7 @@ TEST_F(Strip, AWandCanFinishThePuzzleWhoseExitThenTakesNoTaps) {
     Tap({170, 400});
     RunFrames(4);
   }
-  EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+  EXPECT_EQ(ShownWindows(), (std::vector<std::string>{kMainView, "AchievementToast"}));
 }
 
 }  // namespace
