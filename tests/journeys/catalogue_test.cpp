@@ -3,6 +3,7 @@
 #include "app/data/data_helper.h"
 #include "app/state/global_data.h"
 #include "jigsaw/data/pjigsaw_data_loader.h"
+#include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "journeys/play_journey.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/catalogue/net_picture_load_manager.h"
@@ -90,6 +91,25 @@ TEST(CatalogueJourney, ADownloadedPuzzleIsPlayedOnWithoutTheServer) {
   TapNode("color_btn");
   game.Run("place all");
   UntilWindow(kFinishView);
+}
+
+TEST(CatalogueJourney, TheRecordOfAWorkThatThisDeviceLacksIsFetchedByName) {
+  InFreshProcess([] {
+    PlayJourney game(Options{});
+    SkipGuide();
+    TapPicture([](const std::string& name) { return !DataHelper::IsBuiltinPicData(name); });
+    PlacePiece();
+  });
+  ASSERT_GT(std::filesystem::remove_all(TempDir() / "data/NetConfig"), 0u);
+
+  PlayJourney game(Options{});
+  UntilGallery();
+  const auto works = DataHelper::GetAllMyPic(true);
+  ASSERT_EQ(works.size(), 2u);
+  for (const auto& work : works) {
+    EXPECT_NE(NetDataHelper::GetBackupPicData(work->picNameID) != nullptr,
+              DataHelper::IsBuiltinPicData(work->picNameID));
+  }
 }
 
 TEST(CatalogueJourney, AFirstLaunchWithoutNetworkSpeaksTheDevicesLanguage) {

@@ -40,7 +40,10 @@ TEST(LaunchTelemetry, AFirstLaunchAPauseAndTheLaunchAfter) {
                 R"(act_app_launch {"e_action":"app_launch","e_status":"1","e_source":"other","e_amount":)"),
             "u_total_completed_puzzle_count=0", "u_notification_state=off", StartsWith("u_total_wand_count="),
             "u_status_sound_effect=on", "u_status_vibration=on", "u_status_show_numbers=on",
-            StartsWith("u_status_long_press="), "u_install_platform=brindlewerk",
+            "u_status_long_press=off",
+            // The views, which open the guided puzzle, hear of the data before start-up goes on.
+            StartsWith(R"(act_jigsaw_funnel {"e_action":"click",)"), StartsWith("act_load_puzzle "),
+            StartsWith("act_category_funnel "), "u_install_platform=brindlewerk",
             "u_group_number=" + std::to_string(GlobalData::UserGroupId())));
 
     test::RunSeconds(2);

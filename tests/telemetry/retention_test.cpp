@@ -1,5 +1,6 @@
 #include "app/state/game_prefs.h"
 #include "app/state/global_data.h"
+#include "engine/http/web_request.h"
 #include "engine/storage/settings.h"
 #include "support/stub_server.h"
 #include "telemetry/retention/machine_learn_center.h"
@@ -32,6 +33,10 @@ TEST(Retention, AsksAtEveryLaunchUntilTheAnswerIsFinal) {
   EXPECT_EQ(server.requests()[0].target,
             "/v1/predit/projects/hueloom/users/a%2Fb/retention?regist_date=20300501");
   EXPECT_THAT(run.native.Analytics("u_ret"), testing::ElementsAre(R"(u_retention_new {"e_object":"a/b"})"));
+}
+
+TEST(Retention, WithoutAHostThePathIsNotTakenForOne) {
+  EXPECT_FALSE(WebRequest::IsAllowed(OriginOfHost("") + "/v1/predit/projects"));
 }
 
 TEST(Retention, AnythingButOneKnownWordIsUnknown) {

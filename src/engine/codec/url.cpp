@@ -70,6 +70,7 @@ bool IsLoopbackHost(const std::string& host) {
 }
 
 std::string OriginOfHost(std::string_view host, std::string_view defaultScheme) {
+  if (host.empty()) return {};
   if (host.ends_with('/')) host.remove_suffix(1);
   const bool hasScheme = host.find("://") != std::string_view::npos;
   return std::string(hasScheme ? "" : defaultScheme).append(host);

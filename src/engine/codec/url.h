@@ -21,6 +21,7 @@ FormFields DecodeForm(std::string_view form);
 bool IsLoopbackHost(const std::string& host);
 
 // A host setting as the start of a URL: "https://" in front unless it carries a scheme, no slash at the end.
+// Empty without a host, so that the first folder of a path cannot pass for one.
 std::string OriginOfHost(std::string_view host, std::string_view defaultScheme = "https://");
 
 }  // namespace hueloom

@@ -23,8 +23,7 @@ struct NotificationCenter {
   static void Init();
 
   // Days are separated by "|", and each holds triples of an hour, a title key and a text key, all separated
-  // by
-  // ",". A day or a triple that does not fit is skipped. The texts come back localised.
+  // by ",". A day or a triple that does not fit is skipped. The texts come back localised.
   static std::vector<NotifInfo> ParseNotifConfig(std::string_view config);
   static void CreateNotif(const std::vector<NotifInfo>& list);
 };

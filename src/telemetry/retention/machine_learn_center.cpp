@@ -39,8 +39,9 @@ bool MachineLearnCenter::_isRequest(const std::string& state) {
   return last == State::waiting || last == State::error;
 }
 
-Routine MachineLearnCenter::Send(std::string url, std::string userId) {
+Routine MachineLearnCenter::Send(std::string url, std::string userId, std::optional<FormFields> form) {
   WebRequest request(url);
+  if (form) request.SetForm(*form);
   request.Send();
   co_await request.UntilDone();
 

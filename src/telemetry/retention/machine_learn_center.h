@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/codec/url.h"
 #include "framework/core/scene_singleton.h"
 #include "telemetry/analytics/wire_enum.h"
 
@@ -23,7 +24,8 @@ class MachineLearnCenter : public SceneSingleton<MachineLearnCenter> {
   void OnInit() override;
   void OnDataInitFinish();
   static bool _isRequest(const std::string& state);
-  static Routine Send(std::string url, std::string userId);
+  // A POST when there is a form.
+  static Routine Send(std::string url, std::string userId, std::optional<FormFields> form = {});
 };
 
 }  // namespace hueloom
