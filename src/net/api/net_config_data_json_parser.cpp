@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "framework/util/parse_helper.h"
+#include "net/url/net_url.h"
 
 namespace hueloom {
 namespace {
@@ -86,11 +87,7 @@ std::shared_ptr<TempData_GalleryPicture> Parser::ParseToGalleryPicture_New(const
 
 std::optional<TempData_GroupConfig> Parser::ParseToGroupConfig(const Json& json) {
   if (!json.is_object()) return std::nullopt;
-  TempData_GroupConfig config;
-  for (const auto& [key, value] : json.get_object()) {
-    if (!key.empty() && !value.is_null()) config.globalConfig[key] = TextOf(value);
-  }
-  return config;
+  return TempData_GroupConfig{ParseToStringDataDic(json)};
 }
 
 std::shared_ptr<TempData_LanguageConfig> Parser::ParseToLanaugeConfig(const Json& data) {
@@ -114,6 +111,10 @@ int Parser::GetKeyIntValue(const Json& obj, std::string_view key, int defaultVal
   return NumberOf(obj, key, defaultValue);
 }
 
+float Parser::GetKeyFloatValue(const Json& obj, std::string_view key, float defaultValue) {
+  return NumberOf(obj, key, defaultValue);
+}
+
 uint64_t Parser::GetKeyUlongValue(const Json& obj, std::string_view key, uint64_t defaultValue) {
   return NumberOf(obj, key, defaultValue);
 }
@@ -127,6 +128,31 @@ AssetInfo Parser::GetPictureDataProperty(const Json& obj, std::string_view key) 
   const Json* asset = JsonFind(obj, key);
   if (!asset) return {};
   return {.md5 = GetKeyStrValue(*asset, "md5"), .url = GetKeyStrValue(*asset, "url")};
+}
+
+std::map<std::string, std::string> Parser::ParseToStringDataDic(const Json& json) {
+  std::map<std::string, std::string> texts;
+  if (!json.is_object()) return texts;
+  for (const auto& [key, value] : json.get_object()) {
+    if (!key.empty() && !value.is_null()) texts[key] = TextOf(value);
+  }
+  return texts;
+}
+
+std::map<int, std::string> Parser::ParseToIntDataDic(const Json& json) {
+  std::map<int, std::string> texts;
+  for (const auto& [key, text] : ParseToStringDataDic(json)) {
+    if (const std::optional<int> number = ParseNumber<int>(key)) {
+      texts[*number] = text;
+    } else {
+      Log::Error("ParseToIntDataDic: the key {} is no number", key);
+    }
+  }
+  return texts;
+}
+
+std::string Parser::ParseFileNameFromUrlString(std::string_view url) {
+  return NetUrl(std::string(url.substr(0, url.find('?'))), false).GetFileNameWithoutExtension();
 }
 
 std::optional<DateTime> Parser::ParseStrToDateTime(std::string_view str) {

@@ -38,8 +38,15 @@ struct NetConfigDataJsonParser {
   static std::string GetKeyStrValue(const Json& obj, std::string_view key);
   static int GetKeyIntValue(const Json& obj, std::string_view key, int defaultValue = 0);
   static bool GetKeyBoolValue(const Json& obj, std::string_view key, bool defaultValue = false);
+  static float GetKeyFloatValue(const Json& obj, std::string_view key, float defaultValue = 0);
   static uint64_t GetKeyUlongValue(const Json& obj, std::string_view key, uint64_t defaultValue = 0);
   static AssetInfo GetPictureDataProperty(const Json& obj, std::string_view key);
+
+  // The texts of an object's members. The second logs and skips a key that is no number.
+  static std::map<std::string, std::string> ParseToStringDataDic(const Json& json);
+  static std::map<int, std::string> ParseToIntDataDic(const Json& json);
+  // "a/b.png?c" gives "b".
+  static std::string ParseFileNameFromUrlString(std::string_view url);
 
   // The day of a text that begins with "yyyyMMdd".
   static std::optional<DateTime> ParseStrToDateTime(std::string_view str);

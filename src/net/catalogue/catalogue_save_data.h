@@ -15,12 +15,22 @@ namespace hueloom {
 struct NetPictureSaveData : BaseSaveData {
   NetPictureSaveData() : BaseSaveData(2) {}
 
+  // Null for an unknown key. The other two ignore an empty one.
+  const std::vector<std::string>* GetPicList(const std::string& key) const;
+  void SetPicList(const std::string& key, std::vector<std::string> picList);
+  // A name is listed once.
+  void AddPicture(const std::string& key, const std::string& picName);
+
   // From a category's id, as text, to its pictures' names in catalogue order.
   std::map<std::string, std::vector<std::string>> classDic;
 };
 BOOST_DESCRIBE_STRUCT(NetPictureSaveData, (BaseSaveData), (classDic))
 
 struct PictureConfigSaveData : BaseSaveData {
+  void SavePicture(std::shared_ptr<NormalPicture> pic) {
+    if (pic) picList.push_back(std::move(pic));
+  }
+
   RecordList<NormalPicture> picList;
 };
 BOOST_DESCRIBE_STRUCT(PictureConfigSaveData, (BaseSaveData), (picList))

@@ -85,7 +85,7 @@ void NetPictureDataProxy::SaveClassLists() const {
   NetPictureSaveData record;
   for (const PictureClass& picClass : m_tabs.serverList()) {
     if (const auto* names = GetNetPictureList(picClass.id))
-      record.classDic[std::to_string(picClass.id)] = *names;
+      record.SetPicList(std::to_string(picClass.id), *names);
   }
   SaveRecord(kClassListsFileKey, record);
 }

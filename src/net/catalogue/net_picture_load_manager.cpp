@@ -1,5 +1,6 @@
 #include "net/catalogue/net_picture_load_manager.h"
 
+#include "app/data/data_helper.h"
 #include "app/events/game_response.h"
 #include "engine/core/log.h"
 #include "net/catalogue/net_data_manager.h"
@@ -10,8 +11,21 @@ namespace {
 using Answer = GalleryNetConfigLoadResponseType;
 using Page = FinishLoadNetPictureDataListArgs;
 
-// The gallery always lists finished pictures too.
-constexpr bool kHideFinishedPictures = false;
+// The limits of the hide-finished mode.
+constexpr int kUnfinishedOfARefresh = 10;
+constexpr int kUnfinishedOfARun = 20;
+constexpr int kMostPagesOfARun = 10;
+
+bool HasMoreAfter(const Page* page) {
+  return page && !page->isEnd && !page->picList.empty();
+}
+
+int UnfinishedCount(const Page& page) {
+  const auto isUnfinished = [](const auto& picture) {
+    return !DataHelper::IsPictureHasFinished(picture->picName);
+  };
+  return static_cast<int>(std::ranges::count_if(page.picList, isUnfinished));
+}
 
 NetPictureDataProxy* Store() {
   return NetDataManager::Instance()->netPicureDataProxy();
@@ -29,9 +43,17 @@ GalleryPageCallback Reporter(const std::string& className, NetPictureLoadManager
 
 void NetPictureLoadManager::LoadPictureListByPullDown(int classId, const std::string& className,
                                                       OnFinish onFinish) {
-  const GalleryPageCallback report = Reporter(className, std::move(onFinish));
+  const GalleryPageCallback report = Reporter(className, onFinish);
   if (m_isScrollingUp) return report(Answer::Loading, classId, nullptr);
-  Store()->LoadPictureListByPullDown(classId, kHideFinishedPictures, report);
+
+  const auto onPage = [=, this](Answer answer, int id, const Page* page) {
+    if (!isHideFinishPic || !HasMoreAfter(page) || UnfinishedCount(*page) >= kUnfinishedOfARefresh) {
+      return report(answer, id, page);
+    }
+    Log::Info("分类{}本次下拉加载到的未完成图片没有达到指定数量, 即将自动执行上滑加载", className);
+    LoadPictureListByScrollUp(id, className, onFinish);
+  };
+  Store()->LoadPictureListByPullDown(classId, isHideFinishPic, Bind(this, onPage));
 }
 
 void NetPictureLoadManager::LoadPictureListByScrollUp(int classId, const std::string& className,
@@ -40,11 +62,29 @@ void NetPictureLoadManager::LoadPictureListByScrollUp(int classId, const std::st
   if (m_isScrollingUp) return report(Answer::Loading, classId, nullptr);
 
   m_isScrollingUp = true;
-  const auto onPage = [this, report](Answer answer, int id, const Page* page) {
-    Guarded("gallery page", [&] { report(answer, id, page); });
+  RequestNextPage({classId, className, report});
+}
+
+void NetPictureLoadManager::RequestNextPage(ScrollUpRun run) {
+  const auto onPage = [this, run](Answer answer, int id, const Page* page) {
+    if (ScrollUpRun next = run; WantsAnotherPage(next, page)) return RequestNextPage(std::move(next));
+    Guarded("gallery page", [&] { run.report(answer, id, page); });
     m_isScrollingUp = false;
   };
-  Store()->LoadPictureListByScrollUp(classId, kHideFinishedPictures, Bind(this, onPage));
+  Store()->LoadPictureListByScrollUp(run.classId, isHideFinishPic, Bind(this, onPage));
+}
+
+bool NetPictureLoadManager::WantsAnotherPage(ScrollUpRun& run, const Page* page) const {
+  if (!isHideFinishPic || !HasMoreAfter(page)) return false;
+  run.unFinishPicCount += UnfinishedCount(*page);
+  if (run.unFinishPicCount >= kUnfinishedOfARun) return false;
+  if (++run.loadCount == kMostPagesOfARun) {
+    Log::Warning("分类{}上滑加载内部执行次数达到上限{}, 终止本次加载操作", run.className, kMostPagesOfARun);
+    return false;
+  }
+  Log::Info("分类{}本次上滑加载到的未完成图片没有达到指定数量, 即将再次尝试, 已执行{}次", run.className,
+            run.loadCount);
+  return true;
 }
 
 void NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(int classId, const std::string& className,

@@ -17,7 +17,22 @@ class NetPictureLoadManager : public SceneSingleton<NetPictureLoadManager> {
   void LoadPictureListByPullDown(int classId, const std::string& className, OnFinish onFinish);
   void LoadPictureListByScrollUp(int classId, const std::string& className, OnFinish onFinish);
 
+  // The gallery lists finished pictures too. One that hid them would set this: pages are then fetched until
+  // enough unfinished pictures have come, and only the last is reported.
+  bool isHideFinishPic = false;
+
  private:
+  struct ScrollUpRun {
+    int classId;
+    std::string className;
+    GalleryPageCallback report;
+    int loadCount = 0;
+    int unFinishPicCount = 0;
+  };
+
+  void RequestNextPage(ScrollUpRun run);
+  bool WantsAnotherPage(ScrollUpRun& run, const FinishLoadNetPictureDataListArgs* page) const;
+
   bool m_isScrollingUp = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/storage/pic_texture_type.h"
 #include "engine/codec/json_fwd.h"
 
 namespace hueloom {
@@ -20,6 +21,14 @@ struct PicAssetConfig {
   const std::string& GetUrl_Icon_Small() const { return thumbnailSmallUrl; }
   const std::string& GetUrl_Icon_Medium() const { return thumbnailMediumUrl; }
   const std::string& GetUrl_Color_Small() const { return picColorSmallUrl; }
+
+  // The catalogue has no such paths.
+  std::string GetNpicUrl() const { return {}; }
+  std::string GetThumbnailUrl(PicAspectType) const { return {}; }
+  std::string GetThumbnailColorUrl(PicAspectType) const { return {}; }
+  std::string GetFaLineUrl() const { return {}; }
+  std::string GetFaColorUrl() const { return {}; }
+  std::string GetAppicAbUrl() const { return {}; }
 };
 BOOST_DESCRIBE_STRUCT(PicAssetConfig, (),
                       (nameId, jbinUrl, jpicBinUrl, thumbnailSmallUrl, thumbnailMediumUrl, picColorSmallUrl))

@@ -107,7 +107,7 @@ void NetLoadRequest::CheckFinishInfo(const WebRequest& transfer) {
 
 NetLoadResultType NetLoadRequest::CheckFinishResult(const std::string& error) {
   if (error == WebRequest::kTimedOut) m_IsTimeout = true;
-  if (error == WebRequest::kAborted) m_IsAbort = true;
+  if (error == WebRequest::kAborted || error == "User Aborted") m_IsAbort = true;
   return ResultOf(error);
 }
 

@@ -47,6 +47,13 @@ class NetLoadRequest {
   // Absent for a GET.
   const std::optional<FormFields>& FormParam() const { return m_FormParam; }
   bool UseGZip() const { return m_UseGZip; }
+  bool UseHttpContinue() const { return m_UseHttpContinue; }
+  // Free for the caller's own use.
+  int customFlagState() const { return m_CustomFlagState; }
+
+  void SetTimeoutInfo(NetLoadTimeoutInfo timeoutInfo) { m_TimeoutInfo = timeoutInfo; }
+  void SetUseHttpContinue(bool use) { m_UseHttpContinue = use; }
+  void SetCustomFlagState(int state) { m_CustomFlagState = state; }
   void SetPriority(LoadPriority priority) { m_Priority = priority; }
   void SetTextureNonReadable(bool nonReadable) { m_MarkTextureNonReadable = nonReadable; }
   void SetFormParam(const std::optional<FormFields>& form);
@@ -111,6 +118,8 @@ class NetLoadRequest {
   bool m_MarkTextureNonReadable = false;
   std::optional<FormFields> m_FormParam;
   bool m_UseGZip = false;
+  bool m_UseHttpContinue = false;
+  int m_CustomFlagState = -1;
 
   std::vector<CallbackInfo> m_CallbackList;
   int m_ReferenceCount = 1;

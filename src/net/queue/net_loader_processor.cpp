@@ -1,6 +1,7 @@
 #include "net/queue/net_loader_processor.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/core/time.h"
 #include "engine/http/web_request.h"
 #include "engine/render/texture.h"
 
@@ -88,6 +89,7 @@ Routine NetLoaderProcessor::Download(NetLoadRequest& request, Outcome& outcome) 
   const auto transfer = std::make_shared<WebRequest>(request.url().GetCurrentUrl());
   if (request.FormParam()) transfer->SetForm(*request.FormParam());
   if (request.UseGZip()) transfer->SetRequestHeader("User-Agent", "gzip");
+  transfer->SetUseHttpContinue(request.UseHttpContinue());
   const NetLoadTimeoutInfo limits =
       request.timeoutInfo().IsNone() ? m_DefaultTimeoutInfo : request.timeoutInfo();
   request.OnStart(transfer);
@@ -125,6 +127,13 @@ Routine NetLoaderProcessor::Unpack(const NetLoadRequest& request, Outcome& outco
       co_await OpenBundle(outcome.bytes, outcome);
       if (outcome.assetbundle) co_await TakeTextureFromBundle(request, outcome);
       break;
+  }
+}
+
+Routine NetLoadFakeDelayWait(NetLoadRequestPtr request, float waitTime, NetLoadTimeoutInfo timeoutInfo) {
+  for (float timer = Time::deltaTime(); !request->isAbort() && timer < waitTime; timer += Time::deltaTime()) {
+    request->OnTick(0, timeoutInfo);
+    co_await NextFrame{};
   }
 }
 

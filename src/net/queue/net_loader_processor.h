@@ -52,4 +52,8 @@ class NetLoaderProcessor : public std::enable_shared_from_this<NetLoaderProcesso
   NetLoadTimeoutInfo m_DefaultTimeoutInfo;
 };
 
+// Stands in for a slow transfer that brings nothing: ends after `waitTime` seconds of game time, or as soon
+// as the request is aborted or times out.
+Routine NetLoadFakeDelayWait(NetLoadRequestPtr request, float waitTime, NetLoadTimeoutInfo timeoutInfo);
+
 }  // namespace hueloom

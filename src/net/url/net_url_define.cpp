@@ -32,6 +32,10 @@ NetUrl ReleaseUrl(const std::string& subPath) {
           true};
 }
 
+NetUrl ImageUrl(const std::string& folder, const std::string& name, bool isBundle) {
+  return ReleaseUrl(folder + UrlEncode(name) + (isBundle ? ".ab" : ".png"));
+}
+
 }  // namespace
 
 std::vector<std::string> NetUrlDefine::kCDNUrlPrefixs() {
@@ -68,7 +72,7 @@ NetUrl NetUrlDefine::GetNetImageIconUrl(const std::string& imageNameID, PicSourc
     return {"/" + path, true};
   if (sType == PicSourceType::ThirdpartPortrait) return {imageNameID, false};
   Log::Warning("获取Icon的url失败, picName = {}", imageNameID);
-  return ReleaseUrl("Event/TitleIcon/" + UrlEncode(imageNameID) + (isBundle ? ".ab" : ".png"));
+  return ImageUrl("Event/TitleIcon/", imageNameID, isBundle);
 }
 
 NetUrl NetUrlDefine::GetAssetbundleUrl(AssetbundleType bundleType, const std::string& picNameID) {
@@ -82,11 +86,47 @@ NetUrl NetUrlDefine::GetInnerVideoUrl(const std::string& videoName) {
   return {fmt::format("/qvx/{}/inner_video_ads/{}.mp4", kAPIVersion, UrlEncode(videoName)), true};
 }
 
+NetUrl NetUrlDefine::GetUrl_CheckJson_MD5() {
+  return ReleaseUrl("check_version.json");
+}
+
+NetUrl NetUrlDefine::GetMD5CheckJsonUrl() {
+  return ReleaseUrl("check.json.bytes");
+}
+
+NetUrl NetUrlDefine::GetConfigDataUrl() {
+  return ReleaseUrl("ConfigData.json.bytes");
+}
+
+NetUrl NetUrlDefine::GetEventConfigDataUrl() {
+  return ReleaseUrl("Event/Event.zip");
+}
+
+NetUrl NetUrlDefine::GetLikeDataUrl() {
+  return {fmt::format("/{}/datafile/like_count.zip", DebugOrReleaseName), true};
+}
+
+NetUrl NetUrlDefine::GetPicIconUrl(const std::string& picNameID, bool isColored, bool isBundle) {
+  return ImageUrl(isColored ? "Thumbnails_Colored/" : "Thumbnails/", picNameID, isBundle);
+}
+
+NetUrl NetUrlDefine::GetStoryCoverImageUrl(const std::string& imageNameID, bool isBundle) {
+  return ImageUrl("Story/Images/", imageNameID, isBundle);
+}
+
+NetUrl NetUrlDefine::GetStoryAssetArchiveUrl(const std::string& storyName) {
+  return ReleaseUrl("Story/StoryAsset/" + UrlEncode(storyName) + ".s2");
+}
+
+NetUrl NetUrlDefine::GetBackupImageDataTextureUrl(const std::string& picNameID, bool isColored) {
+  return isColored ? ReleaseUrl("Colorful/" + UrlEncode(picNameID) + ".jpg")
+                   : ImageUrl("Frame/", picNameID, false);
+}
+
 std::string GlobalUrlDefine::GetFullUrl(const std::string& method, const std::string& paramStr,
                                         const std::string& version) {
-  const std::string host = Settings::GetString("hosts.configApi");
-  // Without a host this is no URL at all, rather than one whose host is the first folder.
-  return fmt::format("{}/qvx01/{}/{}?{}", host.empty() ? "" : OriginOfHost(host), version, method, paramStr);
+  return OriginOfHost(Settings::GetString("hosts.configApi")) +
+         fmt::format(baseUrl, method, paramStr, version);
 }
 
 }  // namespace hueloom

@@ -98,6 +98,19 @@ TEST_F(CatalogueTest, OneNextPageAtATimeAndAnnouncedInOrder) {
   EXPECT_EQ(PullDown(59), Answer::Success);
 }
 
+TEST_F(CatalogueTest, WithFinishedPicturesHiddenThinPagesAreFollowedByMore) {
+  LoadStores();
+  NetPictureLoadManager::Instance()->isHideFinishPic = true;
+  ServePage(Picture("fox"), false);
+  EXPECT_EQ(PullDown(), Answer::Success);
+  EXPECT_EQ(CallsOf("gallery"), 1 + 10);
+
+  ServePage(fmt::to_string(fmt::join(std::vector(10, Picture("owl")), ",")), false);
+  EXPECT_EQ(PullDown(), Answer::Success);
+  EXPECT_EQ(ScrollUp(), Answer::Success);
+  EXPECT_EQ(CallsOf("gallery"), 11 + 1 + 2);
+}
+
 TEST_F(CatalogueTest, TheNextLaunchStartsFromWhatThisOneSaw) {
   LoadStores();
   ServePage(Picture("fox"), true);

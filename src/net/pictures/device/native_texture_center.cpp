@@ -19,6 +19,18 @@ bool IsAndroid() {
   return Application::platform() == RuntimePlatform::Android;
 }
 
+// Three bytes a pixel when `alpha` is given, else four.
+std::span<Color32> ToColors(ByteView bytes, std::optional<std::uint8_t> alpha) {
+  const std::size_t pixelSize = alpha ? 3 : 4;
+  if (bytes.size() % pixelSize != 0) return {};
+  const std::span<Color32> colors = NativeTextureCenter::GetColor32Container(bytes.size() / pixelSize);
+  for (Color32& color : colors) {
+    color = {bytes[0], bytes[1], bytes[2], alpha ? *alpha : bytes[3]};
+    bytes = bytes.subspan(pixelSize);
+  }
+  return colors;
+}
+
 }  // namespace
 
 void NativeTextureCenter::OnInit() {
@@ -71,15 +83,27 @@ std::string NativeTextureCenter::Decode(ByteView encoded, Native::ImageData& ima
   const auto type = static_cast<NativeImageType>(record->ImageType);
   const bool hasAlpha = type == NativeImageType::PNG;
   const std::size_t count = static_cast<std::size_t>(record->ImageWidth) * record->ImageHeight;
-  std::vector<Color32>& colors = mCacheColor32Dict[count];
-  colors.resize(count);
-  const std::uint8_t* pixel = record->ImagePixels;
-  for (Color32& color : colors) {
-    color = {pixel[0], pixel[1], pixel[2], hasAlpha ? pixel[3] : std::uint8_t{255}};
-    pixel += hasAlpha ? 4 : 3;
-  }
+  const ByteView pixels(record->ImagePixels, count * (hasAlpha ? 4 : 3));
+  const auto colors = hasAlpha ? TransformByteToColor32(pixels) : TransformByteToColor32OnlyRGB(pixels, 255);
   image = {true, record->ImageWidth, record->ImageHeight, type, colors};
   return {};
+}
+
+std::span<std::uint8_t> NativeTextureCenter::GetBytesContainer(std::size_t length) {
+  return mCacheByteDict.try_emplace(length, length).first->second;
+}
+
+std::span<Color32> NativeTextureCenter::GetColor32Container(std::size_t length) {
+  return mCacheColor32Dict.try_emplace(length, length).first->second;
+}
+
+std::span<Color32> NativeTextureCenter::TransformByteToColor32(ByteView bytes) {
+  return ToColors(bytes, std::nullopt);
+}
+
+std::span<Color32> NativeTextureCenter::TransformByteToColor32OnlyRGB(ByteView bytes,
+                                                                      std::uint8_t alphaValue) {
+  return ToColors(bytes, alphaValue);
 }
 
 void NativeTextureCenter::Report(const std::string& phase) {

@@ -41,6 +41,13 @@ class NativeTextureCenter : public Singleton<NativeTextureCenter> {
   // Fails, without a report, anywhere but on Android.
   Native::ImageData GetNativeImageData(ByteView picOir);
 
+  // The same buffer is handed out again for the same length.
+  static std::span<std::uint8_t> GetBytesContainer(std::size_t length);
+  static std::span<Color32> GetColor32Container(std::size_t length);
+  // Into the colour container. Empty unless the bytes are whole pixels.
+  static std::span<Color32> TransformByteToColor32(ByteView bytes);
+  static std::span<Color32> TransformByteToColor32OnlyRGB(ByteView bytes, std::uint8_t alphaValue);
+
  private:
   void OnInit() override;
   void OnGroupConfig(const FinishLoadGroupConfigArgs& args);
@@ -51,7 +58,8 @@ class NativeTextureCenter : public Singleton<NativeTextureCenter> {
 
   bool mNativeFlag = false;
   bool SessionOnlyOnce = false;
-  std::map<std::size_t, std::vector<Color32>> mCacheColor32Dict;
+  static inline std::map<std::size_t, Bytes> mCacheByteDict;
+  static inline std::map<std::size_t, std::vector<Color32>> mCacheColor32Dict;
 };
 
 }  // namespace hueloom
