@@ -8,7 +8,8 @@
 #include "net/catalogue/net_data_helper.h"
 #include "net/catalogue/net_picture_load_manager.h"
 #include "net/queue/net_load_callback_define.h"
-#include "support/driver.h"
+#include "support/returning_player.h"
+#include "support/stub_server.h"
 
 namespace hueloom::test {
 namespace {
@@ -110,6 +111,13 @@ TEST(CatalogueJourney, TheRecordOfAWorkThatThisDeviceLacksIsFetchedByName) {
     EXPECT_NE(NetDataHelper::GetBackupPicData(work->picNameID) != nullptr,
               DataHelper::IsBuiltinPicData(work->picNameID));
   }
+}
+
+TEST(CatalogueJourney, TheGalleryStopsWaitingForAServerThatFails) {
+  const StubServer server([](const StubRequest&) { return StubReply{.status = 500}; });
+  const ReturningPlayer player({.server = server.origin()});
+  EXPECT_GE(server.Count("/qvx01/v1/gallery"), 6);
+  EXPECT_EQ(ShownPictureCells().at(0)->dataIndex(), 0) << "the loading row is still above the pictures";
 }
 
 TEST(CatalogueJourney, AFirstLaunchWithoutNetworkSpeaksTheDevicesLanguage) {

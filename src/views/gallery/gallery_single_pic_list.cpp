@@ -157,10 +157,16 @@ std::vector<std::shared_ptr<IPicData>> GallerySinglePicList::GetData() const {
   return pictures;
 }
 
-void GallerySinglePicList::CheckToLoadTopData() const {
-  if (NetDataHelper::IsNeedRequestData(classId()) && !NetDataHelper::IsNetPictureListLoading(classId())) {
-    NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(classId(), className(), {});
-  }
+void GallerySinglePicList::CheckToLoadTopData() {
+  if (!NetDataHelper::IsNeedRequestData(classId()) || NetDataHelper::IsNetPictureListLoading(classId()))
+    return;
+  // A failure leaves the pictures as they are, but there is nothing to wait for any more.
+  const auto onFinish = [this](GalleryNetConfigLoadResponseType result, int loadedClassId) {
+    if (result == GalleryNetConfigLoadResponseType::Success || loadedClassId != classId()) return;
+    const ScrollViewItemData::Ptr first = myScrollView->GetDataByIndex(0);
+    if (first && first->GetTemplateName() == kLoadingRow) myScrollView->DeleteData(0);
+  };
+  NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(classId(), className(), Bind(this, onFinish));
 }
 
 void GallerySinglePicList::RefreshSubList() {

@@ -43,7 +43,7 @@ class GallerySinglePicList : public PageViewItem {
 
   bool isShowingClass() const { return m_picClass && sceneObject()->activeInHierarchy(); }
   std::vector<std::shared_ptr<IPicData>> GetData() const;
-  void CheckToLoadTopData() const;
+  void CheckToLoadTopData();
   void RefreshSubList();
   void AddPictures(const std::vector<std::shared_ptr<IPicData>>& pictures);
   void DoPullUpLoad();
