@@ -30,6 +30,13 @@ TEST_F(AppState, AnOldInstallationsStringMovesToTheNativeStore) {
   EXPECT_EQ(GamePrefs::GetString("name", "none"), "old");
 }
 
+TEST_F(AppState, AnOldStringStaysWhileTheNativeStoreDoesNotTakeIt) {
+  Preferences::SetString("name", "old");
+  phone.native.Answer("SetString", {});
+  EXPECT_EQ(GamePrefs::GetString("name"), "old");
+  EXPECT_EQ(GamePrefs::GetString("name"), "old");
+}
+
 TEST_F(AppState, ARegisterDateInTicksIsRewrittenAsText) {
   const DateTime registered(2024, 3, 7, 18, 30);
   GamePrefs::SetString("user_register_date", std::to_string(registered.ticks()));

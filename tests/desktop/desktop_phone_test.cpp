@@ -68,6 +68,18 @@ TEST_P(OnEitherPhone, StringsAndTheIdentityOutliveTheProcess) {
   EXPECT_EQ(SignIn().result, LoginPlatformResult::Cancel);
 }
 
+TEST_P(OnEitherPhone, TheIdentityOfAnEarlierRunStaysOutOfTheLog) {
+  test::InFreshProcess([] {
+    test::TestPhone phone(GetParam());
+    SDKManager::Instance()->SetSqliteString("id", SignIn().userID);
+  });
+  test::TestPhone phone(GetParam());
+  SDKManager& sdk = *SDKManager::Instance();
+  sdk.SendProperty("owner", sdk.GetSqliteString("id", "").value(), SDKPropertyType::SetOnceProperty);
+  EXPECT_THAT(ReadTextFile(Application::dataDir() / "native-log.jsonl").value(),
+              testing::HasSubstr(R"("owner","***")"));
+}
+
 TEST_P(OnEitherPhone, ExportsLandInTheAlbumAndFailuresAreFailures) {
   test::TestPhone phone(GetParam());
   SDKManager& sdk = *SDKManager::Instance();

@@ -21,8 +21,13 @@ void EnterTomorrow(DateTime now) {
 }  // namespace
 
 void TimeManager::OnInit() {
+  StartTimeChecker();
+}
+
+void TimeManager::StartTimeChecker() {
+  StopTimeChecker();
   DetermineTime();
-  StartRoutine(CheckTime());
+  m_coroutine_check = StartRoutine(CheckTime());
 }
 
 void TimeManager::UpdateTime(int64_t utcSeconds) {

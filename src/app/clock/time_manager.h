@@ -22,12 +22,17 @@ class TimeManager : public SceneSingleton<TimeManager> {
   // For the debug options. The stored count does not move the clock.
   DateTime AddDateCount(int count);
 
+  // The sampling runs from start-up; while it is stopped, GetTime stands still.
+  void StartTimeChecker();
+  void StopTimeChecker() { m_coroutine_check.Stop(); }
+
  private:
   void OnInit() override;
   void DetermineTime();
   Routine CheckTime();
 
   DateTime m_curTime;
+  RoutineHandle m_coroutine_check;
   // The days that were entered in this run, so that a clock set back and forth enters each once.
   std::set<DateTime> m_dateList;
   bool m_isNetTime = false;

@@ -45,13 +45,14 @@ std::string GamePrefs::GetString(const std::string& key, const std::string& defa
   SDKManager* const bridge = SDKManager::Instance();
   if (!bridge) return defaultValue;
 
-  std::string value = bridge->GetSqliteString(key, defaultValue).value_or(defaultValue);
-  if (value == defaultValue && Preferences::HasKey(key)) {
-    value = Preferences::GetString(key, defaultValue);
-    bridge->SetSqliteString(key, value);
-    Preferences::DeleteKey(key);
-  }
-  return value;
+  const std::optional<std::string> stored = bridge->GetSqliteString(key, defaultValue);
+  if (stored != defaultValue || !Preferences::HasKey(key)) return stored.value_or(defaultValue);
+
+  // The old copy may be the only one, so it goes only once the native store is seen to hold it.
+  const std::string old = Preferences::GetString(key, defaultValue);
+  bridge->SetSqliteString(key, old);
+  if (bridge->GetSqliteString(key, defaultValue) == old) Preferences::DeleteKey(key);
+  return old;
 }
 
 void GamePrefs::SetString(const std::string& key, const std::string& value) {

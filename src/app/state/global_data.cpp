@@ -46,6 +46,9 @@ void SetDate(const char* key, DateTime date) {
 
 std::optional<DateTime> ReadRegisterDate() {
   const std::string text = GamePrefs::GetString(kRegisterDate);
+  // Not an error even when the mark is set: a platform without a native store keeps no strings.
+  if (text.empty()) return std::nullopt;
+
   if (GamePrefs::GetBool(kRegisterDateIsText)) {
     const DateTime date = ParseHelper::ParseStringToDateTime(text, DateTime::MinValue());
     if (date != DateTime::MinValue()) return date;
@@ -204,7 +207,7 @@ std::optional<DateTime> GlobalData::TryGetRegisterDateTime() {
 void GlobalData::SetRegisterDateTime(DateTime date) {
   SetDate(kRegisterDate, date);
   GamePrefs::SetBool(kRegisterDateIsText, true);
-  cachedRegisterDate.reset();
+  cachedRegisterDate = date.date();
 }
 
 std::string GlobalData::LastDataSyncTimestamp() {

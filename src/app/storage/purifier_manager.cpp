@@ -40,6 +40,18 @@ std::vector<std::string> StaleFiles(const std::vector<PurifierManager::FinishedP
   return files;
 }
 
+Routine DeleteOneAFrame(std::vector<std::string> files,
+                        std::function<void(const PurifierManager::CleanInfoArg&)> report) {
+  int64_t freedBytes = 0;
+  for (const std::string& file : files) {
+    const uint64_t size = FileSize(file).value_or(0);
+    if (size > 0 && RemoveFile(file)) freedBytes += static_cast<int64_t>(size);
+    if (report) report({.CleanSizeValue = freedBytes, .TargetPathName = file});
+    co_await NextFrame{};
+  }
+  if (report) report({.IsFinished = true, .CleanSizeValue = freedBytes});
+}
+
 }  // namespace
 
 Routine PurifierManager::CleanWhenDataLoading(Callbacks callbacks) {
@@ -68,6 +80,16 @@ Routine PurifierManager::Clean(std::vector<FinishedPicture> pictures, Callbacks 
 
   if (callbacks.onProgress) callbacks.onProgress(1);
   if (callbacks.onFinished) callbacks.onFinished(freedBytes);
+}
+
+void PurifierManager::CleanFinshedData(std::function<void(const CleanInfoArg&)> action) {
+  std::vector<std::string> files;
+  for (const auto& picture : DataHelper::GetAllFinishPic()) {
+    files.push_back(PathDefine::GetDownloadedImageDataPath(picture->picNameID));
+    for (const PicTextureType type : {PicTextureType::Paint_High, PicTextureType::NoPaint_Low})
+      files.push_back(PathDefine::GetPicTexturePath(picture->picNameID, type));
+  }
+  StartRoutine(DeleteOneAFrame(std::move(files), std::move(action)));
 }
 
 bool PurifierManager::CheckIfNeedCleanWhenPreloading() {

@@ -29,10 +29,21 @@ class PurifierManager : public SceneSingleton<PurifierManager> {
     std::string timestamp;
   };
 
+  struct CleanInfoArg {
+    bool IsFinished = false;
+    // Bytes freed so far.
+    int64_t CleanSizeValue = 0;
+    // The file just handled; empty at the end.
+    std::string TargetPathName{};
+  };
+
   // Cleans the player's finished pictures if the device needs it.
   Routine CleanWhenDataLoading(Callbacks callbacks);
   // Cleans these, whatever the device. The files are deleted on a worker.
   static Routine Clean(std::vector<FinishedPicture> pictures, Callbacks callbacks);
+  // Deletes the download and the large images of every finished picture, a file a frame, whatever the device.
+  // `action` hears of each file, and of the end.
+  void CleanFinshedData(std::function<void(const CleanInfoArg&)> action);
 
   static bool CheckIfNeedCleanWhenPreloading();
   // Whether the device has plenty of storage in all.

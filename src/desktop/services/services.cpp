@@ -8,9 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "framework/util/parse_helper.h"
 
 namespace hueloom::desktop {
 namespace {
+
+constexpr char kIdentityFile[] = "identity";
 
 // Removes and answers what stands before the first `mark`, and the mark with it.
 std::string_view TakeUntil(std::string_view& text, std::string_view mark) {
@@ -34,6 +37,8 @@ Services::Services(const std::filesystem::path& dataDir, bool interactive)
       m_dataDir(dataDir),
       m_interactive(interactive) {
   CreateFolder(dataDir);
+  // A player who is still signed in from an earlier run does not come through SignIn.
+  log.Conceal(std::string(ParseHelper::Trim(ReadTextFile(dataDir / kIdentityFile).value_or(""))));
 }
 
 int64_t Services::freeStorage() const {
@@ -58,7 +63,7 @@ std::string Services::InstallId() {
 }
 
 bool Services::SignIn() {
-  m_userId = LoadOrCreateIdentity(m_dataDir / "identity").value_or("");
+  m_userId = LoadOrCreateIdentity(m_dataDir / kIdentityFile).value_or("");
   log.Conceal(m_userId);
   return !m_userId.empty();
 }
