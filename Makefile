@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 
-.PHONY: game all-targets run test bench install package packages format clean
+.PHONY: game all-targets run test bench soak install package packages format clean
 
 game: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target play
@@ -16,6 +16,18 @@ run: packages
 test: packages
 	$(MAKE) all-targets
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure $(ARGS)
+
+bench: packages
+	$(MAKE) all-targets
+	tools/bench $(BUILD)/bin build/bench.json
+	$(BUILD)/bin/hueloom-bench --benchmark_filter='^(Scroll|Zoom|Place)'
+
+# The long form of the endurance tests. PRESET=asan also finds leaks.
+soak: packages
+	$(MAKE) all-targets
+	rm -f $(BUILD)/test_journeys*_tests.cmake
+	HUELOOM_SOAK=1 ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure -R Soak
+	rm -f $(BUILD)/test_journeys*_tests.cmake
 
 install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)

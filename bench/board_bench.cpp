@@ -71,6 +71,27 @@ void DragPiece(benchmark::State& state) {
 }
 BENCHMARK(DragPiece)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The game's own work in a frame, with nothing rasterised.
+void DragAmongAThousand(benchmark::State& state) {
+  Log::SetFilter(LogLevel::Error);
+  BoardTable table({648, 1152}, false);
+  const GridPuzzle puzzle = RealisticPuzzle(40, 25);
+  std::vector<int> placed;
+  for (int number = 1; number <= 1000; number += 2) placed.push_back(GridPuzzle::Id(number));
+  if (!table.Open(puzzle.DataFile(), puzzle.ImageFile(), placed)) {
+    return state.SkipWithError("the puzzle did not open");
+  }
+  table.input().ApplyScale(Vec3(2), true);
+  const Ref<IChunkObject> held = table.board().SpawnTest({324, 576});
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.05f;
+    held->SetPosOnScreenPos(Vec2(324, 576) + 200.0f * Vec2(std::cos(angle), std::sin(angle)));
+    RunFrames();
+  }
+}
+BENCHMARK(DragAmongAThousand)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void ZoomBoard(benchmark::State& state) {
   MeasureFrames(state, [](BoardTable& table, int frame) {
     table.input().ApplyScale(Vec3(std::pow(10.0f, 0.5f - 0.5f * std::cos(frame / 30.0f))), true);

@@ -37,7 +37,7 @@ foreach(folder IN LISTS test_folders)
     target_link_libraries(test_bake PRIVATE hueloom_bake)
   endif()
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    TEST_PREFIX "${folder}." PROPERTIES TIMEOUT 900)
+    TEST_PREFIX "${folder}." PROPERTIES TIMEOUT 3600)
 endforeach()
 
 hueloom_glob(bench_sources bench)

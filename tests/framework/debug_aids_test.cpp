@@ -39,7 +39,9 @@ TEST_F(DebugAidsTest, ALogRowShowsItsLineAndReportsATapOnce) {
   Ref<LogTextItem> row;
   Ref<Text> label;
   Ref<Button> button;
-  Show([&] { return kit::Nodes{kit::Value().Size(900, 100).As(label).Clickable().As(button).As("row", row)}; });
+  Show([&] {
+    return kit::Nodes{kit::Value().Size(900, 100).As(label).Clickable().As(button).As("row", row)};
+  });
   row->lb_log = label;
   row->btn = button;
   row->Init();

@@ -93,9 +93,11 @@ TEST(DebugTools, TheOverlayListsTheLogAndTheDevice) {
   TapGui("Clear");
   EXPECT_TRUE(Gui::Find("Error [0]") && !Gui::Find("a worker"));
 
-  const std::pair<const char*, const char*> pages[] = {
-      {"Memory", "已占用内存："}, {"System", "显卡类型：OpenGL ES"}, {"Screen", "分辨率：648 x 1152"},
-      {"Environment", "productName：Hueloom"}, {"Quality", "图形质量：Medium"}};
+  const std::pair<const char*, const char*> pages[] = {{"Memory", "已占用内存："},
+                                                       {"System", "显卡类型：OpenGL ES"},
+                                                       {"Screen", "分辨率：648 x 1152"},
+                                                       {"Environment", "productName：Hueloom"},
+                                                       {"Quality", "图形质量：Medium"}};
   for (const auto& [tab, fact] : pages) {
     TapGui(tab);
     EXPECT_TRUE(Gui::Find(fact)) << tab;

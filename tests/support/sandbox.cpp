@@ -26,6 +26,13 @@ std::filesystem::path MakeTempDir() {
   return name;
 }
 
+int FailureCount() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int count = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) count += result.GetTestPartResult(i).failed();
+  return count;
+}
+
 }  // namespace
 
 const std::filesystem::path& TempDir() {
@@ -45,6 +52,7 @@ std::filesystem::path SourceDir() {
 int InFreshProcess(const std::function<void()>& body, bool expectSuccess) {
   TempDir();
   std::fflush(nullptr);
+  const int inherited = FailureCount();
   const pid_t child = fork();
   if (child == 0) {
     try {
@@ -53,7 +61,7 @@ int InFreshProcess(const std::function<void()>& body, bool expectSuccess) {
       ADD_FAILURE() << error.what();
     }
     std::fflush(nullptr);
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
+    _exit(FailureCount() > inherited ? 1 : 0);
   }
   int status = -1;
   waitpid(child, &status, 0);

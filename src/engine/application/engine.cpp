@@ -79,6 +79,8 @@ void Engine::RunFrame() {
 
 void Engine::Run() {
   using Clock = std::chrono::steady_clock;
+  RunFrame();
+  Log::Info("First frame");
   Clock::time_point due = Clock::now();
   while (!Application::isQuitting()) {
     RunFrame();

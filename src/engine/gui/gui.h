@@ -10,7 +10,8 @@
 namespace hueloom {
 
 // A developer's tool that describes its controls anew in every frame, after the late updates. They are drawn
-// over everything else, and the game gets no touch that lands on them. Nothing is set up until one is enabled.
+// over everything else, and the game gets no touch that lands on them. Nothing is set up until one is
+// enabled.
 class GuiComponent : public Component {
  public:
   virtual void OnGui() = 0;

@@ -41,7 +41,8 @@ void GlowGroups::SetupGlowChunks(const PJigsawController& board) {
       outlines.push_back(chunk->outlineObj);
     }
     if (outlines.size() < 2) continue;
-    if (const auto sweep = ChunkOutline::CalcGroupOutlineAnimParams(outlines, board.transform()->worldToLocal())) {
+    if (const auto sweep =
+            ChunkOutline::CalcGroupOutlineAnimParams(outlines, board.transform()->worldToLocal())) {
       for (ChunkOutline* outline : outlines) outline->SetAnimParams(*sweep, true);
     }
   }
@@ -66,8 +67,9 @@ bool GlowGroups::IsPartOfGlowGroup(const ChunkObject& chunk) const {
 }
 
 bool GlowGroups::CheckHaveFinishedChunkNotGlow(const std::vector<Ref<ChunkObject>>& chunks) const {
-  return std::ranges::any_of(
-      chunks, [this](const ChunkObject* chunk) { return chunk->IsCompleted() && !IsPartOfGlowGroup(*chunk); });
+  return std::ranges::any_of(chunks, [this](const ChunkObject* chunk) {
+    return chunk->IsCompleted() && !IsPartOfGlowGroup(*chunk);
+  });
 }
 
 }  // namespace hueloom

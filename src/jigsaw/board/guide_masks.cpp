@@ -9,9 +9,13 @@
 namespace hueloom {
 namespace {
 
-PJigsawAreaMaskCamera& MaskCamera() { return *PJigsawCamera::Instance()->areaMaskCamera; }
+PJigsawAreaMaskCamera& MaskCamera() {
+  return *PJigsawCamera::Instance()->areaMaskCamera;
+}
 
-int IdOf(const Ref<ChunkAreaMaskRenderer>& mask) { return mask->chunkID; }
+int IdOf(const Ref<ChunkAreaMaskRenderer>& mask) {
+  return mask->chunkID;
+}
 
 }  // namespace
 

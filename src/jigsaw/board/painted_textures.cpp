@@ -14,7 +14,8 @@ constexpr int kLowSize = 400;
 
 Texture2D* CreatePaintedTexture(const PJigsawController& board) {
   if (!board.finishRenderCamera->CanRender()) {
-    return TextureHelper::RenderTextureToTexture2D_UseSizeMip(board.GetJigsawMainTexture(), kHighSize, kHighSize);
+    return TextureHelper::RenderTextureToTexture2D_UseSizeMip(board.GetJigsawMainTexture(), kHighSize,
+                                                              kHighSize);
   }
   const bool hadShadow = board.aoObj->activeSelf();
   board.aoObj->SetActive(false);
@@ -27,7 +28,8 @@ Texture2D* CreatePaintedTexture(const PJigsawController& board) {
 void Store(const std::string& picNameID, PicTextureType type, Texture2D* texture, float protectedSeconds) {
   if (!texture) return;
   FileHelper::SavePaintedTexture(picNameID, type, PicAspectType::Normal, texture);
-  const auto entry = DataCacheManager::Instance()->CacheTexture(picNameID, type, PicAspectType::Normal, texture, true);
+  const auto entry =
+      DataCacheManager::Instance()->CacheTexture(picNameID, type, PicAspectType::Normal, texture, true);
   if (!entry) return Destroy(texture);
   entry->SetProtectedTime(protectedSeconds);
   entry->Release();

@@ -35,7 +35,9 @@ void PJigsawNumberController::HideNumber(int chunkID) {
   if (PJigsawNumberItem* item = GetNumItem(chunkID)) item->Hide();
 }
 
-void PJigsawNumberController::SetShowNumberEnable(bool isEnable) { canvas->sceneObject()->SetActive(isEnable); }
+void PJigsawNumberController::SetShowNumberEnable(bool isEnable) {
+  canvas->sceneObject()->SetActive(isEnable);
+}
 
 void PJigsawNumberController::RemoveAllNumbers() {
   for (const PJigsawNumberItem* item : m_NumItemList) Destroy(item->sceneObject());

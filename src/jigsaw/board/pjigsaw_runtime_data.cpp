@@ -7,7 +7,9 @@
 namespace hueloom {
 namespace {
 
-RuntimeChunkInfo InfoOf(const ChunkObject& chunk) { return {chunk.Data().chunkId, chunk.Data().number}; }
+RuntimeChunkInfo InfoOf(const ChunkObject& chunk) {
+  return {chunk.Data().chunkId, chunk.Data().number};
+}
 
 }  // namespace
 

@@ -11,13 +11,19 @@
 namespace hueloom {
 namespace {
 
-std::vector<ChunkOutline*>& Showing() { return Immortal<std::vector<ChunkOutline*>>(); }
+std::vector<ChunkOutline*>& Showing() {
+  return Immortal<std::vector<ChunkOutline*>>();
+}
 
 }  // namespace
 
-const std::vector<ChunkOutline*>& ChunkOutline::AllShowingOutlines() { return Showing(); }
+const std::vector<ChunkOutline*>& ChunkOutline::AllShowingOutlines() {
+  return Showing();
+}
 
-void ChunkOutline::OnEnable() { Showing().push_back(this); }
+void ChunkOutline::OnEnable() {
+  Showing().push_back(this);
+}
 
 void ChunkOutline::OnDisable() {
   m_StartAnim = false;

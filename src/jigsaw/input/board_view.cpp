@@ -11,7 +11,9 @@ constexpr float kSpringSeconds = 0.2f;
 // The piece strip shows above this much more than the first scale.
 constexpr float kStripZoom = 0.02f;
 
-bool Same(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-5f; }
+bool Same(Vec3 a, Vec3 b) {
+  return glm::distance(a, b) < 1e-5f;
+}
 
 }  // namespace
 
@@ -75,8 +77,9 @@ float BoardView::ScaleSpeed(bool softEdges) const {
 
 void BoardView::DoScale(float pixels, bool softEdges) {
   const float wanted = scale() + ScaleSpeed(softEdges) * pixels * Time::deltaTime();
-  ApplyScale(Vec3(softEdges ? Clamp(wanted, scaleEdgeMin(), scaleEdgeMax()) : Clamp(wanted, scaleMin, scaleMax)),
-             true);
+  ApplyScale(
+      Vec3(softEdges ? Clamp(wanted, scaleEdgeMin(), scaleEdgeMax()) : Clamp(wanted, scaleMin, scaleMax)),
+      true);
   CorrectPositionOnScale();
   m_wasZoomed = true;
 }
@@ -113,7 +116,8 @@ void BoardView::TweenFocusWithScale(Vec3 localPos, float focusScale, Action onFi
   m_wasZoomed = true;
   StopClampScaleTeeen();
   m_FocusTween.Kill();
-  const auto step = [=, this, from = transform()->position(), fromScale = transform()->localScale()](float t) {
+  const auto step = [=, this, from = transform()->position(),
+                     fromScale = transform()->localScale()](float t) {
     transform()->SetPosition(Lerp(from, target, t));
     ApplyScale(Lerp(fromScale, Vec3(focusScale), t), true);
     ClampPosition();
@@ -130,7 +134,9 @@ void BoardView::ScaleTween(float targetScale, float duration, Action onFinish) {
   Play(m_ScaleTween, duration, step, std::move(onFinish));
 }
 
-void BoardView::TweenResetView(Action onFinish) { TweenResetView(kMoveSeconds, std::move(onFinish)); }
+void BoardView::TweenResetView(Action onFinish) {
+  TweenResetView(kMoveSeconds, std::move(onFinish));
+}
 
 void BoardView::TweenResetView(float duration, Action onFinish) {
   TweenReset(m_InitialScale, duration, std::move(onFinish));

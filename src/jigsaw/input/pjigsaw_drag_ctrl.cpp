@@ -24,7 +24,9 @@ bool BeganOnBoard(const Touch& touch) {
   return touch.phase == TouchPhase::Began && !EventSystem::IsPointOverUi(touch.position);
 }
 
-float SecondsSince(double time) { return static_cast<float>(Time::time() - time); }
+float SecondsSince(double time) {
+  return static_cast<float>(Time::time() - time);
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void PJigsawDragCtrl::UpdatePinch() {
   DoScale(span - std::exchange(*m_pinchSpan, span), true);
 }
 
-// The wheel is a pinch about the pointer, by as many pixels as give each notch the same zoom at any frame rate.
+// The wheel is a pinch about the pointer, by as many pixels as give each notch the same zoom at any frame
+// rate.
 void PJigsawDragCtrl::UpdateWheel() {
   if (Input::wheel().y != 0 && !EventSystem::IsPointOverUi(Input::pointerPosition())) {
     m_wheelZoom += Input::wheel().y * std::log(kZoomPerNotch);
@@ -170,7 +173,8 @@ void PJigsawDragCtrl::UpdateRing() {
     const Vec2 finger = Input::FindTouch(m_press->finger)->position;
     ring->transform()->SetPosition(PJigsawController::Instance()->ScreenPosToWorldPos(finger));
   }
-  longPressProgressObj->SetProgress(InverseLerp(kRingDelay, kLongPressSeconds, SecondsSince(m_press->startTime)));
+  longPressProgressObj->SetProgress(
+      InverseLerp(kRingDelay, kLongPressSeconds, SecondsSince(m_press->startTime)));
 }
 
 void PJigsawDragCtrl::ReportChange() {

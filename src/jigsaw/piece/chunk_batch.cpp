@@ -124,7 +124,8 @@ void ChunkBatch::Rebuild() {
   for (size_t member = 0; member < m_members.size(); ++member) {
     if (openEdges[member] == 0) continue;
     const Mesh& side = *m_members[member]->GetMesh_Side();
-    sides.AddIndices(side.indices(), sides.AddVertices(side, LocalMatrix(m_members[member]->sideObj, sceneObject())));
+    sides.AddIndices(side.indices(),
+                     sides.AddVertices(side, LocalMatrix(m_members[member]->sideObj, sceneObject())));
   }
   m_sides->Set(sides.vertices, sides.indices);
 }

@@ -36,7 +36,8 @@ std::vector<OpenEdge> FindOpenEdges(std::span<const uint32_t> indices) {
 // For each vertex, the step that takes both of its open edges one unit outwards. `place` says where a
 // vertex lies in the plane that is meant.
 template <class Place>
-std::vector<Vec2> OutwardSteps(std::span<const Vertex> vertices, std::span<const OpenEdge> edges, Place place) {
+std::vector<Vec2> OutwardSteps(std::span<const Vertex> vertices, std::span<const OpenEdge> edges,
+                               Place place) {
   constexpr float kLongestStep = 1.5f;
   std::vector<Vec2> steps(vertices.size(), Vec2(0));
   for (const OpenEdge& edge : edges) {
@@ -55,8 +56,10 @@ std::vector<Vec2> OutwardSteps(std::span<const Vertex> vertices, std::span<const
   return steps;
 }
 
-void AppendRim(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, std::span<const OpenEdge> edges) {
-  const std::vector<Vec2> steps = OutwardSteps(vertices, edges, [](const Vertex& v) { return Vec2(v.position); });
+void AppendRim(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices,
+               std::span<const OpenEdge> edges) {
+  const std::vector<Vec2> steps =
+      OutwardSteps(vertices, edges, [](const Vertex& v) { return Vec2(v.position); });
   std::vector<uint32_t> innerCopies(vertices.size(), 0);
   // The outer copy follows the inner one.
   const auto innerCopyOf = [&](uint32_t index) {
@@ -88,7 +91,8 @@ void BuildTopMesh(const ChunkObjectData& data, Mesh& mesh) {
   std::vector<Vertex> vertices;
   vertices.reserve(3 * data.vertices_top.size());
   for (size_t i = 0; i < data.vertices_top.size(); ++i) {
-    vertices.push_back({.position = data.vertices_top[i], .uv = data.uvs_top[i], .normal = data.normals_top[i]});
+    vertices.push_back(
+        {.position = data.vertices_top[i], .uv = data.uvs_top[i], .normal = data.normals_top[i]});
   }
   std::vector<uint32_t> indices = WholeTriangles(data.triangles_top);
   const std::vector<OpenEdge> edges = FindOpenEdges(indices);

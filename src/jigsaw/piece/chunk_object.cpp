@@ -16,7 +16,9 @@ constexpr float kLiftHeight = 0.25f;  // On top of a slab's thickness.
 constexpr float kMoveSeconds = 0.2f;
 constexpr float kPopupSeconds = 0.35f;
 
-PJigsawController& Board() { return *PJigsawController::Instance(); }
+PJigsawController& Board() {
+  return *PJigsawController::Instance();
+}
 
 }  // namespace
 
@@ -73,11 +75,17 @@ void ChunkObject::SetShadow(bool castShadow, bool receiveShadow) {
   m_MeshRenderer_Side->sortingOrder = receiveShadow ? BoardOrder::kRestingSides : BoardOrder::kLiftedSides;
 }
 
-void ChunkObject::SetAOEnable(bool isEnable) { aoRenderer->SetEnable(isEnable); }
+void ChunkObject::SetAOEnable(bool isEnable) {
+  aoRenderer->SetEnable(isEnable);
+}
 
-void ChunkObject::BuildOutline() { outlineObj->BuildOutline(Data(), GetMesh_Top()); }
+void ChunkObject::BuildOutline() {
+  outlineObj->BuildOutline(Data(), GetMesh_Top());
+}
 
-void ChunkObject::ShowOutline() { outlineObj->PlayShowAnim(); }
+void ChunkObject::ShowOutline() {
+  outlineObj->PlayShowAnim();
+}
 
 void ChunkObject::SetShown(bool shown) {
   m_IsShow = shown;
@@ -129,15 +137,21 @@ void ChunkObject::SetPosOnScreenPos(Vec2 screenPos) {
   if (!m_IsCompleted) SetWorldPosXY(Board().ScreenPosToWorldPos(screenPos));
 }
 
-Vec2 ChunkObject::GetCurrentPosOnScreen() const { return Board().WorldPosToScreenPos(transform()->position()); }
+Vec2 ChunkObject::GetCurrentPosOnScreen() const {
+  return Board().WorldPosToScreenPos(transform()->position());
+}
 
 bool ChunkObject::CheckCurrentPosCanComplete() const {
   return glm::distance(Vec2(transform()->localPosition()), Vec2(m_CompletedPosition_local)) < kSnapDistance;
 }
 
-void ChunkObject::CompleteChunk() { Board().CompleteChunk(this, true); }
+void ChunkObject::CompleteChunk() {
+  Board().CompleteChunk(this, true);
+}
 
-void ChunkObject::DiscardChunk() { Board().DiscardChunk(this); }
+void ChunkObject::DiscardChunk() {
+  Board().DiscardChunk(this);
+}
 
 void ChunkObject::SetOverlayRender(bool overlay) {
   if (overlay == m_IsRenderOverlay) return;

@@ -41,7 +41,9 @@ class ChunkObject : public Component, public IChunkObject {
   Mesh* GetMesh_Top() const { return m_MeshRenderer_Top->mesh; }
   Mesh* GetMesh_Side() const { return m_MeshRenderer_Side->mesh; }
 
-  void SetChunkObjectData(std::shared_ptr<const ChunkObjectData> data) { m_ChunkObjectData = std::move(data); }
+  void SetChunkObjectData(std::shared_ptr<const ChunkObjectData> data) {
+    m_ChunkObjectData = std::move(data);
+  }
   void ApplyData();
   void MarkCompletePos() { m_CompletedPosition_local = transform()->localPosition(); }
 

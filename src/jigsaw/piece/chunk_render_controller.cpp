@@ -58,7 +58,8 @@ void ChunkRenderController::InitChunks(const std::vector<Ref<ChunkObject>>& piec
   renderCam->backgroundColor = sideColor.WithAlpha(0);
 
   for (const ChunkObject* piece : pieces) {
-    auto* copy = renderChunkTemplate->InstantiateInactive(chunkHolder->sceneObject())->GetComponent<ChunkRenderObject>();
+    auto* copy = renderChunkTemplate->InstantiateInactive(chunkHolder->sceneObject())
+                     ->GetComponent<ChunkRenderObject>();
     copy->Create(*piece);
     copy->topObj->sharedMaterial = m_ChunkTopMat;
     copy->footObj->sharedMaterial = m_footMat;

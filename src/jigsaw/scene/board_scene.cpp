@@ -66,9 +66,11 @@ void AddCameraRig(SceneObject* stage) {
   rig->overlayCamera->GetComponent<Camera>()->clearFlags = Camera::ClearFlags::Nothing;
   rig->overlayCamera->Disable();
 
-  rig->glowOutlineCamera = AddCameraWith<PJigsawGlowOutlineCamera>(object, "glowOutlineCamera", Define::kGlowLayer);
+  rig->glowOutlineCamera =
+      AddCameraWith<PJigsawGlowOutlineCamera>(object, "glowOutlineCamera", Define::kGlowLayer);
   rig->glowOutlineCamera->iterateShader = Shader::Find("Jigsaw_poly/GlowIterate");
-  rig->areaMaskCamera = AddCameraWith<PJigsawAreaMaskCamera>(object, "areaMaskCamera", Define::kAreaMaskLayer);
+  rig->areaMaskCamera =
+      AddCameraWith<PJigsawAreaMaskCamera>(object, "areaMaskCamera", Define::kAreaMaskLayer);
   rig->areaMaskCamera->Disable(true);
   rig->aoCamera = AddCameraWith<PJigsawAOCamera>(object, "aoCamera", Define::kAOLayer);
 }
@@ -82,7 +84,9 @@ SceneObject* AddSheet(SceneObject* parent, std::string name, std::string_view sh
   return sheet->sceneObject();
 }
 
-Material* MaterialOf(const SceneObject* object) { return object->GetComponent<MeshRenderer>()->sharedMaterial; }
+Material* MaterialOf(const SceneObject* object) {
+  return object->GetComponent<MeshRenderer>()->sharedMaterial;
+}
 
 // Hollow, since the background covers the middle. Its uvs are its positions.
 Ref<Mesh> FrameMesh(Vec2 innerSize, Vec2 outerSize) {
@@ -105,7 +109,8 @@ void AddSheets(PJigsawController& board) {
   SceneObject* root = board.root->sceneObject();
   const Vec2 size = board.renderSize;
 
-  board.bgPicBottomObj = AddSheet(root, "bgPicBottomObj", "Jigsaw_poly/Backing", BoardOrder::kBacking, Vec2(1));
+  board.bgPicBottomObj =
+      AddSheet(root, "bgPicBottomObj", "Jigsaw_poly/Backing", BoardOrder::kBacking, Vec2(1));
   board.bgPicBottomObj->GetComponent<MeshRenderer>()->mesh = FrameMesh(size - 0.1f, size + 1.0f);
   Material* backing = MaterialOf(board.bgPicBottomObj);
   backing->SetVector("_HalfSize", Vec4(size / 2.0f, 0, 0));
@@ -120,7 +125,8 @@ void AddSheets(PJigsawController& board) {
   board.aoObj = AddSheet(root, "aoObj", "Jigsaw_poly/RestingShadow", BoardOrder::kRestingShadow, size + 0.6f);
   MaterialOf(board.aoObj)->SetColor("_Color", kShadowColor.WithAlpha(0.5f));
 
-  SceneObject* sweep = AddSheet(root, "flowLightRenderer", "Jigsaw_poly/FlowLight", BoardOrder::kLightSweep, size);
+  SceneObject* sweep =
+      AddSheet(root, "flowLightRenderer", "Jigsaw_poly/FlowLight", BoardOrder::kLightSweep, size);
   sweep->SetLayer(Layers::Named(Define::kDecorLayer));
   sweep->SetActive(false);
   board.flowLightRenderer = sweep->AddComponent<PJigsawFlowLight>();
@@ -178,7 +184,8 @@ void AddBoard(SceneObject* stage) {
   board->chunkAreaMaskHolder = Add<Transform>(root, "chunkAreaMaskHolder");
   board->chunkTemplate = &kChunk;
   board->chunkAreaMaskTemplate = &kChunkAreaMask;
-  board->finishRenderCamera = AddCameraWith<PJigsawFinishRenderCamera>(root, "finishRenderCamera", Define::kLayer);
+  board->finishRenderCamera =
+      AddCameraWith<PJigsawFinishRenderCamera>(root, "finishRenderCamera", Define::kLayer);
   board->finishRenderCamera->GetComponent<Camera>()->SetEnabled(false);
 
   board->lightObj = Add<PJigsawCustomLightDirection>(stage, "lightObj")->sceneObject();

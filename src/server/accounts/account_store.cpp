@@ -1,5 +1,7 @@
 #include "server/accounts/account_store.h"
 
+#include <filesystem>
+
 #include "engine/codec/aes.h"
 #include "engine/codec/digest.h"
 #include "engine/codec/hex.h"
@@ -16,14 +18,22 @@ constexpr char kUpsertRecord[] = R"(
   WHERE CASE ?6 WHEN 1 THEN excluded.rank >= rank WHEN 2 THEN excluded.rank <= rank ELSE 1 END)";
 
 // SQLite gives its journal the permissions that the database has when it is opened.
-const std::string& CreatePrivately(const std::string& file) {
-  if (!FileExists(file)) WriteFileSafely(file, {}, FileAccess::OwnerOnly);
-  return file;
+Database OpenPrivately(const std::string& file) {
+  if (FileExists(file)) {
+    // A damaged file is set aside. Each player's next sync brings their progress back.
+    Database::OpenOrReplace(file);
+    using std::filesystem::perms;
+    std::error_code ignored;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, ignored);
+  } else {
+    WriteFileSafely(file, {}, FileAccess::OwnerOnly);
+  }
+  return Database(file);
 }
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& file) : m_database(CreatePrivately(file)) {
+AccountStore::AccountStore(const std::string& file) : m_database(OpenPrivately(file)) {
   m_database.Run("PRAGMA synchronous = FULL");
   m_database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
     uuid TEXT PRIMARY KEY, login_type INTEGER NOT NULL, identity TEXT NOT NULL, device TEXT NOT NULL,

@@ -45,8 +45,8 @@ class Mosaic {
   std::optional<int> Across(const Edge& edge) const;
   bool Fits(int id, double radius);
 
-  // Divides regions among their stencils, of which the first that covers a spot takes it. All ids change, unless
-  // there is no stencil at all, which answers false.
+  // Divides regions among their stencils, of which the first that covers a spot takes it. All ids change,
+  // unless there is no stencil at all, which answers false.
   bool Carve(std::map<int, std::vector<Stencil>> stencils);
   // `into` must be a neighbour.
   void Merge(int id, int into);

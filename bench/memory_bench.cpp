@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/data/data_helper.h"
+#include "app/state/game_prefs.h"
+#include "net/catalogue/net_data_helper.h"
+#include "support/puzzle_player.h"
+#include "support/returning_player.h"
+#include "views/gallery/new_gallery_window.h"
+#include "views/level/jigsaw_ui_bridge.h"
+
+namespace hueloom::test {
+namespace {
+
+double ResidentMegabytes() {
+  long total = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// First launch, guided puzzle, finish, gallery, with every frame drawn.
+void WholeJourney(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver game({}, true);
+    for (const char* command : {"place all", "until Panel_SpecialJigsawFinishView", "tap continue_btn"})
+      game.Run(command);
+    ClaimReward();
+    for (int fling = 0; fling < 5; ++fling) game.Run("drag 324 900 324 300 0.2");
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(WholeJourney)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void OpenAndLeave(benchmark::State& state) {
+  const ReturningPlayer player;
+  const std::vector<std::string> pictures = *NetDataHelper::GetNetPictureList(0);
+  double afterFifth = 0;
+  int opened = 0;
+  for (auto _ : state) {
+    // Five in turn, so that the 5th and the 50th are the same puzzle.
+    JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLevelClick.Raise(
+        {DataHelper::GetGenericPicData(pictures.at(opened % 5)),
+         std::make_shared<SpecialJigsawGameCustomData>(NewGalleryWindow::m_instance)});
+    UntilPlayable();
+    Shot(TempDir() / "board.png");
+    Back();
+    UntilWindow("Panel_GameMainView");
+    RunSeconds(3);
+    if (++opened == 5) afterFifth = ResidentMegabytes();
+  }
+  state.counters["rss_growth_mb"] = ResidentMegabytes() - afterFifth;
+}
+BENCHMARK(OpenAndLeave)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hueloom::test
