@@ -95,6 +95,24 @@ TEST(Texts, ReadAsTheViewsAndServersExpect) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(ParseHelper, ALongDateKeepsItsTimeOfDay) {
+  const DateTime time(2024, 3, 7, 9, 5, 30);
+  EXPECT_EQ(ParseHelper::ParseLongDateTimeToString(time), "2024-3-7-9-5-30");
+  EXPECT_EQ(ParseHelper::ParseStringToLongDateTime("2024-3-7-9-5-30"), time);
+  EXPECT_EQ(ParseHelper::ParseStringToLongDateTime("2024-3-7", time), time);
+  EXPECT_EQ(ParseHelper::ParseStringToLongDateTime("2024-3-7-24-0-0", time), time);
+}
+
+TEST(ParseHelper, BrokenUtf8IsReplaced) {
+  EXPECT_EQ(ParseHelper::ParseBytesToString(Bytes{'a', 0xFF}), "a\uFFFD");
+}
+
+TEST(ZorvTools, ByteCountsTakeTheLargestUnit) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {1023, "1023 B"}, {1024, "1 KB"}, {1'234'567, "1.177 MB"}, {INT64_MAX, "8 EB"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(ZorvTools::GetBytesReadable(count), text);
+}
+
 TEST(ThornelTools, Geometry) {
   const auto square = [](float x) { return std::array<Vec2, 4>{{{x, 0}, {x, 1}, {x + 1, 1}, {x + 1, 0}}}; };
   EXPECT_TRUE(ThornelTools::IsVArrayContainedSmallTrans(square(0), square(1)));

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/render/material.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "framework/pool/collection_pool.h"
@@ -114,6 +115,13 @@ TEST_F(TextureHelperTest, ALargeReductionAveragesThinLines) {
       Painted(256, [](int x, int) { return Color32::From(x % 8 ? Color::Black() : Color::White()); });
   Texture2D* const small = TextureHelper::RenderTextureToTexture2D_UseSizeMip(lines, 16, 16);
   EXPECT_NEAR(small->GetPixel(8, 8).r, 255 / 8, 2);
+}
+
+TEST_F(TextureHelperTest, AMaterialIsDrawnIntoANewTexture) {
+  Material* const red = Material::Copy(*Material::Default());
+  red->SetColor("_Color", {1, 0, 0, 1});
+  EXPECT_EQ(TextureHelper::RenderToTexture2D(red, 4, 2)->GetPixel(3, 1), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(RenderTexture::Active(), nullptr);
 }
 
 TEST_F(TextureHelperTest, APatternIsBlendedIntoItsRectangleOnly) {

@@ -19,17 +19,6 @@ constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
     {"red", "#ff0000"},   {"white", "#ffffff"},  {"yellow", "#ffff00"},
 };
 
-std::optional<Color> ParseColor(std::string_view text) {
-  for (const auto& [name, hex] : kNamedColors) {
-    if (text == name) text = hex;
-  }
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  std::uint32_t rgba = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? Color::Hex(rgba) : Color::Hex(rgba >> 8, (rgba & 0xFF) / 255.0f);
-}
-
 std::optional<float> ParseSize(std::string_view text, float fontSize) {
   float size = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
@@ -68,7 +57,7 @@ class Parser {
     } else if (tag == "/size" && m_sizes.size() > 1) {
       m_sizes.pop_back();
     } else if (tag.starts_with("color=")) {
-      m_colors.push_back(ParseColor(tag.substr(6)));
+      m_colors.push_back(ParseHtmlColor(tag.substr(6)));
     } else if (tag.starts_with("size=")) {
       m_sizes.push_back(ParseSize(tag.substr(5), m_sizes.front()).value_or(m_sizes.back()));
     } else if (tag.starts_with("quad ")) {
@@ -101,6 +90,17 @@ class Parser {
 };
 
 }  // namespace
+
+std::optional<Color> ParseHtmlColor(std::string_view text) {
+  for (const auto& [name, hex] : kNamedColors) {
+    if (text == name) text = hex;
+  }
+  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+  std::uint32_t rgba = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) return std::nullopt;
+  return text.size() == 7 ? Color::Hex(rgba) : Color::Hex(rgba >> 8, (rgba & 0xFF) / 255.0f);
+}
 
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize, bool readTags) {
   return Parser(fontSize).Parse(text, readTags);

@@ -26,6 +26,9 @@ struct StyledCharacter {
   }
 };
 
+// "#rrggbb", "#rrggbbaa" or a name such as "red".
+std::optional<Color> ParseHtmlColor(std::string_view text);
+
 // Reads `<b>`, `<i>`, `<size=30>`, `<color=#rrggbb[aa]>`, `<color=name>` and
 // `<quad name=x size=40 width=1 />` (a size may be a percentage of `fontSize`). Anything else
 // between angle brackets is ordinary text, as is everything when `readTags` is off.

@@ -21,9 +21,7 @@ void LogTextItem::Init() {
 }
 
 void LogTextItem::RefreshData(int index, LogData logData) {
-  const int hourOfTwelve = (logData.dateTime.hour() + 11) % 12 + 1;
-  lb_log->SetText(
-      fmt::format("[{:02}:{}] {}", hourOfTwelve, logData.dateTime.ToString("mm:ss"), logData.text));
+  lb_log->SetText(fmt::format("[{}] {}", logData.dateTime.ToString("hh:mm:ss"), logData.text));
   lb_log->SetColor(TintOf(logData.type));
   m_index = index;
   m_logData = std::move(logData);

@@ -101,6 +101,8 @@ std::string FormatField(const DateTime& time, char letter, size_t length) {
       return padded(time.day(), 2);
     case 'H':
       return padded(time.hour(), 2);
+    case 'h':
+      return padded((time.hour() + 11) % 12 + 1, 2);
     case 'm':
       return padded(time.minute(), 2);
     case 's':

@@ -7,8 +7,26 @@
 #include "engine/codec/json_value.h"
 #include "engine/codec/number_text.h"
 #include "engine/core/log.h"
+#include "framework/util/encoding_util.h"
 
 namespace hueloom {
+namespace {
+
+// The first `fieldCount` of year, month, day, hour, minute and second.
+std::optional<DateTime> ReadDashedDate(std::string_view str, size_t fieldCount, std::string_view caller) {
+  std::vector<std::string_view> parts = ParseHelper::Split(str, '-');
+  if (parts.size() != fieldCount) return std::nullopt;
+  parts.resize(6);
+  const auto field = [&parts](size_t index) { return ParseHelper::TryParseInt(parts[index]); };
+  try {
+    return DateTime(field(0), field(1), field(2), field(3), field(4), field(5));
+  } catch (const std::out_of_range& error) {
+    Log::Error("{} => 无法解析, str = {}, error = {}", caller, str, error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 int ParseHelper::TryParseInt(std::string_view str, int defaultValue) {
   return ParseNumber<int>(str).value_or(defaultValue);
@@ -40,8 +58,12 @@ std::optional<Json> ParseHelper::TryParseStringToJsonData(std::string_view str) 
   return value;
 }
 
+std::string ParseHelper::TryParseJsonDataToString(const Json& json) {
+  return WriteJson(json);
+}
+
 std::string ParseHelper::ParseBytesToString(ByteView bytes) {
-  return ToText(bytes);
+  return EncodingUtil::UTF8().GetString(bytes);
 }
 
 std::string ParseHelper::ParseDicToUrlStr(const OrderedMap<std::string, std::string>& param) {
@@ -68,14 +90,15 @@ std::string ParseHelper::ParseDateTimeToString(DateTime dateTime) {
 }
 
 DateTime ParseHelper::ParseStringToDateTime(std::string_view str, DateTime defaultValue) {
-  const auto parts = Split(str, '-');
-  if (parts.size() != 3) return defaultValue;
-  try {
-    return DateTime(TryParseInt(parts[0]), TryParseInt(parts[1]), TryParseInt(parts[2]));
-  } catch (const std::out_of_range& error) {
-    Log::Error("ParseStringToDateTime => 无法解析, str = {}, error = {}", str, error.what());
-    return defaultValue;
-  }
+  return ReadDashedDate(str, 3, "ParseStringToDateTime").value_or(defaultValue);
+}
+
+std::string ParseHelper::ParseLongDateTimeToString(DateTime dateTime) {
+  return ParseDateTimeToString(dateTime) + dateTime.ToString("-H-m-s");
+}
+
+DateTime ParseHelper::ParseStringToLongDateTime(std::string_view str, DateTime defaultValue) {
+  return ReadDashedDate(str, 6, "ParseStringToLongDateTime").value_or(defaultValue);
 }
 
 std::string ParseHelper::GetDateTimeString(DateTime date, std::string_view format) {

@@ -25,6 +25,8 @@ struct ParseHelper {
 
   // Empty unless the text is a JSON object or array.
   static std::optional<Json> TryParseStringToJsonData(std::string_view str);
+  static std::string TryParseJsonDataToString(const Json& json);
+  // Invalid UTF-8 is replaced.
   static std::string ParseBytesToString(ByteView bytes);
 
   // "key=value&key=value" in the given order, with nothing escaped.
@@ -35,6 +37,9 @@ struct ParseHelper {
   // "2024-3-7": the form in which saves hold a day.
   static std::string ParseDateTimeToString(DateTime dateTime);
   static DateTime ParseStringToDateTime(std::string_view str, DateTime defaultValue = {});
+  // "2024-3-7-9-5-30"
+  static std::string ParseLongDateTimeToString(DateTime dateTime);
+  static DateTime ParseStringToLongDateTime(std::string_view str, DateTime defaultValue = {});
   // A rejected pattern is logged and gives the current time in the default form.
   static std::string GetDateTimeString(DateTime date, std::string_view format);
 

@@ -40,6 +40,27 @@ Texture2D* TextureHelper::CreateFrom(Texture* src, int newTexWidth, int newTexHe
   return copy;
 }
 
+void TextureHelper::RenderToTexture2D(Material* mat, Texture2D* dest, bool apply) {
+  if (!mat || !dest) return;
+  const TemporaryTexture target(dest->width(), dest->height());
+  const ActiveTargetScope scope(target.get());
+  Graphics::Clear(Color::Clear());
+  Graphics::DrawQuad(mat, 0);
+  LoadFromRT(dest, target.get(), apply);
+}
+
+Texture2D* TextureHelper::RenderToTexture2D(Material* mat, int width, int height) {
+  Texture2D* const result = mat ? Texture2D::Create(width, height) : nullptr;
+  RenderToTexture2D(mat, result);
+  return result;
+}
+
+Texture2D* TextureHelper::RenderTextureToTexture2D(Texture* srcTex, int destWidth, int destHeight) {
+  Texture2D* const result = srcTex ? Texture2D::Create(destWidth, destHeight) : nullptr;
+  GPUCopy(srcTex, result, false);
+  return result;
+}
+
 Texture2D* TextureHelper::RenderTextureToTexture2D_UseSizeMip(Texture* srcTex, int destWidth,
                                                               int destHeight) {
   if (!srcTex) return nullptr;

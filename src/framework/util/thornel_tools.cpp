@@ -1,5 +1,10 @@
 #include "framework/util/thornel_tools.h"
 
+#include "engine/codec/utf8.h"
+#include "engine/input/screen.h"
+#include "engine/text/font.h"
+#include "engine/text/rich_text.h"
+#include "framework/util/game_util.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/util/parse_helper.h"
 
@@ -62,6 +67,25 @@ void ThornelTools::FillInCanvasTop(RectTransform* t, float top) {
   if (!t) return;
   t->Stretch();
   t->SetOffsetMax({0, -top});
+}
+
+Vec3 ThornelTools::GetScreenCenterWorldPos() {
+  return GameUtil::TransformScreenPos_To_UIWorldPos(Vec2(Screen::size()) / 2.0f);
+}
+
+float ThornelTools::GetStringHorizontal(std::string_view str, Font* font, float fontSize) {
+  if (!font) return 0;
+  float ems = 0;
+  for (const char32_t character : Utf8ToUtf32(str)) ems += font->GlyphFor(character).advance;
+  return ems * fontSize;
+}
+
+Color ThornelTools::GetColorByStr(std::string_view str) {
+  return ParseHtmlColor(str).value_or(Color::White());
+}
+
+Color ThornelTools::StringToColor(std::string_view str) {
+  return ParseHtmlColor(str).value_or(Color::Black());
 }
 
 }  // namespace hueloom

@@ -13,6 +13,7 @@
 
 namespace hueloom {
 
+class Font;
 class RectTransform;
 
 enum class BrushplayCurrency { Hint, Bucket, Token, Achievement, AchievementProgress };
@@ -35,6 +36,13 @@ struct ThornelTools {
   static bool IsTransContainedSmallTrans(const RectTransform* bigRect, const RectTransform* smallTrans);
   // Stretches `t` over its parent, less `top` units at the top.
   static void FillInCanvasTop(RectTransform* t, float top);
+  static Vec3 GetScreenCenterWorldPos();
+  // The width of `str` on one line, without kerning; 0 for no font.
+  static float GetStringHorizontal(std::string_view str, Font* font, float fontSize);
+
+  // A colour as rich text names it. The first is white, and the second black, for any other text.
+  static Color GetColorByStr(std::string_view str);
+  static Color StringToColor(std::string_view str);
 
   // T must be listed with BOOST_DESCRIBE_ENUM, in ascending order.
   template <class T, class Callee>

@@ -1,5 +1,7 @@
 #include "framework/util/zorv_tools.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -36,6 +38,14 @@ bool ZorvTools::IsValidJsonString(std::string_view strInput) {
 
 std::string ZorvTools::MD5Counter(ByteView buffer) {
   return buffer.empty() ? std::string() : Md5Hex(buffer);
+}
+
+std::string ZorvTools::GetBytesReadable(int64_t count) {
+  constexpr const char* kUnits[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB"};
+  auto value = static_cast<double>(count);
+  size_t unit = 0;
+  for (; value >= 1024; value /= 1024) ++unit;
+  return fmt::format("{} {}", std::round(value * 1000) / 1000, kUnits[unit]);
 }
 
 }  // namespace hueloom

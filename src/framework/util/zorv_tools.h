@@ -20,6 +20,14 @@ struct ZorvTools {
   static bool IsValidJsonString(std::string_view strInput);
   // 32 lower-case hexadecimal digits; empty for no bytes.
   static std::string MD5Counter(ByteView buffer);
+  // "512 B", "1.5 KB", with up to three decimals.
+  static std::string GetBytesReadable(int64_t count);
+
+  // False for a class derived from T.
+  template <class T, class Base>
+  static bool IsSameType(const Base* obj) {
+    return obj && typeid(*obj) == typeid(T);
+  }
 };
 
 }  // namespace hueloom

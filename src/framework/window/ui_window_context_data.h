@@ -58,4 +58,7 @@ class UIWindowContextData {
   OrderedMap<std::string, Action> m_dicActions;
 };
 
+// The same record, for anything that is no window.
+using BaseContextData = UIWindowContextData;
+
 }  // namespace hueloom

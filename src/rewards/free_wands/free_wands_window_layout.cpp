@@ -9,7 +9,7 @@ namespace {
 
 using namespace kit;
 
-const UIResPathAttribute<FreeWandsWindow> kFreeWandsWindow("UI/Prefabs/Rewards/FreeWandsWindow");
+const UIResPathAttribute<FreeWandsWindow> kFreeWandsWindow("UI/Prefabs/Store/StoreWindow");
 
 // The ground of one of the item's faces. Its pill only looks like a button: the whole item is one.
 Node Face(Color ground, Color pill, std::string_view icon, std::string_view key, Color ink = theme::kCard) {

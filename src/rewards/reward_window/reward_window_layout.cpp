@@ -8,7 +8,7 @@ namespace {
 
 using namespace kit;
 
-const UIResPathAttribute<RewardWindow> kRewardWindow("UI/Prefabs/Rewards/RewardWindow");
+const UIResPathAttribute<RewardWindow> kRewardWindow("UI/Prefabs/Store/RewardWindow");
 
 // Only the face fades, so that the glowing wand is seen all the way to the counter.
 Node RewardItem(RewardItemType type, const char* name, std::string_view sprite) {

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kIntervalKey = "closeViewInterval";
 constexpr const char* kActionKey = "actionOnClose";
 
-const UIResPathAttribute<Panel_BackToGameLoading> kWindow("UI/Prefabs/Common/Panel_BackToGameLoading");
+const UIResPathAttribute<Panel_BackToGameLoading> kWindow("UI/Prefabs/Panel_loading/Panel_BackToGameLoading");
 
 }  // namespace
 

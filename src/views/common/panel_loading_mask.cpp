@@ -6,7 +6,7 @@
 namespace hueloom {
 namespace {
 
-const UIResPathAttribute<Panel_LoadingMask> kWindow("UI/Prefabs/Common/Panel_LoadingMask");
+const UIResPathAttribute<Panel_LoadingMask> kWindow("UI/Prefabs/LoadingView/Panel_LoadingMask");
 
 Routine After(float seconds, Action action) {
   co_await Seconds(seconds);

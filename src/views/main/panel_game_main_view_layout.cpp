@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kMenuHeight = 176;
 
-const UIResPathAttribute<Panel_GameMainView> kWindow("UI/Prefabs/Main/Panel_GameMainView");
+const UIResPathAttribute<Panel_GameMainView> kWindow("UI/Prefabs/MainView/Panel_GameMainView");
 
 }  // namespace
 

@@ -27,7 +27,7 @@ const Setting kSettings[] = {
     {"longPressItem", UserSwitch::kLongPress},
 };
 
-const UIResPathAttribute<Panel_SimpleSettingView> kWindow("UI/Prefabs/Setting/Panel_SimpleSettingView");
+const UIResPathAttribute<Panel_SimpleSettingView> kWindow("UI/Prefabs/SettingView/Panel_SimpleSettingView");
 
 Node SwitchLook(Color color, Anchor knobSide) {
   return Box(color, kFullyRound).Add({Circle(theme::kCard, 52).At(knobSide, 6)});

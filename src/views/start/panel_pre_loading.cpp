@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kWaitingAnimation = "XH";
 
-const UIResPathAttribute<Panel_PreLoading> kWindow("UI/Prefabs/Common/Panel_PreLoading");
+const UIResPathAttribute<Panel_PreLoading> kWindow("UI/Prefabs/LoadingView/Panel_PreLoading");
 
 // Three shards of the game's mark, hopping one after another.
 SkeletonData MakeWaitingRig() {
