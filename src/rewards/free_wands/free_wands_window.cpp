@@ -75,6 +75,14 @@ void FreeWandsWindow::OnBeforeHide(const UIWindowContextData&) {
   GameResponse::Data::onShowProxyChanged.Remove(this);
 }
 
+void FreeWandsWindow::EnterAnimation(const UIWindowContextData&, Action onComplete) {
+  UITweenHelper::ScreenRightToCenter(panel, m_BgMaskObj, std::move(onComplete));
+}
+
+void FreeWandsWindow::ExitAnimation(const UIWindowContextData&, Action onComplete) {
+  UITweenHelper::ScreenCenterToRight(panel, m_BgMaskObj, std::move(onComplete));
+}
+
 void FreeWandsWindow::OnClickItem() {
   if (UserPropDataProxy::Current()->GetFreeWand()) {
     Report(ShopAction::clk_wand, openSource, ShopObject::free, 1);

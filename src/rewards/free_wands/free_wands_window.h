@@ -24,6 +24,8 @@ class FreeWandsWindow : public PopupWindow {
   void OnBeforeShow(const UIWindowContextData& showData) override;
   void OnAfterShow(const UIWindowContextData& showData) override;
   void OnBeforeHide(const UIWindowContextData& hideData) override;
+  void EnterAnimation(const UIWindowContextData& showData, Action onComplete) override;
+  void ExitAnimation(const UIWindowContextData& hideData, Action onComplete) override;
 
   void OnClickItem();
   void OnShowProxyChanged();
