@@ -19,12 +19,12 @@ Node Tool(std::string_view label) {
 }  // namespace
 
 void Panel_Test::BuildLayout(RectTransform* root) {
-  Node tools = Row({
+  Node tools = Column({
       Tool("Finish").As("finishTestBtn", finishTestBtn),
       Tool("Playback").As("playbackBtn", playbackBtn),
       Tool("AO").As("btn_AO", btn_AO),
   });
-  tools.At(Anchor::UpperCenter, 0, theme::kTopBarHeight).As("toolsInGameView", toolsInGameView);
+  tools.At(Anchor::UpperLeft, 30, 760).As("toolsInGameView", toolsInGameView);
   Root(root->sceneObject()).Add({SafeArea({tools})});
 }
 
