@@ -45,6 +45,7 @@ class Monkey {
     for (int attempt = 0; attempt < 60; ++attempt) {
       RunSeconds(2);
       if (ShownWindows() == std::vector{kMainView}) return true;
+      if (FindNode("hideNumberGuide")) Tap(WindowRect(FindNode("showNumberItem")).center());
       const auto exit =
           std::ranges::find_if(kExits, [](const char* name) { return FindNode(name) != nullptr; });
       if (attempt % 2 == 0 || exit == std::end(kExits)) {
