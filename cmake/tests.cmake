@@ -14,7 +14,7 @@ target_include_directories(hueloom_support PUBLIC tests)
 target_link_libraries(hueloom_support PUBLIC hueloom_options ext::http_server gmock gtest)
 target_precompile_headers(hueloom_support REUSE_FROM hueloom_test_precompiled)
 
-add_library(hueloom_test_main OBJECT tests/support/runner/main.cpp)
+add_library(hueloom_test_main OBJECT tests/support/runner/main.cpp ${HUELOOM_PROGRAM_SOURCES})
 target_include_directories(hueloom_test_main PRIVATE tests)
 target_link_libraries(hueloom_test_main PRIVATE hueloom_options)
 

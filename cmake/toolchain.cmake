@@ -26,4 +26,5 @@ target_compile_options(hueloom_options INTERFACE
 if(HUELOOM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  set(HUELOOM_PROGRAM_SOURCES ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
 endif()
