@@ -8,6 +8,7 @@
 #include "support/returning_player.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/new_gallery_window.h"
+#include "views/main/panel_game_main_view.h"
 
 namespace hueloom::test {
 namespace {
@@ -112,6 +113,23 @@ TEST(GalleryJourney, ClassesChangeByTapAndBySwipeAndKeepTheirPlace) {
   Swipe(400);
   EXPECT_TRUE(IsHighlighted(0));
   EXPECT_EQ(ShownPictures(), whereWeLeft);
+}
+
+TEST(GalleryJourney, ASlideBetweenThePanelsTakesNoTaps) {
+  ReturningPlayer player;
+  const Vec2 home = WindowRect(FindNode("menu_gallery")).center();
+  Tap(WindowRect(FindNode("menu_mine")).center());
+  ASSERT_TRUE(Panel_GameMainView::isTweeningPanel);
+  Tap(home);
+  RunSeconds(1);
+  EXPECT_EQ(Panel_GameMainView::instance->GetCurSelectingPanelType(), GameMainPanelType::Mine);
+
+  Tap(home);
+  Tap({100, 350});
+  RunSeconds(1);
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"Panel_GameMainView"});
+  Tap({100, 350});
+  EXPECT_TRUE(IsWindowShown("Panel_SpecialJigsawGameLoading"));
 }
 
 TEST(GalleryJourney, ADownloadedPuzzleIsPlayedAndItsCellShowsTheProgress) {

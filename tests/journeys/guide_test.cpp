@@ -1,5 +1,6 @@
 #include "app/data/data_helper.h"
 #include "engine/assets/assets.h"
+#include "engine/input/screen.h"
 #include "engine/storage/files.h"
 #include "engine/ui/raw_image.h"
 #include "journeys/play_journey.h"
@@ -53,9 +54,15 @@ TEST(Guide, TheFirstStepAllowsNothingButItsPiece) {
   EXPECT_TRUE(FindNode("blockItem/icon"));
 }
 
-TEST(Guide, FollowingTheHandPlacesThePiece) {
+// Also in a window that was resized after the guide had begun.
+class GuideHand : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(GuideHand, FollowingItPlacesThePiece) {
   PlayJourney game;
   UntilPlayable();
+  Screen::SetSize(GetParam());
+  RunFrames(3);
+  EXPECT_NEAR(WindowRect(FindNode("blockItem")).yMax(), GetParam().y, 1);
   const int pieces = RemainingPieces();
   Press(WindowRect(FindNode("blockItem")).center());
   for (int frame = 0; frame < 40; ++frame)
@@ -63,6 +70,8 @@ TEST(Guide, FollowingTheHandPlacesThePiece) {
   Release();
   EXPECT_EQ(RemainingPieces(), pieces - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideHand, testing::Values(Vec2i(648, 1152), Vec2i(460, 1100)));
 
 TEST(Guide, TheLaterStepsPassByThemselvesAndByATouch) {
   ScriptedNative native;
@@ -100,9 +109,10 @@ TEST(Guide, TheNumbersGuideTakesTwoTapsAndComesOnce) {
   SkipGuide();
   TapPicture("jig_moon_whale");
   ASSERT_TRUE(RunUntil([] { return FindNode("hideNumberGuide/fingerRect"); }));
-  const Rect switchPlace = WindowRect(FindNode("showNumberItem"));
   EXPECT_EQ(TextOf("hideNumberGuide/tip"), "Click to hide the numbers on the puzzle pieces.");
   Back();
+  Screen::SetSize({460, 1100});
+  RunFrames(2);
   TapNode("showNumberItem");
   RunSeconds(1.5);
   EXPECT_FALSE(UIConfigHelper::GetShowNumberSwitch());
@@ -110,9 +120,10 @@ TEST(Guide, TheNumbersGuideTakesTwoTapsAndComesOnce) {
   TapNode("showNumberItem");
   RunSeconds(1.5);
   EXPECT_TRUE(UIConfigHelper::GetShowNumberSwitch());
-  EXPECT_LT(
-      glm::distance(WindowRect(FindNode("rect_topPanel/showNumberItem")).center(), switchPlace.center()),
-      0.5);
+  EXPECT_NEAR(WindowRect(FindNode("rect_topPanel/showNumberItem")).center().y,
+              WindowRect(FindNode("btn_Setting")).center().y, 0.5)
+      << "the switch is back in its bar, though the window was resized";
+  Screen::SetSize({648, 1152});
 
   Back();
   UntilGallery();

@@ -2,6 +2,7 @@
 
 #include "app/data/data_helper.h"
 #include "app/storage/path_define.h"
+#include "engine/assets/assets.h"
 #include "engine/core/install.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
@@ -10,7 +11,7 @@
 #include "server/server.h"
 #include "support/error_capture.h"
 #include "support/stub_server.h"
-#include "views/level/jigsaw_ui_bridge.h"
+#include "views/strip/special_darg_scoll_ctrl.h"
 
 namespace hueloom::test {
 namespace {
@@ -81,6 +82,48 @@ TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {
   EXPECT_TRUE(FindNode("save_btn") && !FindNode("color_btn"));
   Tap({20, 20});
   EXPECT_FALSE(IsWindowShown(kDetailView));
+}
+
+TEST(LevelFlow, AFinishedPictureThatCannotBeMadeAgainSaysSoAndCloses) {
+  const std::string picture = "jig_Wc4WIr5h5k";
+  const std::filesystem::path assets = TempDir() / "assets";
+  std::filesystem::copy(Assets::root(), assets, std::filesystem::copy_options::recursive);
+  Assets::SetRoot(assets);
+  ErrorCapture errors;
+  Driver game({.offline = true});
+  game.Run("place all");
+  UntilWindow(kFinishView);
+  TapNode("continue_btn");
+  UntilGallery();
+
+  ASSERT_TRUE(std::filesystem::remove(PathDefine::GetPicTexturePath(picture, PicTextureType::Paint_High)));
+  ASSERT_TRUE(std::filesystem::remove(assets / "JigsawDatas" / (picture + ".jpic")));
+  TapPicture(picture);
+  UntilWindow("Panel_MessageBox");
+  EXPECT_EQ(TextOf("lb_title"), "Download failed");
+  TapNode("btn1_ok");
+  RunSeconds(1);
+  EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+  errors.Take();
+}
+
+TEST(LevelFlow, ALongPressOnASlotBringsItsPieceIntoTheStrip) {
+  const std::string settings = TempDir() / "settings.json";
+  WriteFileSafely(settings, AsBytes(R"({"server":{"remoteConfig":{"test_func_long_press_piece":"B"}}})"));
+  PlayJourney game({.settingsFile = settings});
+  SkipGuide();
+  TapPicture(kWhale);
+  UntilPlayable();
+  SpecialDargScollCtrl& strip = *SpecialDargScollCtrl::Instance();
+  const int piece = strip.GetItemByIndex(16)->GetId();
+  RevealSlot(piece);
+  RevealCell(NextPiece());
+  RunSeconds(1);
+
+  Press(SlotOf(piece));
+  RunSeconds(2);
+  Release();
+  EXPECT_EQ(strip.GetCenterItemIndex(), 16);
 }
 
 TEST(LevelFlow, TheHardestPuzzleCanBePlayedToTheEnd) {

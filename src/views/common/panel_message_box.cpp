@@ -101,9 +101,13 @@ void Panel_MessageBox::ExitAnimation(const UIWindowContextData&, Action onComple
   UITweenHelper::PopupClose(content, m_BgMaskObj, std::move(onComplete));
 }
 
-void Panel_MessageBox::Answer(CloseType closeType, Action callback) {
+void Panel_MessageBox::CloseSelf(CloseType closeType) {
   m_CloseType = closeType;
   if (m_request.autoCloseWhenClickButton) Hide();
+}
+
+void Panel_MessageBox::Answer(CloseType closeType, Action callback) {
+  CloseSelf(closeType);
   if (callback) callback();
 }
 

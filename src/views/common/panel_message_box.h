@@ -11,8 +11,12 @@ class Panel_MessageBox : public BaseWindow, public IWindowAnimation {
  public:
   static constexpr const char* kContentKey = "contentData";
 
- private:
   enum class CloseType { None, OK, No };
+
+  // As a click would, but only the deferred callback runs.
+  void CloseSelf(CloseType closeType);
+
+ private:
 
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override;

@@ -23,6 +23,7 @@ struct GalleryListItemData {
   using ClickHandle = std::function<void(const std::shared_ptr<IPicData>& picData, int dataIndex)>;
 
   std::string GetPicName() const { return picData ? picData->GetPicNameID() : std::string(); }
+  bool IsLevel(const std::string& id) const { return picData && picData->GetPicNameID() == id; }
   bool IsBuiltIn() const { return picData && picData->GetIsLocal(); }
 
   // Null for a placeholder.

@@ -63,6 +63,10 @@ GalleryMainListItem* GalleryMainListItem::FindShown(const ScrollView& grid, cons
   return nullptr;
 }
 
+void GalleryMainListItem::ReleasePic() { pictureComp->ReleaseTexture(false); }
+
+bool GalleryMainListItem::HasFinish(const MyPJigsawPicture* myJigsaw) { return myJigsaw && myJigsaw->isFinished; }
+
 void GalleryMainListItem::OnInit() {
   ScrollViewItem::OnInit();
   totalBtn->onClick.Add(this, &GalleryMainListItem::OnBtnClick);
@@ -82,7 +86,7 @@ void GalleryMainListItem::OnRefreshData(int, const std::any& data) {
 
 void GalleryMainListItem::OnRecycle() {
   itemData.reset();
-  pictureComp->ReleaseTexture(false);
+  ReleasePic();
 }
 
 void GalleryMainListItem::UpdateShowCheckerData() {
@@ -94,11 +98,11 @@ void GalleryMainListItem::UpdateShowCheckerData() {
 
 void GalleryMainListItem::RefreshUI() {
   scaleRoot->sceneObject()->SetActive(itemData.has_value());
-  if (!itemData) return pictureComp->ReleaseTexture(false);
+  if (!itemData) return ReleasePic();
 
   const std::string picName = itemData->GetPicName();
   const std::shared_ptr<MyPJigsawPicture> myJigsaw = DataHelper::GetMyPic(picName);
-  pictureComp->LoadPicture(picName, itemData->IsBuiltIn(), myJigsaw && myJigsaw->isFinished);
+  pictureComp->LoadPicture(picName, itemData->IsBuiltIn(), HasFinish(myJigsaw.get()));
   picTagComp->SetStatus(itemData->picData, myJigsaw.get());
 }
 

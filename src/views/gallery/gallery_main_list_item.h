@@ -12,6 +12,7 @@ namespace hueloom {
 class BasePictureComp;
 class GalleryPicTagComp;
 class StatisticsImageShowChecker_New;
+struct MyPJigsawPicture;
 
 // The cell of a picture in the gallery and in the player's works: its thumbnail and its tags.
 class GalleryMainListItem : public ScrollViewItem {
@@ -28,6 +29,8 @@ class GalleryMainListItem : public ScrollViewItem {
 
   // Empty for a placeholder.
   std::string GetPictureName() const { return itemData ? itemData->GetPicName() : std::string(); }
+  void ReleasePic();
+  static bool HasFinish(const MyPJigsawPicture* myJigsaw);
 
  private:
   void OnInit() override;

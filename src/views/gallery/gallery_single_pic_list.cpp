@@ -82,6 +82,36 @@ GalleryMainListItem* GallerySinglePicList::FindShownListItem(const std::string& 
   return GalleryMainListItem::FindShown(*myScrollView, picName);
 }
 
+std::string GallerySinglePicList::GetNormalPicNameByIndex(int index) const {
+  int counted = 0;
+  for (ScrollViewItem* item = myScrollView->FirstItem(); item; item = item->nextItem()) {
+    const auto* const cell = dynamic_cast<GalleryMainListItem*>(item);
+    if (cell && ++counted == index) return cell->GetPictureName();
+  }
+  return {};
+}
+
+void GallerySinglePicList::MoveToListItem(const std::string& picName) {
+  for (int i = 0; i < myScrollView->DataCount(); ++i) {
+    const GalleryListItemData* const picture = PictureAt(i);
+    if (!picture || !picture->IsLevel(picName)) continue;
+    myScrollView->StopMovement();
+    return myScrollView->MoveToItem(i);
+  }
+}
+
+void GallerySinglePicList::RefrehsVisible() { myScrollView->RefreshItem(); }
+
+bool GallerySinglePicList::DataIsLoading() const { return NetDataHelper::IsNetPictureListLoading(classId()); }
+
+void GallerySinglePicList::SetPullRefreshEnable(bool enable) { pullRefresh->SetEnabled(enable); }
+
+void GallerySinglePicList::StartOrStopPreloadIcon(bool start) {
+  canPreloadIcon = start;
+  stopTime = 0;
+  isNewScroll = true;
+}
+
 void GallerySinglePicList::OnInit() {
   PageViewItem::OnInit();
   myScrollView->Init();
@@ -103,7 +133,7 @@ void GallerySinglePicList::OnInit() {
         if (isShowingClass() && args.picClassId == classId()) RefreshSubList();
       });
   const auto refreshCells = [this] {
-    if (isShowingClass()) myScrollView->RefreshItem();
+    if (isShowingClass()) RefrehsVisible();
   };
   GameResponse::Data::onMyPictureSyncFinish.Add(this, refreshCells);
   GameResponse::Data::onPicDataRecovered.Add(this, refreshCells);
@@ -127,9 +157,11 @@ void GallerySinglePicList::OnRefresh() {
 void GallerySinglePicList::OnRecycle() {
   myScrollView->Clear();
   m_picClass.reset();
+  StartOrStopPreloadIcon(false);
 }
 
 void GallerySinglePicList::Update() {
+  if (!canPreloadIcon) return;
   if (std::abs(myScrollView->velocity().y) > kCalmSpeed) {
     isNewScroll = true;
     stopTime = 0;
@@ -158,7 +190,7 @@ std::vector<std::shared_ptr<IPicData>> GallerySinglePicList::GetData() const {
 }
 
 void GallerySinglePicList::CheckToLoadTopData() {
-  if (!NetDataHelper::IsNeedRequestData(classId()) || NetDataHelper::IsNetPictureListLoading(classId()))
+  if (!NetDataHelper::IsNeedRequestData(classId()) || DataIsLoading())
     return;
   // A failure leaves the pictures as they are, but there is nothing to wait for any more.
   const auto onFinish = [this](GalleryNetConfigLoadResponseType result, int loadedClassId) {
@@ -174,7 +206,7 @@ void GallerySinglePicList::RefreshSubList() {
   GalleryMainListItem::FitGrid(*myScrollView);
   const std::vector<std::shared_ptr<IPicData>> pictures = GetData();
   CheckToLoadTopData();
-  const bool isLoading = NetDataHelper::IsNetPictureListLoading(classId());
+  const bool isLoading = DataIsLoading();
   const bool isEnd = NetDataHelper::IsNetPictureListEnd(classId());
   const bool isLoadingTop = isLoading && NetDataHelper::IsNeedRequestData(classId());
 
@@ -192,11 +224,10 @@ void GallerySinglePicList::RefreshSubList() {
     offset = listLastPos[classId()].contentPos.y;
   }
 
-  pullRefresh->SetEnabled(!isLoading && !isEnd);
+  SetPullRefreshEnable(!isLoading && !isEnd);
   myScrollView->SetContentAnchoredPosition({0, offset});
   myScrollView->Refresh(true);
-  stopTime = 0;
-  isNewScroll = true;
+  StartOrStopPreloadIcon(true);
 }
 
 void GallerySinglePicList::AddPictures(const std::vector<std::shared_ptr<IPicData>>& pictures) {
@@ -213,7 +244,7 @@ void GallerySinglePicList::AddPictures(const std::vector<std::shared_ptr<IPicDat
 
 void GallerySinglePicList::DoPullUpLoad() {
   if (className().empty()) return;
-  if (NetDataHelper::IsNetPictureListLoading(classId()) || NetDataHelper::IsNetPictureListEnd(classId()))
+  if (DataIsLoading() || NetDataHelper::IsNetPictureListEnd(classId()))
     return;
 
   const int count = myScrollView->DataCount();
@@ -222,7 +253,7 @@ void GallerySinglePicList::DoPullUpLoad() {
   const auto onFinish = [this](GalleryNetConfigLoadResponseType result, int loadedClassId) {
     if (result == GalleryNetConfigLoadResponseType::Success || loadedClassId != classId()) return;
     if (EndsInLoadingRow()) myScrollView->DeleteData(myScrollView->DataCount() - 1);
-    pullRefresh->SetEnabled(true);
+    SetPullRefreshEnable(true);
   };
   NetConfigDataLoadHelper::LoadGalleryPictureListByScrollUp(classId(), className(), Bind(this, onFinish));
 }
@@ -232,15 +263,17 @@ bool GallerySinglePicList::EndsInLoadingRow() const {
   return last && last->GetTemplateName() == kLoadingRow;
 }
 
+const GalleryListItemData* GallerySinglePicList::PictureAt(int index) const {
+  return std::any_cast<GalleryListItemData>(&myScrollView->GetDataByIndex(index)->GetData());
+}
+
 void GallerySinglePicList::PreloadIcons() const {
   const ScrollViewItem* const lastShown = myScrollView->LastItem();
   if (!lastShown) return;
   std::vector<std::string> names;
   for (int i = lastShown->dataIndex() + 1; i < myScrollView->DataCount() && names.size() < kPreloadCount;
        ++i) {
-    const auto* const picture =
-        std::any_cast<GalleryListItemData>(&myScrollView->GetDataByIndex(i)->GetData());
-    if (picture) names.push_back(picture->GetPicName());
+    if (const GalleryListItemData* picture = PictureAt(i)) names.push_back(picture->GetPicName());
   }
   GameAssetBackgroundLoader::Instance()->TryToLoadImageIcons(names, true);
 }

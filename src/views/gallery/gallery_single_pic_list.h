@@ -29,6 +29,16 @@ class GallerySinglePicList : public PageViewItem {
   // Only for the page in view, and not while it already scrolls by itself.
   void ScrollToTop(Action onFinish = {});
   GalleryMainListItem* FindShownListItem(const std::string& picName) const;
+  // Counts the shown picture cells from 1. Empty beyond them, and for a placeholder.
+  std::string GetNormalPicNameByIndex(int index) const;
+  // Jumps to that picture, if the grid has it.
+  void MoveToListItem(const std::string& picName);
+  void RefrehsVisible();
+
+  bool DataIsLoading() const;
+  // Both last until the next rebuild.
+  void SetPullRefreshEnable(bool enable);
+  void StartOrStopPreloadIcon(bool start);
 
  private:
   struct LastScrollViewPosData {
@@ -48,6 +58,7 @@ class GallerySinglePicList : public PageViewItem {
   void AddPictures(const std::vector<std::shared_ptr<IPicData>>& pictures);
   void DoPullUpLoad();
   bool EndsInLoadingRow() const;
+  const GalleryListItemData* PictureAt(int index) const;
   void PreloadIcons() const;
   void OnItemClick(const std::shared_ptr<IPicData>& picData, int dataIndex) const;
 
@@ -56,6 +67,7 @@ class GallerySinglePicList : public PageViewItem {
   Ref<GalleryScrollView> myScrollView;
   Ref<PullRefresh> pullRefresh;
   std::optional<PictureClass> m_picClass;
+  bool canPreloadIcon = false;
   // How long the grid has been nearly still, and whether this lull's thumbnails are yet to be asked for.
   float stopTime = 0;
   bool isNewScroll = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/util/game_util.h"
+#include "widgets/list/gallery_scroll_view.h"
 
 namespace hueloom {
 
@@ -15,6 +16,13 @@ struct ListSizeHelper {
   struct Gallery {
     static constexpr float orgin_Insert_Tip_Height = 100;
     static constexpr float origin_EndTip_Height = 150;
+
+    // A row that fills the list's view, or the canvas without a list.
+    static Vec2 Get_Real_GalleryFullLoading_Size(const GalleryScrollView* list) {
+      const float height = list ? list->viewRect()->size().y - list->paddingTop() - list->paddingBottom()
+                                : GameUtil::GetUICanvasSize().y;
+      return {Get_Real_OneRawItem_Width(), height};
+    }
   };
 
   static float GetCanvasRatio() { return GameUtil::GetCanvasRatio().x; }

@@ -55,6 +55,12 @@ void MyNavigationBar::SelectStr(int id, bool immediately) {
     SelectIndex(static_cast<int>(found - m_picClassList.begin()), immediately);
 }
 
+void MyNavigationBar::ResetContent() {
+  KillMoveTweener();
+  m_scrollRect->StopMovement();
+  m_scrollRect->SetHorizontalNormalizedPosition(0);
+}
+
 void MyNavigationBar::SelectIndex(int index, bool immediately) {
   for (int i = 0; i < std::ssize(m_navigationBarItemPool); ++i)
     m_navigationBarItemPool[i]->SetState(i == index);
@@ -62,7 +68,7 @@ void MyNavigationBar::SelectIndex(int index, bool immediately) {
 }
 
 void MyNavigationBar::MoveToIndex(int index, bool immediately) {
-  m_tweener.Kill();
+  KillMoveTweener();
   m_scrollRect->StopMovement();
 
   const float width = m_scrollRect->viewRect()->size().x;

@@ -20,6 +20,9 @@ class MyNavigationBar : public Component {
   void SetData(const std::vector<PictureClass>& classes, int index);
   // Highlights the class and brings it as near the middle as the strip allows. Nothing for an unknown id.
   void SelectStr(int id, bool immediately);
+  void KillMoveTweener() { m_tweener.Kill(); }
+  // Stops the strip and puts it back at its start. The selection stays.
+  void ResetContent();
 
   std::function<void(int classId)> clickAction;
 

@@ -82,6 +82,16 @@ GallerySinglePicList* NewGalleryWindow::mainPage() const {
   return dynamic_cast<GallerySinglePicList*>(multPageList->mainItem());
 }
 
+std::string NewGalleryWindow::GetCurClassName() const {
+  const PictureClass* const picClass = NetDataHelper::GetPicClassById(curClassId);
+  return picClass && !picClass->name.empty() ? picClass->name : "All Puzzles";
+}
+
+std::string NewGalleryWindow::GetPicNameByIndex(int index) const {
+  const GallerySinglePicList* const page = mainPage();
+  return page ? page->GetNormalPicNameByIndex(index) : std::string();
+}
+
 // A desktop window can be resized, and the cards are sized to the canvas.
 void NewGalleryWindow::Update() {
   if (GameUtil::GetUICanvasSize().x != m_builtForWidth) MarkDirty();

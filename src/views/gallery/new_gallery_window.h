@@ -38,6 +38,9 @@ class NewGalleryWindow : public Component, public IGameMainPanel, public IPictur
   void ChangeToTargetClass(int classId, bool playAnimation);
   // The page in view; null before the first show.
   GallerySinglePicList* mainPage() const;
+  std::string GetCurClassName() const;
+  // Of the page in view, counting its shown cells from 1. Empty when there is none.
+  std::string GetPicNameByIndex(int index) const;
 
   // All that lies above the pictures.
   Ref<RectTransform> topRect;

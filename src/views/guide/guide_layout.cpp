@@ -106,13 +106,15 @@ Node HideNumberGuideComp::Layout() {
   return node.Add({
       Box(kDim).Height(0).At(Anchor::UpperCenter).As("topBg", guide.topBg),
       Box(kDim).Height(0).At(Anchor::LowerCenter).With<Image>(roundTop).As("bottomBg", guide.bottomBg),
-      Stack().As("settingRoot", guide.settingRoot),
+      // Where the top bar is, so that the switch keeps its place if the window is resized meanwhile.
+      SafeArea({Stack().Height(theme::kTopBarHeight).At(Anchor::UpperCenter).As("settingRoot", guide.settingRoot)}),
       TipCard({Value().TextColor(theme::kCard).As("tip", guide.tip)}, theme::kTopBarHeight + 130)
           .Width(700)
           .As(guide.canvasGroup_tip),
       // Off centre, so that the switch can be seen.
       Stack({GuideHand("tap").At(Anchor::MiddleCenter, 14, -30)})
           .Size(0)
+          .At(Anchor::UpperRight)
           .Hidden()
           .As("fingerRect", guide.fingerRect),
   });

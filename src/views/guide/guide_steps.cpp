@@ -2,6 +2,7 @@
 
 #include "app/events/ui_bridge.h"
 #include "engine/input/input.h"
+#include "jigsaw/board/pjigsaw_controller.h"
 #include "telemetry/statistics_helper_new.h"
 #include "views/guide/guide_block_item.h"
 #include "views/guide/step1_finger_ani_comp.h"
@@ -31,7 +32,18 @@ void GuideStep1Comp::ShowGuide(SpecialDragListItem* item, std::function<void(boo
   });
 }
 
+// Both move when a desktop window is resized.
+void GuideStep1Comp::LateUpdate() {
+  if (orgin_guide_item && CellAndSlot() != m_pointedAt) PointAtCell();
+}
+
+std::pair<Vec3, Vec2> GuideStep1Comp::CellAndSlot() const {
+  return {orgin_guide_item->transform()->position(),
+          PJigsawController::Instance()->GetChunkCentexrScreenPos(orgin_guide_item->GetId())};
+}
+
 void GuideStep1Comp::PointAtCell() {
+  m_pointedAt = CellAndSlot();
   fingerAniComp->PlayAni(orgin_guide_item);
   blockItem->CopyFromListItem(orgin_guide_item);
 }
@@ -52,7 +64,7 @@ void GuideStep2Comp::ShowGuide(Action onfinish) {
 Routine GuideStep2Comp::Run(Action onfinish) {
   co_await Seconds(1.5);
   Report(GuideAction::finish, 2);
-  Hide(false);
+  HideGuide();
   onfinish();
 }
 
@@ -66,7 +78,7 @@ Routine GuideStep3Comp::Run(Action guideFinish) {
   co_await Seconds(3);
   Report(GuideAction::finish, 3);
   while (Input::touchCount() == 0) co_await NextFrame{};
-  Hide(false);
+  HideGuide();
   guideFinish();
 }
 

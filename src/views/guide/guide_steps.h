@@ -23,11 +23,14 @@ class GuideStep1Comp : public BaseUIComponent {
 
  private:
   void OnAfterHide() override;
+  void LateUpdate() override;
   void PointAtCell();
+  std::pair<Vec3, Vec2> CellAndSlot() const;
 
   Ref<Step1FingerAniComp> fingerAniComp;
   Ref<GuideBlockItem> blockItem;
   Ref<SpecialDragListItem> orgin_guide_item;
+  std::pair<Vec3, Vec2> m_pointedAt;
 };
 
 // A short hint on moving the board. Play goes on beneath it.
@@ -35,7 +38,8 @@ class GuideStep2Comp : public BaseUIComponent {
  public:
   static kit::Node Layout();
 
-  void ShowGuide(Action onfinish);
+  void ShowGuide(Action  onfinish);
+  void HideGuide() { Hide(false); }
 
  private:
   Routine Run(Action onfinish);
@@ -47,6 +51,7 @@ class GuideStep3Comp : public BaseUIComponent {
   static kit::Node Layout();
 
   void ShowGuide(Action onfinish);
+  void HideGuide() { Hide(false); }
 
  private:
   Routine Run(Action guideFinish);

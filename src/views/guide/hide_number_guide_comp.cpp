@@ -51,7 +51,7 @@ void HideNumberGuideComp::ShowGuideStepUI() {
   const bool first = status == ShowNumberGuideStatus::step1;
   tip->SetText(first ? "Click to hide the numbers on the puzzle pieces." : "Click again to unhide numbers.");
   StatisticsHelper_New::Send_ShowNumber_Guide(GuideAction::show, static_cast<int>(status));
-  seq.Kill();
+  StopAni();
   canvasGroup_tip->SetAlpha(0);
   seq = TweenFade(canvasGroup_tip, 1, kFadeSeconds).OnComplete(Bind(this, [this] {
     fingerRect->sceneObject()->SetActive(true);
@@ -77,7 +77,7 @@ void HideNumberGuideComp::TryToFinishGuideStep() {
 }
 
 void HideNumberGuideComp::PlayTipOut(Action then) {
-  seq.Kill();
+  StopAni();
   fingerRect->sceneObject()->SetActive(false);
   seq = Sequence(this)
             .Append(TweenFade(canvasGroup_tip, 0, kFadeSeconds))
@@ -89,7 +89,7 @@ void HideNumberGuideComp::PlayTipOut(Action then) {
 void HideNumberGuideComp::OnAfterHide() {
   BaseUIComponent::OnAfterHide();
   UIBridge::onSettingValueChanged.Remove(this);
-  seq.Kill();
+  StopAni();
   status = ShowNumberGuideStatus::none;
   if (const Action finish = std::exchange(guideFinish, nullptr)) finish();
   if (RectTransform* button = std::exchange(settingItem, nullptr)) {

@@ -19,6 +19,8 @@ class HideNumberGuideComp : public BaseUIComponent {
   // The heights are those of the bars to dim. `onfinish` runs when the overlay hides.
   void ShowGuide(float topHeight, float bottomHeight, RectTransform* button, Action onfinish);
   bool CanHideGameView() const { return !isShown(); }
+  // The tip stays as it is.
+  void StopAni() { seq.Kill(); }
 
  private:
   enum class ShowNumberGuideStatus { none, step1, step2 };

@@ -27,7 +27,7 @@ void Step1FingerAniComp::PlayAni(Vec3 startPos, Vec3 endPos) {
     fingerSkeleton->Play("animation", false, true);
   };
   rewind();
-  seq.Kill();
+  StopAni();
   seq = Sequence(this)
             .InsertCallback(0, rewind)
             .Insert(0.3f, TweenFade(arrowIcon, 1, 0.3f))

@@ -17,9 +17,10 @@ class Step1FingerAniComp : public BaseUIComponent {
   void PlayAni(const SpecialDragListItem* item);
   // Between two points of the UI's world.
   void PlayAni(Vec3 startPos, Vec3 endPos);
+  void StopAni() { seq.Kill(); }
 
  private:
-  void OnDisable() override { seq.Kill(); }
+  void OnDisable() override { StopAni(); }
 
   Ref<RectTransform> fingerTrans;
   Ref<UISkeletonPlayer> fingerSkeleton;

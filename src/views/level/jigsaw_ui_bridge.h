@@ -27,6 +27,10 @@ struct SpecialJigsawGameViewData {
   SpecialJigsawGameLoadFinishData::Ptr loadFinishData;
 };
 
+struct SpecialJigsawListViewData {
+  JigsawGameViewExitReason exitFromGameViewReason{};
+};
+
 struct SpecialJigsawGameLevelClickArgs {
   std::shared_ptr<IPicData> picData;
   SpecialJigsawGameCustomData::Ptr customData;

@@ -36,6 +36,10 @@ void View::HideView(ExitReason exitReason, bool ani) {
   JigsawUIBridge::SpecialJigsaw::onSpecialJigsawDetailViewExit.Raise({exitReason, levelName, customData});
 }
 
+bool View::GetIsfinish() const { return DataHelper::IsPictureHasFinished(levelName); }
+
+void View::ReleasePic() { detailTextureComp->ReleasePic(); }
+
 void View::OnInitProperty(UIWindowProperty& property) {
   property.windowType = UIWindowType::Popup;
   property.bgMaskMode = UIWindowBgMaskMode::Black;
@@ -51,7 +55,7 @@ void View::OnInit() {
 
 void View::OnBeforeShow(const UIWindowContextData& showData) {
   PictureWindow::OnBeforeShow(showData);
-  m_isFinished = DataHelper::IsPictureHasFinished(levelName);
+  m_isFinished = GetIsfinish();
   m_isNeedRecoverPic = m_isFinished && !HasPaintedImage(levelName);
   detailTextureComp->LoadPicture(levelName, m_isFinished, m_isNeedRecoverPic);
   smallBtns->SetActive(m_isFinished);
@@ -86,7 +90,7 @@ void View::StopRecover() {
 }
 
 void View::OnAfterHide(const UIWindowContextData&) {
-  detailTextureComp->ReleasePic();
+  ReleasePic();
 }
 
 void View::EnterAnimation(const UIWindowContextData&, Action onComplete) {

@@ -18,6 +18,9 @@ class Panel_SpecialJigsawDetailView : public PictureWindow {
   static void ShowView(const std::string& levelName, SpecialJigsawGameCustomData::Ptr customData);
   void HideView(ExitReason exitReason, bool ani);
 
+  bool GetIsfinish() const;
+  void ReleasePic();
+
  private:
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override;

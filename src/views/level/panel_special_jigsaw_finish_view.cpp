@@ -20,11 +20,13 @@ void View::ShowView(const std::string& levelName, SpecialJigsawGameCustomData::P
   UIManager::Instance()->ShowWindow<View>(ShowData(levelName, std::move(customData)));
 }
 
+void View::ReleasePic() { CacheExtension::SetTexture(image, nullptr); }
+
 void View::OnInit() {
   PictureWindow::OnInit();
   const auto close = [this] {
     Report(PageAction::close);
-    Hide();
+    HideView();
   };
   continue_btn->onClick.Add(this, WhenUnlocked(close));
 }
@@ -34,14 +36,14 @@ void View::OnBeforeShow(const UIWindowContextData& showData) {
   const auto show = [this](Texture2D* texture, const PictureLoadContextInfo&) {
     CacheExtension::SetTexture(image, texture);
   };
-  show(nullptr, {});
+  ReleasePic();
   if (!levelName.empty())
     CacheExtension::LoadPicture(image, levelName, PicTextureType::Paint_High, Bind(this, show));
   Report(PageAction::show);
 }
 
 void View::EnterAnimation(const UIWindowContextData&, Action onComplete) {
-  enter_seq.Complete();
+  Stop_EnterSequence();
   RectTransform* const card = canvasGroup_Image->rectTransform();
   card->SetAnchoredPosition(Vec2(0));
   card->SetLocalScale(1);
@@ -63,7 +65,7 @@ void View::EnterAnimation(const UIWindowContextData&, Action onComplete) {
 }
 
 void View::OnBeforeHide(const UIWindowContextData&) {
-  enter_seq.Complete();
+  Stop_EnterSequence();
   JigsawUIBridge::SpecialJigsaw::onBeforeSpecialJigsawFinishViewExit.Raise(ExitArgs());
 }
 

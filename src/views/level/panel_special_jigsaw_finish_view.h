@@ -12,6 +12,10 @@ class RawImage;
 class Panel_SpecialJigsawFinishView : public PictureWindow {
  public:
   static void ShowView(const std::string& levelName, SpecialJigsawGameCustomData::Ptr customData);
+  void HideView() { Hide(); }
+  void ReleasePic();
+  // Jumps to the end of the entrance, if that still runs.
+  void Stop_EnterSequence() { enter_seq.Complete(); }
 
  protected:
   // `comeItem` is the picture's cell, or null.

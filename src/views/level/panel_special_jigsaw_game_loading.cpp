@@ -44,6 +44,7 @@ void View::OnAfterHide(const UIWindowContextData&) {
 void View::Reset() {
   SetPicName("", nullptr);
   finishdata = nullptr;
+  m_isProgressStart = false;
   m_tragetProgress = m_currentProgress = 0;
   SetPercentText(0);
   ResetNetWorkCheck();
@@ -52,19 +53,26 @@ void View::Reset() {
 void View::SetPicName(const std::string& levelName, SpecialJigsawGameCustomData::Ptr origin) {
   picName = levelName;
   customData = std::move(origin);
-  const auto show = [this](Texture2D* texture, const PictureLoadContextInfo&) {
-    CacheExtension::SetTexture(image, texture);
-    image->SetEnabled(texture != nullptr);
-  };
-  show(nullptr, {});
+  const auto show = [this](Texture2D* texture, const PictureLoadContextInfo&) { ShowPicture(texture); };
+  ReleasePic();
   if (!picName.empty())
     CacheExtension::LoadPicture(image, picName, PicTextureType::NoPaint_Low, Bind(this, show));
 }
 
+void View::ShowPicture(Texture2D* texture) {
+  CacheExtension::SetTexture(image, texture);
+  image->SetEnabled(texture != nullptr);
+}
+
+void View::StartProgress() {
+  m_isProgressStart = true;
+  m_slowLoadWatch.Stop();
+  m_slowLoadWatch = StartRoutine(WatchSlowLoad());
+}
+
 void View::OnInitProcess(const PJigsawInitProcessArgs& args) {
   if (args.isOnStart) {
-    m_slowLoadWatch.Stop();
-    m_slowLoadWatch = StartRoutine(WatchSlowLoad());
+    StartProgress();
     m_netLoadStartTime = Time::realtimeSinceStartup();
     JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLoadingStart.Raise({});
     StatisticsHelper_New::Send_Load_Puzzle(LoadAction::load_puzzle, picName);
@@ -72,7 +80,7 @@ void View::OnInitProcess(const PJigsawInitProcessArgs& args) {
   switch (args.phase) {
     using enum PJigsawInitProcessArgs::Phase;
     case LoadingData:
-      m_tragetProgress = Clamp01(args.progress * kShareOfFiles);
+      SetTragetProgress(args.progress * kShareOfFiles);
       break;
     case ProcessingData:
       ResetNetWorkCheck();
@@ -95,14 +103,14 @@ void View::OnInitPreFinish(const PJigsawInitPreFinishArgs& args) {
 void View::OnInitFinish(const PJigsawInitFinishArgs& args) {
   finishdata =
       std::make_shared<SpecialJigsawGameLoadFinishData>(args.picNameID, args.runtimeData, customData);
-  m_tragetProgress = 1;
+  SetTragetProgress(1);
   const double milliseconds = (Time::realtimeSinceStartup() - m_netLoadStartTime) * 1000;
   StatisticsHelper_New::Send_Load_Puzzle(LoadAction::load_puzzle_success, picName,
                                          static_cast<float>(milliseconds));
 }
 
 void View::OnUpdate() {
-  if (m_currentProgress < m_tragetProgress) {
+  if (m_isProgressStart && m_currentProgress < m_tragetProgress) {
     m_currentProgress = MoveTowards(m_currentProgress, m_tragetProgress, Time::deltaTime() * kBarsPerSecond);
     SetPercentText(m_currentProgress);
   }

@@ -9,6 +9,7 @@ namespace hueloom {
 class Button;
 class RawImage;
 class Text;
+class Texture2D;
 
 // Covers the screen while a puzzle loads, and closes once its bar has run to the end, the load has failed or
 // the player has given up on a slow one.
@@ -16,6 +17,12 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
  public:
   // Right after the show, and before the puzzle is started.
   void SetPicName(const std::string& levelName, SpecialJigsawGameCustomData::Ptr origin);
+  void ReleasePic() { ShowPicture(nullptr); }
+
+  // Lets the bar run, and starts the wait after which a slow load offers the way back.
+  void StartProgress();
+  // From 0 to 1. The bar never moves backwards.
+  void SetTragetProgress(float progress) { m_tragetProgress = Clamp01(progress); }
 
  private:
   void BuildLayout(RectTransform* root) override;
@@ -31,6 +38,7 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
   void OnBackBtnClick();
 
   void Reset();
+  void ShowPicture(Texture2D* texture);
   void ResetNetWorkCheck();
   Routine WatchSlowLoad();
   void SetPercentText(float progress);
@@ -48,6 +56,7 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
   SpecialJigsawGameCustomData::Ptr customData;
   SpecialJigsawGameLoadFinishData::Ptr finishdata;  // Set once the board is ready.
   double m_netLoadStartTime = 0;
+  bool m_isProgressStart = false;
   float m_tragetProgress = 0;
   float m_currentProgress = 0;
   RoutineHandle m_slowLoadWatch;

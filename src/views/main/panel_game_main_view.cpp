@@ -31,7 +31,7 @@ bool Panel_GameMainView::ChangeSelectPanel(GameMainPanelType panelType, Action o
   const int index = IndexOf(panelType);
   if (index < 0 || (playAnimation && m_slide.isActive() && !ignoreTween)) return false;
   if (playAnimation && index == curSelectingIndex) {
-    current().panel->SetToTop();
+    ReturnToTop();
     return false;
   }
 
@@ -59,6 +59,11 @@ GameMainPanelType Panel_GameMainView::GetCurSelectingPanelType() const {
 IGameMainPanel* Panel_GameMainView::GetPanel(GameMainPanelType panelType) const {
   const int index = IndexOf(panelType);
   return index < 0 ? nullptr : m_tabs[index].panel.get();
+}
+
+Vec3 Panel_GameMainView::GetMyPaintMenuItemWorldPosition() const {
+  const int mine = IndexOf(GameMainPanelType::Mine);
+  return mine < 0 ? Vec3(0) : m_tabs[mine].menuItem->transform()->position();
 }
 
 float Panel_GameMainView::GetBottomMenuHeight() const {

@@ -27,6 +27,8 @@ class Panel_GameMainView : public BaseWindow {
   GameMainPanelType GetCurSelectingPanelType() const;
   IGameMainPanel* GetPanel(GameMainPanelType panelType) const;
 
+  void ReturnToTop() { current().panel->SetToTop(); }
+  Vec3 GetMyPaintMenuItemWorldPosition() const;
   // In canvas units, from the bottom of the screen.
   float GetBottomMenuHeight() const;
   RectTransform* bottomMenu() const { return bottomMenuRt; }

@@ -15,6 +15,7 @@ class PropBaseComp : public Component {
   Ref<Text> numTxt;
 
   void SetShowNum(int num) { ShowTxt(std::to_string(std::min(num, 99))); }
+  void SetShowNum(const std::string& str) { ShowTxt(str); }
   virtual void ShowTxt(const std::string& str) { numTxt->SetText(str); }
 };
 

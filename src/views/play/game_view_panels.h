@@ -12,11 +12,16 @@ class GameViewPanels {
   Ref<RectTransform> rect_topPanel;
   Ref<RectTransform> rect_bottomPanel;
 
-  void ShowTopPanel() { rect_topPanel->SetAnchoredPosition(kVertical, 0); }
+  void ShowTopPanel(bool ani, Action onfinish = {});
+  void HideTopPanel(bool ani, Action onfinish = {});
+  Tween GetTopPanelShowAni(float seconds) const;
+
   // A movement ends the one before it, whose callback never runs, and takes time only for what is left of the
   // way.
   void ShowBottomPanel(bool ani, Action onfinish = {});
   void HideBottomPanel(bool ani, Action onfinish = {});
+  // Leaves the panel where it is.
+  void StopBottomAni() { bottomAni.Kill(); }
   bool GetBottomIsHideOrInAnimation() const { return bottomAni.isActive() || HiddenShare() >= 1; }
 
   // Both panels leave together.

@@ -14,6 +14,7 @@ class GameViewProgressComp : public BaseUIComponent {
 
   // From 0 to 1. The label never shows less than 1 %, nor 100 % before the end.
   void SetProgress(float value);
+  void SetProgress(int cur, int total) { SetProgress(total > 0 ? static_cast<float>(cur) / total : 0); }
 
  private:
   Ref<RectTransform> progress;

@@ -74,6 +74,16 @@ RectTransform* View::GetWandRect() const {
   return magicPropComp->rectTransform();
 }
 
+void View::UpdateProgress(float progress) { progressComp->SetProgress(progress); }
+
+void View::HideGuide() { userGuideComp->Hide(false); }
+
+int View::GetMagicNum() { return DataHelper::GetPropCount_Show(PropType::Wand); }
+
+void View::UseMagicNum(int change) {
+  DataHelper::AddPropCount(PropType::Wand, change, PropChangedReason::Use, true, false);
+}
+
 void View::OnInitEnd() {
   prt->Init(&OnWandOfferClick);
   progressComp->Init();
@@ -96,14 +106,14 @@ void View::OnBeforeShow(const UIWindowContextData& showData) {
   is_pre_complete = false;
   gameViewRecord->OnJigsawGameBegin(puzzle().picNameID, m_NeedShowGuide, puzzle().runtimeData,
                                     puzzle().customData);
-  progressComp->SetProgress(gameViewRecord->GetGameProgress());
+  UpdateProgress(gameViewRecord->GetGameProgress());
   ApplySettings();
   AdjustBottomPanel();
   RefreshMagicNum();
 
-  m_panels.ShowTopPanel();
+  m_panels.ShowTopPanel(false);
   isStripAlwaysShown() ? m_panels.ShowBottomPanel(false) : m_panels.HideBottomPanel(false);
-  userGuideComp->Hide(false);
+  HideGuide();
   SetDargScrollItems();
   prt->OnBeforeShow();
 }
@@ -194,16 +204,16 @@ void View::OnSettingValueChanged(const SettingValueChangedArgs& args) {
 }
 
 void View::RefreshMagicNum() {
-  magicPropComp->SetNumTxt(DataHelper::GetPropCount_Show(PropType::Wand));
+  magicPropComp->SetNumTxt(GetMagicNum());
 }
 
 void View::OnMagicBtnClick() {
   if (isBusy()) return;
-  if (DataHelper::GetPropCount_Show(PropType::Wand) <= 0) {
+  if (GetMagicNum() <= 0) {
     FreeWandsWindow::OpenFrom(StoreOpenSource::Game);
   } else if (UseMagic()) {
     PJigsawDataHelper::AddOne_UserPropertyInfo_UseWandCount();
-    DataHelper::AddPropCount(PropType::Wand, -1, PropChangedReason::Use, true, false);
+    UseMagicNum(-1);
   }
 }
 
@@ -236,7 +246,7 @@ Routine View::PlayMagicAni(std::vector<int> ids) {
 void View::OnChunkCompleted(const ChunkCompletedArgs& args) {
   gameViewRecord->OnTileCompleted();
   dragScrollView->TryToRemoveItemById(args.chunkID, true);
-  progressComp->SetProgress(gameViewRecord->GetGameProgress());
+  UpdateProgress(gameViewRecord->GetGameProgress());
 }
 
 void View::OnNeedShowOrHideChunkList(const NeedShowOrHideChunkListArgs& args) {
@@ -255,7 +265,7 @@ void View::OnChunkLongPress(const ChunkLongPressArgs& args) {
 
 void View::OnPJigsawPreCompleted() {
   is_pre_complete = true;
-  userGuideComp->Hide(false);
+  HideGuide();
   gameViewRecord->OnFindGameEnd(true);
 }
 

@@ -27,6 +27,8 @@ class Panel_SpecialJigsawGameView : public BaseWindow, public IWindowAnimation, 
   // Whether the board shows the pieces' numbers.
   static inline bool m_GameSettingStatus_ShowNumber = true;
 
+  // Null until the window has been created.
+  static Panel_SpecialJigsawGameView* Instance() { return s_instance; }
   // The only way to show it: without a loaded puzzle there is nothing to play.
   static void ShowView(SpecialJigsawGameLoadFinishData::Ptr loadFinishData);
   void HideView(JigsawGameViewExitReason exitReason);
@@ -34,9 +36,20 @@ class Panel_SpecialJigsawGameView : public BaseWindow, public IWindowAnimation, 
   bool GetBottomIsHideOrInAnimation() const { return m_panels.GetBottomIsHideOrInAnimation(); }
   RectTransform* GetWandRect() const override;
 
+  // From 0 to 1.
+  void UpdateProgress(float progress);
+  void RefreshBannerAndUI() { AdjustBottomPanel(); }
+  // The first-puzzle guide.
+  void HideGuide();
+  // The count on the button, which lags while won wands are still in the air.
+  static int GetMagicNum();
+  // `change` is added, so a spent wand is -1.
+  static void UseMagicNum(int change);
+
  private:
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override { property.windowType = UIWindowType::Normal; }
+  void OnInit() override { s_instance = this; }
   void OnInitEnd() override;
   void OnBeforeShow(const UIWindowContextData& showData) override;
   void OnAfterShow(const UIWindowContextData&) override;
@@ -77,6 +90,8 @@ class Panel_SpecialJigsawGameView : public BaseWindow, public IWindowAnimation, 
   void StartGuideOnStrip();
   void CheckToAutoShowChunkList();
   void CheckToShowHideNumberGuide();
+
+  static inline Ref<Panel_SpecialJigsawGameView> s_instance;
 
   GameViewPanels m_panels;
   Ref<Button> btn_back;

@@ -18,19 +18,27 @@ using GuideAction = Stats::Action_Newuser_Guide;
 void SpecialJigsawGameViewRecord::OnJigsawGameBegin(const std::string& picture, bool newUserGuide,
                                                     std::shared_ptr<IPJigsawRuntimeData> runtimeData,
                                                     SpecialJigsawGameCustomData::Ptr origin) {
+  ResetData();
   picName = picture;
   newUseGuidePic = newUserGuide;
   m_runtimeData = std::move(runtimeData);
   customData = std::move(origin);
-  gameTime = 0;
-  isPauseTime = false;
-  isStart = false;
+  EnsumeTime();
 
   Funnel::CheckSendImageFunnle(Step::enter, picName, customData.get());
   if (newUseGuidePic) Stats::Send_Newuser_Guide(GuideAction::guided_puzzle_enter);
 }
 
-void SpecialJigsawGameViewRecord::Update() {
+void SpecialJigsawGameViewRecord::ResetData() {
+  PauseTime();
+  isStart = false;
+  gameTime = 0;
+  picName.clear();
+  customData = nullptr;
+  m_runtimeData = nullptr;
+}
+
+void SpecialJigsawGameViewRecord::Tick() {
   if (!isPauseTime) gameTime += Time::deltaTime();
 }
 
@@ -39,7 +47,7 @@ void SpecialJigsawGameViewRecord::OnTileCompleted() {
 }
 
 void SpecialJigsawGameViewRecord::OnFindGameEnd(bool complete) {
-  isPauseTime = true;
+  PauseTime();
   Stats::Send_Act_Puzzle_End(picName, Panel_SpecialJigsawGameView::m_GameSettingStatus_ShowNumber, gameTime);
   const float totalTime = Funnel::AddPicPiantTime(picName, gameTime);
 

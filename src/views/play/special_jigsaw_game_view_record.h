@@ -16,8 +16,16 @@ class SpecialJigsawGameViewRecord : public Component {
   void OnFindGameEnd(bool complete);
   float GetGameProgress() const;
 
+  // The play clock, in seconds of this visit. It ticks by itself once a frame.
+  float GetPlayGameTime() const { return gameTime; }
+  void PauseTime() { isPauseTime = true; }
+  void EnsumeTime() { isPauseTime = false; }
+  void Tick();
+  // Back to before any visit.
+  void ResetData();
+
  private:
-  void Update() override;
+  void Update() override { Tick(); }
 
   bool isPauseTime = true;
   bool isStart = false;  // A piece was placed in this visit.

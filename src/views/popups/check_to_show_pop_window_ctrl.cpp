@@ -31,11 +31,7 @@ void CheckToShowPopWindowCtrl::OnGameMainHide() {
 }
 
 void CheckToShowPopWindowCtrl::CheckNewUserForceStep() {
-  if (Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy()) {
-    CheckToEnterNewUserGuide();
-  } else {
-    Panel_PrivacyPolicyTipView::ShowView();
-  }
+  if (!CheckToShowPrivacyPolicyWindow()) CheckToEnterNewUserGuide();
   CheckToPauseOrNot();
 }
 
@@ -52,15 +48,25 @@ void CheckToShowPopWindowCtrl::TryToPause(bool pauseStatus) {
   CheckToPauseOrNot();
 }
 
-void CheckToShowPopWindowCtrl::CheckToEnterNewUserGuide() {
-  if (HasFinishedGuide()) return;
+bool CheckToShowPopWindowCtrl::CheckToShowPrivacyPolicyWindow() {
+  if (Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy()) return false;
+  Panel_PrivacyPolicyTipView::ShowView();
+  return true;
+}
+
+bool CheckToShowPopWindowCtrl::CheckToEnterNewUserGuide() {
+  if (HasFinishedGuide()) return false;
   JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLevelClick.Raise(
       {DataHelper::GetGenericPicData(NewUserGuideManager::NewUserGuide_PicName), nullptr});
+  return true;
 }
 
 void CheckToShowPopWindowCtrl::CheckToPauseOrNot() {
-  PopUITaskMananger::Instance()->isPause =
-      pauseCount > 0 || !Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy() || !HasFinishedGuide();
+  PopUITaskMananger::Instance()->isPause = GetCurrentPauseStatus();
+}
+
+bool CheckToShowPopWindowCtrl::GetCurrentPauseStatus() const {
+  return       pauseCount > 0 || !Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy() || !HasFinishedGuide();
 }
 
 }  // namespace hueloom

@@ -19,10 +19,14 @@ class CheckToShowPopWindowCtrl : public Singleton<CheckToShowPopWindowCtrl> {
   void CheckToShowCommentWindow();
   // Counted: pair each `true` with a `false`.
   void TryToPause(bool pauseStatus);
+  bool GetCurrentPauseStatus() const;
+
+  // Each answers whether it opened its window.
+  bool CheckToShowPrivacyPolicyWindow();
+  bool CheckToEnterNewUserGuide();
 
  private:
   void OnInit() override;
-  void CheckToEnterNewUserGuide();
   void CheckToPauseOrNot();
 
   int pauseCount = 0;

@@ -10,8 +10,10 @@ namespace hueloom {
 // Lends the textures that the strip's visible cells draw their pieces into. They last until shutdown.
 class SpecialBlockTextureCacheManager : public Singleton<SpecialBlockTextureCacheManager> {
  public:
+  static RenderTexture* CreateRenderTexture() { return RenderTexture::Create(kSide, kSide); }
+
   RenderTexture* PopRenderTexture() {
-    if (cacheList.empty()) return RenderTexture::Create(kSide, kSide);
+    if (cacheList.empty()) return CreateRenderTexture();
     RenderTexture* const texture = cacheList.front();
     cacheList.pop_front();
     return texture;

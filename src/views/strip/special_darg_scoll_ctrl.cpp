@@ -33,15 +33,27 @@ void SpecialDargScollCtrl::ClearAllItems() {
   for (SpecialDragListItem* item : std::exchange(gridList, {})) PushItem(item);
 }
 
-void SpecialDargScollCtrl::TryToRemoveItemById(int id, bool ani) {
-  SpecialDragListItem* const item = GetItemById(id);
+void SpecialDargScollCtrl::TryToRemoveItem(SpecialDragListItem* item, bool ani) {
   if (!item) return;
   const Action remove = Bind(this, [this, item] {
-    if (std::erase(gridList, item) > 0) PushItem(item);
-    is_dirty = true;
+    if (RemoveItem(item)) PushItem(item);
   });
   if (!ani) return remove();
   item->PlayCanvasHideAni().OnUpdate(Bind(this, [this] { is_dirty = true; })).OnComplete(remove);
+}
+
+bool SpecialDargScollCtrl::RemoveItem(SpecialDragListItem* item) {
+  is_dirty = true;
+  return std::erase(gridList, item) > 0;
+}
+
+bool SpecialDargScollCtrl::TryToInsertItem(SpecialDragListItem* item) {
+  if (!item) return false;
+  if (GetItemById(item->GetId())) return true;
+  const auto comesAfter = [item](const auto& other) { return other->GetId() > item->GetId(); };
+  gridList.insert(std::ranges::find_if(gridList, comesAfter), item);
+  is_dirty = true;
+  return true;
 }
 
 SpecialDragListItem* SpecialDargScollCtrl::PopItem() {
@@ -89,7 +101,7 @@ void SpecialDargScollCtrl::CheckAllItemTexture(const Rect& view) {
 }
 
 int SpecialDargScollCtrl::GetItemIndex(int id) const {
-  const auto found = std::ranges::find_if(gridList, [id](const auto& item) { return item->GetId() == id; });
+  const auto found = std::ranges::find_if(gridList, [id](const auto& item) { return item->IsItem(id); });
   return found != gridList.end() ? static_cast<int>(found - gridList.begin()) : -1;
 }
 
@@ -112,6 +124,18 @@ int SpecialDargScollCtrl::GetCenterItemIndex() const {
              : static_cast<int>(std::ranges::min_element(gridList, {}, distance) - gridList.begin());
 }
 
+std::optional<Vec2> SpecialDargScollCtrl::GetItemAnchorPos(int index, bool caluImmediately) {
+  if (caluImmediately) CaluItemPosAndContentSize();
+  if (index < 0 || index >= std::ssize(gridCenterList)) return std::nullopt;
+  return Vec2(gridCenterList[index], 0);
+}
+
+std::optional<Vec3> SpecialDargScollCtrl::GetItemWorldPosByIndex(int index, bool caluImmediately) {
+  if (caluImmediately) CaluItemPosAndContentSize();
+  const SpecialDragListItem* const item = GetItemByIndex(index);
+  return item ? std::optional(item->transform()->position()) : std::nullopt;
+}
+
 std::vector<int> SpecialDargScollCtrl::GetMagicItemIds() const {
   // A short strip is taken from its start.
   const int centre = gridList.size() > kWandPieces + 1 ? GetCenterItemIndex() : 0;
@@ -123,10 +147,11 @@ std::vector<int> SpecialDargScollCtrl::GetMagicItemIds() const {
   return ids;
 }
 
-std::optional<float> SpecialDargScollCtrl::GetContentAnchorPosXToSetItemInMiddle(int index) const {
-  if (index < 0 || index >= std::ssize(gridCenterList)) return std::nullopt;
+std::optional<float> SpecialDargScollCtrl::GetContentAnchorPosXToSetItemInMiddle(int index) {
+  const std::optional<Vec2> centre = GetItemAnchorPos(index);
+  if (!centre) return std::nullopt;
   const float viewWidth = scrollRect->viewRect()->size().x;
-  return Clamp(viewWidth / 2 - gridCenterList[index], viewWidth - content()->size().x, 0);
+  return Clamp(viewWidth / 2 - centre->x, viewWidth - content()->size().x, 0);
 }
 
 void SpecialDargScollCtrl::MoveToItem(int itemId, bool ani, std::function<void(bool)> onfinish) {

@@ -30,7 +30,14 @@ class SpecialDargScollCtrl : public Component,
   void SetItems(const std::vector<SpecialDragItemData>& datas, bool caluImmediately);
   void ClearAllItems();
   // With `ani` the cell fades while its neighbours close the gap.
-  void TryToRemoveItemById(int id, bool ani);
+  void TryToRemoveItem(SpecialDragListItem* item, bool ani);
+  void TryToRemoveItemById(int id, bool ani) { TryToRemoveItem(GetItemById(id), ani); }
+  void TryToRemoveItemByIndex(int index, bool ani) { TryToRemoveItem(GetItemByIndex(index), ani); }
+  // Takes a cell out of the row without making it a spare, so that it can be inserted again.
+  bool RemoveItem(SpecialDragListItem* item);
+  bool RemoveItem(int id) { return RemoveItem(GetItemById(id)); }
+  // Before the first cell with a larger piece id, unless its id is in the row. False only without a cell.
+  bool TryToInsertItem(SpecialDragListItem* item);
 
   // Centres the strip on a piece. `onfinish` gets false when that cannot be done, as during a pull.
   void MoveToItem(int itemId, bool ani, std::function<void(bool)> onfinish = {});
@@ -44,6 +51,12 @@ class SpecialDargScollCtrl : public Component,
   SpecialDragListItem* GetItemByIndex(int index) const;
   int GetItemIndex(int id) const;
   int GetCenterItemIndex() const;
+  // A cell's centre as of the last layout: from the content's left edge, and in the UI's world.
+  std::optional<Vec2> GetItemAnchorPos(int index, bool caluImmediately = false);
+  std::optional<Vec3> GetItemWorldPosByIndex(int index, bool caluImmediately = false);
+  std::optional<Vec3> GetItemWorldPosByItemId(int id, bool caluImmediately = false) {
+    return GetItemWorldPosByIndex(GetItemIndex(id), caluImmediately);
+  }
   // The up to five pieces that a wand places: from the middle of the view outwards.
   std::vector<int> GetMagicItemIds() const;
 
@@ -62,7 +75,7 @@ class SpecialDargScollCtrl : public Component,
   RectTransform* content() const { return scrollRect->content; }
   void CaluItemPosAndContentSize();
   void CheckAllItemTexture(const Rect& view);
-  std::optional<float> GetContentAnchorPosXToSetItemInMiddle(int index) const;
+  std::optional<float> GetContentAnchorPosXToSetItemInMiddle(int index);
   SpecialDragListItem* PopItem();
   void PushItem(SpecialDragListItem* item);
 

@@ -24,7 +24,7 @@ void SpecialDragListItem::SetStatus(ItemStatus newStatus) {
 }
 
 void SpecialDragListItem::Reset() {
-  std::exchange(curAni, {}).Complete();
+  StopAni();
   SetStatus(ItemStatus::none);
   TryToHideTexture();
   itemData.reset();
@@ -46,12 +46,12 @@ void SpecialDragListItem::SetMoveLocalPosY(float value) {
 }
 
 Tween SpecialDragListItem::PlayMovePosYAni(float value) {
-  curAni.Complete();
+  StopAni();
   return curAni = TweenAnchorPosY(moveRect, value, kAniSeconds);
 }
 
 Tween SpecialDragListItem::PlayCanvasHideAni() {
-  curAni.Complete();
+  StopAni();
   return curAni = TweenValue(this, 1.0f, 0, kAniSeconds, [this](float value) { SetFade(value); });
 }
 

@@ -38,6 +38,7 @@ class SpecialDragListItem : public UiComponent {
   // -1 without data.
   int GetId() const { return itemData ? itemData->GetId() : -1; }
   int GetShowNum() const { return itemData ? itemData->GetShowNumber() : -1; }
+  bool IsItem(int id) const { return itemData && itemData->GetId() == id; }
   ItemStatus CurrentItemStatus() const { return status; }
   bool IsBeginDragValid() const { return status != ItemStatus::none && !curAni.isPlaying(); }
   Texture* texture() const { return renderTexture; }
@@ -55,10 +56,12 @@ class SpecialDragListItem : public UiComponent {
   void ResetMovePosY() { moveRect->SetAnchoredPosition(Vec2(0)); }
   Tween PlayMovePosYAni(float value);
   Tween PlayCanvasHideAni();
+  void StopAni() { std::exchange(curAni, {}).Complete(); }
 
   // A cell out of view is inactive and holds no texture.
   void TryToShowTexture();
   void TryToHideTexture();
+  void RefreshUI() { TryToHideTexture(); }
 
  private:
   void SetTexture(RenderTexture* lent);
