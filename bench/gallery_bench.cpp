@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "net/catalogue/net_data_helper.h"
 #include "support/driver.h"
-#include "support/window_commands.h"
+#include "support/returning_player.h"
 #include "views/gallery/new_gallery_window.h"
 
 namespace hueloom::test {
@@ -41,7 +41,8 @@ void MoveFinger(int frame) {
 void FlingGallery(benchmark::State& state) {
   Driver game({}, true);
   GamePrefs::SetBool("SpecialJigsawGuide_HasFinish", true);
-  UntilWindow("Panel_GameMainView");
+  // The daily wands would lie over the gallery and take the flicks.
+  ClaimReward();
   Time::SetFixedStep(std::nullopt);
 
   std::vector<double> milliseconds;

@@ -65,7 +65,7 @@ TEST_P(GuideHand, FollowingItPlacesThePiece) {
   EXPECT_NEAR(WindowRect(FindNode("blockItem")).yMax(), GetParam().y, 1);
   const int pieces = RemainingPieces();
   Press(WindowRect(FindNode("blockItem")).center());
-  for (int frame = 0; frame < 40; ++frame)
+  for (int frame = 0; frame < 60; ++frame)
     MoveTo(WindowRect(FindNode("fingerTrans")).center(), kFrameSeconds);
   Release();
   EXPECT_EQ(RemainingPieces(), pieces - 1);

@@ -116,6 +116,8 @@ TEST(LevelFlow, ALongPressOnASlotBringsItsPieceIntoTheStrip) {
   UntilPlayable();
   SpecialDargScollCtrl& strip = *SpecialDargScollCtrl::Instance();
   const int piece = strip.GetItemByIndex(16)->GetId();
+  Wheel(SlotOf(piece), 2);  // The board takes long presses only when zoomed in.
+  RunSeconds(1);
   RevealSlot(piece);
   RevealCell(NextPiece());
   RunSeconds(1);
