@@ -29,6 +29,11 @@ TEST_P(FirstLaunch, LeadsThroughTheGuideAndTheFinishToTheGallery) {
   game.Run("tap continue_btn");
   UntilGallery();
   EXPECT_EQ(ShownWindows(), Names{kMainView});
+
+  // The first finished picture has earned an achievement.
+  EXPECT_TRUE(FindNode("menu_mine/redPoint"));
+  TapNode("menu_mine");
+  EXPECT_FALSE(FindNode("menu_mine/redPoint"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstLaunch,
