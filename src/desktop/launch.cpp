@@ -29,15 +29,22 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::path(home) / ".local/share/hueloom";
 }
 
+// Without any one of these the player would face an empty window.
+void RequireAssets() {
+  for (const char* name : {"settings.json", "shaders", "sprites", "texts"}) {
+    const std::filesystem::path path = Install::assetsDir() / name;
+    if (!FileExists(path) && !FolderExists(path)) {
+      throw std::runtime_error("the game's assets are missing: there is no " + path.string());
+    }
+  }
+}
+
 void LoadSettings(const Options& options) {
   const std::string defaults = Install::assetsDir() / "settings.json";
-  if (!FileExists(defaults)) {
-    throw std::runtime_error("the game's assets are missing from " + Install::assetsDir().string());
-  }
   for (const std::string& file : {defaults, options.settingsFile}) {
     std::string error;
     if (!file.empty() && !Settings::Load(file, &error)) {
-      throw std::runtime_error(fmt::format("cannot use the settings in {}: {}", file, error));
+      throw std::runtime_error("cannot use the settings: " + error);
     }
   }
 }
@@ -67,6 +74,7 @@ Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_part
   if (mode == Mode::Player) Application::SetSystemLanguage(SystemInfo::language());
   if (!options.language.empty()) Application::SetSystemLanguage(options.language);
 
+  RequireAssets();
   LoadSettings(options);
   OpenDataDir(options);
   m_parts->lock.emplace(Application::dataDir());

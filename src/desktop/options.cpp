@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/codec/enum_name.h"
 #include "engine/core/install.h"
+#include "net/language/system_language.h"
 
 namespace hueloom {
 namespace {
@@ -21,6 +23,11 @@ Vec2i ParseSize(const std::string& text) {
     throw CLI::ValidationError("--size", "expected WxH, each from 120 to 8192, such as 648x1152");
   }
   return size;
+}
+
+// Any language that a phone can be set to will do; those without texts of their own fall back.
+std::string ComplainAboutLanguage(const std::string& name) {
+  return EnumFromName<SystemLanguage>(name) ? "" : "expected a name such as English or ChineseSimplified";
 }
 
 }  // namespace
@@ -52,6 +59,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
          "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "Window size")
       ->option_text("WxH");
   app.add_option("--language", options.language, "English or ChineseSimplified (default: the system's)")
+      ->check(ComplainAboutLanguage)
       ->option_text("NAME");
   app.add_flag("--debug", options.debug, "Enable the developer tools");
   app.add_flag("--verbose", options.verbose, "Log everything, not only errors");

@@ -23,10 +23,16 @@ void SetPaused(bool paused) {
   RunFrames();
 }
 
+double Seconds(Arguments& arguments) {
+  const double seconds = arguments.Number();
+  if (seconds < 0) throw std::runtime_error("a time cannot be negative");
+  return seconds;
+}
+
 void DragCommand(Arguments& arguments, Reply&) {
   const Vec2 from = arguments.Point();
   const Vec2 to = arguments.Point();
-  Drag(from, to, arguments.Number());
+  Drag(from, to, Seconds(arguments));
 }
 
 void WheelCommand(Arguments& arguments, Reply&) {
@@ -42,7 +48,7 @@ void StatsCommand(Arguments&, Reply& reply) {
 }
 
 const DriverCommand kCommands[] = {
-    {"wait", [](Arguments& arguments, Reply&) { RunSeconds(arguments.Number()); }},
+    {"wait", [](Arguments& arguments, Reply&) { RunSeconds(Seconds(arguments)); }},
     {"drag", &DragCommand},
     {"wheel", &WheelCommand},
     {"back", [](Arguments&, Reply&) { Back(); }},
@@ -104,7 +110,7 @@ std::string Arguments::Rest() {
   if (empty()) throw std::runtime_error("an argument is missing");
   std::string rest;
   std::getline(m_words, rest);
-  return rest;
+  return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
 }
 
 double Arguments::Number() {

@@ -150,9 +150,12 @@ void PlacePieces(int count) {
 namespace {
 
 const DriverCommand kPlace("place", [](Arguments& arguments, Reply&) {
-  if (arguments.nextIsNumber()) return PlacePieces(static_cast<int>(arguments.Number()));
-  if (arguments.Word() != "all") throw std::runtime_error("expected a number or 'all'");
-  PlacePieces(INT_MAX);
+  const std::string count = arguments.Word();
+  if (count == "all") return PlacePieces(INT_MAX);
+  if (count.find_first_not_of("0123456789") != std::string::npos) {
+    throw std::runtime_error("expected a count or 'all'");
+  }
+  PlacePieces(std::stoi(count));
 });
 
 }  // namespace

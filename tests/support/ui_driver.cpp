@@ -36,8 +36,12 @@ Rect VisibleScreenRect(const RectTransform* node) {
 }
 
 void TapCommand(Arguments& arguments, Reply&) {
-  if (arguments.nextIsNumber()) return Tap(arguments.Point());
-  TapNode(arguments.Rest());
+  if (!arguments.nextIsNumber()) return TapNode(arguments.Rest());
+  const Vec2 point = arguments.Point();
+  if (point != glm::clamp(point, Vec2(0), Vec2(Screen::size()))) {
+    throw std::runtime_error("the point is outside the window");
+  }
+  Tap(point);
 }
 
 void TreeCommand(Arguments&, Reply& reply) {

@@ -11,6 +11,11 @@ constexpr double kTimeSlack = 1e-5;
 
 }  // namespace
 
+// What one track captured may, as it is released, use the handle of another, which must not look up here.
+TweenState::~TweenState() {
+  for (const Child& child : children) child.state->Kill();
+}
+
 void TweenState::Advance(float seconds) {
   elapsed += seconds;
   if (elapsed + kTimeSlack < delay) return;

@@ -16,6 +16,7 @@ class TweenState {
   };
 
   explicit TweenState(const Object* owner) : m_owner(owner ? owner->liveness() : Liveness{}) {}
+  ~TweenState();
 
   bool IsOwnedBy(const Object* owner) const { return m_owner == owner->liveness(); }
   bool isDead() const { return m_killed || !m_owner.isAlive() || (parent && parent->isDead()); }
