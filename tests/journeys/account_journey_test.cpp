@@ -6,6 +6,7 @@
 #include "account/views/account_login_ui_ctrl.h"
 #include "app/data/data_helper.h"
 #include "engine/core/install.h"
+#include "engine/storage/files.h"
 #include "journeys/play_journey.h"
 #include "rewards/wands/prop_types.h"
 #include "support/returning_player.h"
@@ -86,6 +87,20 @@ TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
     EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
     EXPECT_GT(DataHelper::CheckAllAchievementHaveRewardToGet(), 0);
     EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Wand), 26);
+
+    // A picture finished elsewhere has never been photographed here.
+    TapNode("finished");
+    RunSeconds(1);
+    TapPicture(kFinished);
+    UntilWindow(kDetailView);
+    RunSeconds(1);
+    TapNode("share_btn");
+    RunSeconds(1);
+    EXPECT_EQ(ListFiles(second.dataDir + "/Pictures/Hueloom").size(), 1u);
+    TapNode("close_btn");
+    RunSeconds(1);
+    TapNode("notFinish");
+    RunSeconds(1);
 
     TapPicture(kStarted);
     UntilWindow(kDetailView);

@@ -2,6 +2,7 @@
 
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
+#include "framework/sound/sound_manager.h"
 #include "journeys/play_journey.h"
 #include "support/returning_player.h"
 #include "support/scripted_native.h"
@@ -74,6 +75,16 @@ TEST(Settings, TheSwitchesSurviveARestart) {
   EXPECT_FALSE(UIConfigHelper::GetMusicSwitch());
   EXPECT_FALSE(UIConfigHelper::GetShakeSwitch());
   EXPECT_TRUE(UIConfigHelper::GetSoundSwitch());
+}
+
+TEST(Settings, TheSoundRowClicksOnlyWhenItTurnsSoundOn) {
+  ReturningPlayer player;
+  TapAndRest("setBtn");
+  for (const bool isOn : {false, true}) {
+    TapNode("item_Sound");
+    EXPECT_EQ(SoundManager::Instance()->IsSoundPlaying("UI_Click_Button"), isOn);
+    RunSeconds(1);
+  }
 }
 
 class RateUs : public testing::TestWithParam<std::pair<int, std::string>> {};
