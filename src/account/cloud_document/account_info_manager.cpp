@@ -84,8 +84,7 @@ void AccountInfoManager::UpdateOrAddPicInfo(const std::vector<AccountPicInfo>& p
 }
 
 void AccountInfoManager::UpdataOrAddBatchData(const AccountDataBatchCache& batch) {
-  if (batch.HasData())
-    Bridge()->UpdateOrAddBatchData(kUserCollection, ToJsonText(batch.GetData()), kBatch, {});
+  Bridge()->UpdateOrAddBatchData(kUserCollection, ToJsonText(batch.GetData()), kBatch, {});
 }
 
 void AccountInfoManager::DeleteLoginedAccount(std::function<void(bool)> onFinish) {

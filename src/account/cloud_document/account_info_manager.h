@@ -10,7 +10,7 @@ namespace hueloom {
 // itself syncs with ASDataSync. As with the bridge, a callback may never be called. Main thread only.
 class AccountInfoManager : public SceneSingleton<AccountInfoManager> {
  public:
-  using OnGameInfo = std::function<void(const AccountGameInfo&)>;
+  using OnGameInfo = Callback<const AccountGameInfo&>;
 
   // A long document is read over several frames.
   void GetAccountGameInfo(OnGameInfo callback);
@@ -22,7 +22,8 @@ class AccountInfoManager : public SceneSingleton<AccountInfoManager> {
   void UpdateOrAddPicInfo(const AccountPicInfo& picture, UpdateDataCallback callback);
   void UpdateOrAddPicInfo(const std::vector<AccountPicInfo>& pictures, UpdateDataCallback callback);
   void UpdateOrAddLvInfo(const std::string& json);
-  // Answered through `onBatchUpdateSyncResult`.
+  // Answered through `onBatchUpdateSyncResult`, on iOS only: Android's reply does not say which write it is
+  // for.
   void UpdataOrAddBatchData(const AccountDataBatchCache& batch);
   // The cloud's document only; nothing local is deleted.
   void DeleteLoginedAccount(std::function<void(bool)> onFinish);
