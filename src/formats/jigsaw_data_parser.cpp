@@ -6,49 +6,26 @@
 #include "engine/codec/json.h"
 #include "engine/codec/utf8.h"
 #include "engine/core/log.h"
+#include "formats/scrambled_blocks.h"
 
 namespace hueloom {
 namespace {
 
-constexpr size_t kHeaderSize = 2;
-constexpr size_t kLengthSize = 4;
 constexpr int kCompressionLevel = 5;
 // Ten times the description of a thousand pieces.
 constexpr size_t kMaxDescriptionSize = 32 << 20;
 
-class BlockReader {
- public:
-  explicit BlockReader(ByteView file) : m_rest(file), m_key(Take(kHeaderSize)[1]) {}
-
-  Bytes Next() {
-    uint32_t length = 0;
-    const ByteView prefix = Take(kLengthSize);
-    for (size_t i = 0; i < kLengthSize; ++i) length |= static_cast<uint32_t>(prefix[i] ^ m_key) << 8 * i;
-    const ByteView scrambled = Take(length);
-    Bytes block(scrambled.begin(), scrambled.end());
-    JigsawDataParser::Decode(block, m_key);
-    return block;
-  }
-
- private:
-  ByteView Take(size_t count) {
-    if (count > m_rest.size()) throw std::runtime_error("the file ends within a block");
-    const ByteView taken = m_rest.first(count);
-    m_rest = m_rest.subspan(count);
-    return taken;
-  }
-
-  ByteView m_rest;
-  uint8_t m_key;
-};
+// Both files begin with a reserved byte and the key.
+BlockReader OpenBlocks(ByteView file) {
+  BlockReader blocks(file);
+  blocks.ReadByte();
+  blocks.SetKey(blocks.ReadByte());
+  return blocks;
+}
 
 Bytes WriteBlocks(std::initializer_list<ByteView> blocks, uint8_t key) {
   Bytes file{0, key};
-  for (const ByteView block : blocks) {
-    for (size_t i = 0; i < kLengthSize; ++i) file.push_back(static_cast<uint8_t>(block.size() >> 8 * i));
-    file.insert(file.end(), block.begin(), block.end());
-  }
-  JigsawDataParser::Decode(std::span(file).subspan(kHeaderSize), key);
+  for (const ByteView block : blocks) AppendBlock(file, block, key);
   return file;
 }
 
@@ -69,8 +46,8 @@ std::optional<JigsawMetaData> ReadDescription(ByteView block) {
 std::optional<JigsawData> JigsawDataParser::ToJigsawData(ByteView bytes) {
   if (bytes.empty()) return std::nullopt;
   try {
-    BlockReader blocks(bytes);
-    return JigsawData{ReadDescription(blocks.Next()), blocks.Next()};
+    BlockReader blocks = OpenBlocks(bytes);
+    return JigsawData{ReadDescription(blocks.ReadBlock()), blocks.ReadBlock()};
   } catch (const std::exception& error) {
     Log::Error("JigsawDataParser : _ToJigsawData(): failed! msg = {0}", error.what());
     return std::nullopt;
@@ -80,7 +57,7 @@ std::optional<JigsawData> JigsawDataParser::ToJigsawData(ByteView bytes) {
 std::optional<JigsawImageData> JigsawDataParser::ToJigsawImageData(ByteView bytes) {
   if (bytes.empty()) return std::nullopt;
   try {
-    return JigsawImageData{BlockReader(bytes).Next()};
+    return JigsawImageData{OpenBlocks(bytes).ReadBlock()};
   } catch (const std::exception& error) {
     Log::Error("JigsawDataParser : _ToJigsawImageData(): failed! msg = {0}", error.what());
     return std::nullopt;

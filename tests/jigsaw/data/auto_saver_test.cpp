@@ -37,5 +37,17 @@ TEST(JigsawSaving, APlacementSavesAtMostEveryTwentySecondsAndTheSaveAllAlways) {
   EXPECT_EQ(PJigsawPlayerDataProxy::LoadData().value().myPictures.at(0)->jigsawProgress, 5.0f / 8);
 }
 
+TEST(JigsawSaving, ARecordOfEveryPieceIsNeverStoredWithoutThePictureBeingFinished) {
+  BoardTable table;
+  PJigsawDataManager::Instance()->LoadData();
+  const GridPuzzle puzzle(2, 1);
+  ASSERT_TRUE(table.Open(puzzle.DataFile(), puzzle.ImageFile(), {GridPuzzle::Id(1)}));
+  RunSeconds(21);
+  table.Drop(GridPuzzle::Id(2));
+
+  ASSERT_EQ(PJigsawUtil::LoadRecordData(BoardTable::kPicture).value().finishedTiles.size(), 2u);
+  EXPECT_TRUE(PJigsawPlayerDataProxy::LoadData().value().myPictures.at(0)->isFinished);
+}
+
 }  // namespace
 }  // namespace hueloom::test
