@@ -122,11 +122,16 @@ void GuiHost::BuildFont() {
   ImFontConfig config;
   config.OversampleH = 1;
   config.PixelSnapH = true;
+  // The common characters, and those of the tools and the log that are not among them.
+  ImFontGlyphRangesBuilder characters;
+  characters.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
+  characters.AddText("屏枚频骼");
+  ImVector<ImWchar> ranges;
+  characters.BuildRanges(&ranges);
   // Without the font there is still the library's own, which lacks Chinese.
   Guarded("Gui", [&] {
     atlas.AddFontFromFileTTF(FontFace::FindFile(FontFace::kChineseFile).c_str(),
-                             std::round(kFontSize * m_scale), &config,
-                             atlas.GetGlyphRangesChineseSimplifiedCommon());
+                             std::round(kFontSize * m_scale), &config, ranges.Data);
   });
 
   unsigned char* texels = nullptr;
