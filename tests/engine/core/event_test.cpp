@@ -4,6 +4,11 @@
 
 #include "engine/core/ref.h"
 
+// The optimiser sees these tests free a bound object, but not that the call is then skipped.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+
 namespace hueloom {
 namespace {
 
