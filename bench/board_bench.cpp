@@ -71,10 +71,10 @@ void DragPiece(benchmark::State& state) {
 }
 BENCHMARK(DragPiece)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The game's own work in a frame, with nothing rasterised.
+// Read its CPU time: that is the main thread's alone, and the software renderer rasterises on others.
 void DragAmongAThousand(benchmark::State& state) {
   Log::SetFilter(LogLevel::Error);
-  BoardTable table({648, 1152}, false);
+  BoardTable table({648, 1152}, true);
   const GridPuzzle puzzle = RealisticPuzzle(40, 25);
   std::vector<int> placed;
   for (int number = 1; number <= 1000; number += 2) placed.push_back(GridPuzzle::Id(number));

@@ -1,13 +1,30 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include <utility>
 
 #include <algorithm>
 
+#include "engine/application/frame_phases.h"
 #include "engine/render/revision.h"
 
 namespace hueloom {
 namespace {
+
+constexpr int kLargeTexels = 2048 * 2048;
+
+bool g_trimDue = false;
+
+// A board's textures leave holes of many megabytes in the heap, which the allocator would keep for good.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  if (std::exchange(g_trimDue, false)) malloc_trim(0);
+#endif
+}
+
+const FrameHook kTrim(FramePhase::Services, &ReturnFreedMemory);
 
 int g_liveCount = 0;
 
@@ -25,6 +42,7 @@ Texture::Texture(int width, int height)
 }
 
 Texture::~Texture() {
+  if (m_width * m_height >= kLargeTexels) g_trimDue = true;
   if (m_handle) glDeleteTextures(1, &m_handle);
   --g_liveCount;
 }
