@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "engine/render/material.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
+#include "engine/render/material.h"
 #include "framework/pool/collection_pool.h"
 #include "framework/pool/obj_pool.h"
 #include "framework/resources/asset_bundle_manager.h"

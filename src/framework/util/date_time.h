@@ -107,8 +107,9 @@ class DateTime {
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
-  // Runs of y, M, d, H, h (1 to 12), m, s and f (fractions of a second) stand for their fields, padded to the run's
-  // length; other characters stand for themselves. Throws std::invalid_argument for a run that is too long.
+  // Runs of y, M, d, H, h (1 to 12), m, s and f (fractions of a second) stand for their fields, padded to the
+  // run's length; other characters stand for themselves. Throws std::invalid_argument for a run that is too
+  // long.
   std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
   DateTime operator+(TimeSpan span) const;

@@ -4,8 +4,8 @@
 #include "engine/input/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
-#include "framework/util/game_util.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/util/game_util.h"
 #include "framework/util/parse_helper.h"
 
 namespace hueloom {

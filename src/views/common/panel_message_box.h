@@ -17,7 +17,6 @@ class Panel_MessageBox : public BaseWindow, public IWindowAnimation {
   void CloseSelf(CloseType closeType);
 
  private:
-
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override;
   void OnBeforeShow(const UIWindowContextData& showData) override;

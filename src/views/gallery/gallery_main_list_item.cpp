@@ -63,9 +63,13 @@ GalleryMainListItem* GalleryMainListItem::FindShown(const ScrollView& grid, cons
   return nullptr;
 }
 
-void GalleryMainListItem::ReleasePic() { pictureComp->ReleaseTexture(false); }
+void GalleryMainListItem::ReleasePic() {
+  pictureComp->ReleaseTexture(false);
+}
 
-bool GalleryMainListItem::HasFinish(const MyPJigsawPicture* myJigsaw) { return myJigsaw && myJigsaw->isFinished; }
+bool GalleryMainListItem::HasFinish(const MyPJigsawPicture* myJigsaw) {
+  return myJigsaw && myJigsaw->isFinished;
+}
 
 void GalleryMainListItem::OnInit() {
   ScrollViewItem::OnInit();

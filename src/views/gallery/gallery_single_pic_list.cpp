@@ -100,11 +100,17 @@ void GallerySinglePicList::MoveToListItem(const std::string& picName) {
   }
 }
 
-void GallerySinglePicList::RefrehsVisible() { myScrollView->RefreshItem(); }
+void GallerySinglePicList::RefrehsVisible() {
+  myScrollView->RefreshItem();
+}
 
-bool GallerySinglePicList::DataIsLoading() const { return NetDataHelper::IsNetPictureListLoading(classId()); }
+bool GallerySinglePicList::DataIsLoading() const {
+  return NetDataHelper::IsNetPictureListLoading(classId());
+}
 
-void GallerySinglePicList::SetPullRefreshEnable(bool enable) { pullRefresh->SetEnabled(enable); }
+void GallerySinglePicList::SetPullRefreshEnable(bool enable) {
+  pullRefresh->SetEnabled(enable);
+}
 
 void GallerySinglePicList::StartOrStopPreloadIcon(bool start) {
   canPreloadIcon = start;
@@ -190,8 +196,7 @@ std::vector<std::shared_ptr<IPicData>> GallerySinglePicList::GetData() const {
 }
 
 void GallerySinglePicList::CheckToLoadTopData() {
-  if (!NetDataHelper::IsNeedRequestData(classId()) || DataIsLoading())
-    return;
+  if (!NetDataHelper::IsNeedRequestData(classId()) || DataIsLoading()) return;
   // A failure leaves the pictures as they are, but there is nothing to wait for any more.
   const auto onFinish = [this](GalleryNetConfigLoadResponseType result, int loadedClassId) {
     if (result == GalleryNetConfigLoadResponseType::Success || loadedClassId != classId()) return;
@@ -244,8 +249,7 @@ void GallerySinglePicList::AddPictures(const std::vector<std::shared_ptr<IPicDat
 
 void GallerySinglePicList::DoPullUpLoad() {
   if (className().empty()) return;
-  if (DataIsLoading() || NetDataHelper::IsNetPictureListEnd(classId()))
-    return;
+  if (DataIsLoading() || NetDataHelper::IsNetPictureListEnd(classId())) return;
 
   const int count = myScrollView->DataCount();
   if (count > 0 && !EndsInLoadingRow()) myScrollView->InsertData(count, MakeLoadingRow());

@@ -107,7 +107,10 @@ Node HideNumberGuideComp::Layout() {
       Box(kDim).Height(0).At(Anchor::UpperCenter).As("topBg", guide.topBg),
       Box(kDim).Height(0).At(Anchor::LowerCenter).With<Image>(roundTop).As("bottomBg", guide.bottomBg),
       // Where the top bar is, so that the switch keeps its place if the window is resized meanwhile.
-      SafeArea({Stack().Height(theme::kTopBarHeight).At(Anchor::UpperCenter).As("settingRoot", guide.settingRoot)}),
+      SafeArea({Stack()
+                    .Height(theme::kTopBarHeight)
+                    .At(Anchor::UpperCenter)
+                    .As("settingRoot", guide.settingRoot)}),
       TipCard({Value().TextColor(theme::kCard).As("tip", guide.tip)}, theme::kTopBarHeight + 130)
           .Width(700)
           .As(guide.canvasGroup_tip),

@@ -38,7 +38,7 @@ class GuideStep2Comp : public BaseUIComponent {
  public:
   static kit::Node Layout();
 
-  void ShowGuide(Action  onfinish);
+  void ShowGuide(Action onfinish);
   void HideGuide() { Hide(false); }
 
  private:

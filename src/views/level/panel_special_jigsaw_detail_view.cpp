@@ -36,9 +36,13 @@ void View::HideView(ExitReason exitReason, bool ani) {
   JigsawUIBridge::SpecialJigsaw::onSpecialJigsawDetailViewExit.Raise({exitReason, levelName, customData});
 }
 
-bool View::GetIsfinish() const { return DataHelper::IsPictureHasFinished(levelName); }
+bool View::GetIsfinish() const {
+  return DataHelper::IsPictureHasFinished(levelName);
+}
 
-void View::ReleasePic() { detailTextureComp->ReleasePic(); }
+void View::ReleasePic() {
+  detailTextureComp->ReleasePic();
+}
 
 void View::OnInitProperty(UIWindowProperty& property) {
   property.windowType = UIWindowType::Popup;

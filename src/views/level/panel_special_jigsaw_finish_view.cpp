@@ -20,7 +20,9 @@ void View::ShowView(const std::string& levelName, SpecialJigsawGameCustomData::P
   UIManager::Instance()->ShowWindow<View>(ShowData(levelName, std::move(customData)));
 }
 
-void View::ReleasePic() { CacheExtension::SetTexture(image, nullptr); }
+void View::ReleasePic() {
+  CacheExtension::SetTexture(image, nullptr);
+}
 
 void View::OnInit() {
   PictureWindow::OnInit();

@@ -9,7 +9,6 @@ constexpr float kShowSeconds = 0.3f;
 constexpr float kTopSeconds = 0.4f;
 constexpr float kHideSeconds = 0.4f;
 
-
 Tween Run(Tween movement, bool ani, Action onfinish) {
   movement.OnComplete(std::move(onfinish));
   if (!ani) movement.Complete();
@@ -18,7 +17,9 @@ Tween Run(Tween movement, bool ani, Action onfinish) {
 
 }  // namespace
 
-Tween GameViewPanels::GetTopPanelShowAni(float seconds) const { return TweenAnchorPosY(rect_topPanel, 0, seconds); }
+Tween GameViewPanels::GetTopPanelShowAni(float seconds) const {
+  return TweenAnchorPosY(rect_topPanel, 0, seconds);
+}
 
 void GameViewPanels::ShowTopPanel(bool ani, Action onfinish) {
   Run(GetTopPanelShowAni(kTopSeconds), ani, std::move(onfinish));

@@ -74,11 +74,17 @@ RectTransform* View::GetWandRect() const {
   return magicPropComp->rectTransform();
 }
 
-void View::UpdateProgress(float progress) { progressComp->SetProgress(progress); }
+void View::UpdateProgress(float progress) {
+  progressComp->SetProgress(progress);
+}
 
-void View::HideGuide() { userGuideComp->Hide(false); }
+void View::HideGuide() {
+  userGuideComp->Hide(false);
+}
 
-int View::GetMagicNum() { return DataHelper::GetPropCount_Show(PropType::Wand); }
+int View::GetMagicNum() {
+  return DataHelper::GetPropCount_Show(PropType::Wand);
+}
 
 void View::UseMagicNum(int change) {
   DataHelper::AddPropCount(PropType::Wand, change, PropChangedReason::Use, true, false);

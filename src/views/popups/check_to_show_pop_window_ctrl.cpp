@@ -66,7 +66,7 @@ void CheckToShowPopWindowCtrl::CheckToPauseOrNot() {
 }
 
 bool CheckToShowPopWindowCtrl::GetCurrentPauseStatus() const {
-  return       pauseCount > 0 || !Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy() || !HasFinishedGuide();
+  return pauseCount > 0 || !Panel_PrivacyPolicyTipView::IsAgreePrivacyPolicy() || !HasFinishedGuide();
 }
 
 }  // namespace hueloom

@@ -36,7 +36,8 @@ constexpr Link kLinks[] = {
     {"Privacy Policy", "PrivacyPolicy", Reported::clikc_privacy, GameHelper::OpenUrl_PrivacyPolicy},
 };
 
-const UIResPathAttribute<Panel_PrivacyPolicyTipView> kWindow("UI/Prefabs/Panel_PrivacyPolicyTipView/Panel_PrivacyPolicyTipView");
+const UIResPathAttribute<Panel_PrivacyPolicyTipView> kWindow(
+    "UI/Prefabs/Panel_PrivacyPolicyTipView/Panel_PrivacyPolicyTipView");
 
 std::string BodyWith(const std::function<std::string(const Link&)>& markUp) {
   TextArgs links;
