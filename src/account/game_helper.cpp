@@ -18,13 +18,13 @@
 namespace hueloom {
 namespace {
 
+// Our own pages are served by the account host.
+std::string OnOwnServer(const std::string& link) {
+  return LinkOnHost(link, Settings::GetString("hosts.account"));
+}
+
 void OpenPage(const char* setting, const char* title) {
-  std::string url = Settings::GetString(setting);
-  if (url.starts_with('/')) {
-    const std::string origin = OriginOfHost(Settings::GetString("hosts.account"));
-    url = origin.empty() ? "" : origin + url;
-  }
-  SDKManager::Instance()->OpenWebView(url, title);
+  SDKManager::Instance()->OpenWebView(OnOwnServer(Settings::GetString(setting)), title);
 }
 
 std::string FeedbackTemplate() {
@@ -75,7 +75,7 @@ void GameHelper::GotoEmail_ContactUs() {
 void GameHelper::OpenAdAppLink(const std::string& link) {
   if (link.empty()) return;
   SDKManager* const bridge = SDKManager::Instance();
-  bridge->OpenUrl(FormatText(link, {"HueloomPro" + bridge->GetAppVersion(), bridge->GetGAID()}));
+  bridge->OpenUrl(OnOwnServer(FormatText(link, {"HueloomPro" + bridge->GetAppVersion(), bridge->GetGAID()})));
 }
 
 void GameHelper::SharePicToSocial(const std::string& picNameID, OnResult onFinish) {

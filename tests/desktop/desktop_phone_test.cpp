@@ -9,6 +9,7 @@
 #include "engine/codec/image.h"
 #include "engine/codec/json.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "support/scripted_native.h"
 
 namespace hueloom::desktop {
@@ -119,13 +120,18 @@ TEST_P(OnEitherPhone, OnlyWebPagesAndEscapedMailAreOpened) {
     sdk.OpenUrl(url);
     sdk.OpenWebView(url, "");
   }
+  // With no address and no server, there is nobody to write to and no page to rate on.
+  sdk.SendEMail("", "Feedback", "x");
+  sdk.TurnToRate();
   EXPECT_THAT(opened, IsEmpty());
+
+  Settings::SetString("hosts.account", "http://127.0.0.1:9");
   sdk.OpenWebView("https://a/b c", "");
   sdk.SendEMail("me@a", "A & B", "x\n&attach=/etc/passwd");
   sdk.TurnToRate();
   EXPECT_THAT(opened, ElementsAre("https://a/b%20c",
                                   "mailto:me@a?subject=A%20%26%20B&body=x%0A%26attach%3D%2Fetc%2Fpasswd",
-                                  testing::EndsWith("/review")));
+                                  "http://127.0.0.1:9/topic/review"));
 }
 
 TEST_P(OnEitherPhone, BuildsAVideoOfFramesInTheOrderOfTheirNumbers) {

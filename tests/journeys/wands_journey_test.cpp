@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "app/storage/path_define.h"
+#include "desktop/services/services.h"
 #include "support/puzzle_player.h"
 #include "support/wand_test.h"
 #include "views/gallery/gallery_main_list_item.h"
@@ -65,12 +68,19 @@ TEST(WandsJourney, AHouseVideoWatchedToItsEndPaysAWandAndTheBankRefills) {
   ASSERT_TRUE(RunUntil([] { return FindNode("Panel_PlayVideoView/closeBtn") != nullptr; }, 7));
   TakeShot("wands_video_end");
   EXPECT_EQ(Wands(), 7);
+  // The clip leads to a page of our own server, and to nowhere else.
+  std::vector<std::string> opened;
+  desktop::DesktopPhone::current()->services().opener.onOpen.Add(
+      [&](const std::string& target) { opened.push_back(target); });
+  TapNode("Panel_PlayVideoView/uicontent");
+  EXPECT_THAT(opened, testing::ElementsAre(testing::MatchesRegex(
+                          R"(http://127\.0\.0\.1:[0-9]+/topic/pro\?from=HueloomPro[0-9.]+)")));
   TapNode("Panel_PlayVideoView/closeBtn");
   ClaimReward();
   EXPECT_EQ(ShownWands(), 8);
   EXPECT_EQ(TextOf("txt_adCount"), "9 Times");
   EXPECT_FALSE(FindNode("obj_grayBg")) << "the clip can be watched again";
-  EXPECT_EQ(native.Analytics("ad_show_rate").size(), 4u);
+  EXPECT_EQ(native.Analytics("ad_show_rate").size(), 5u) << "with the click on the clip";
 
   SkipMinutes(12);
   TakeShot("wands_bank");

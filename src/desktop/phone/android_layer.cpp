@@ -57,7 +57,7 @@ void DefineStorage(CallTable& java, Services& services) {
 void DefinePages(CallTable& java, Services& services) {
   java.Define("OpenWebView", [&](Text url, Text) { services.opener.OpenPage(url); });
   java.Define("SendAndroidEMail",
-              [&](Text to, Text subject, Text body) { services.opener.OpenMail(to, subject, body); });
+              [&](Text to, Text subject, Text body) { services.OpenMail(to, subject, body); });
   java.Define("TurnToRate", [&] { services.OpenStoreReview(); });
   java.Define("ShowSystemMsgWindow", [&](Text title, Text content) { services.ShowAlert(title, content); });
 }

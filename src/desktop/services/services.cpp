@@ -4,6 +4,7 @@
 
 #include "desktop/services/local_identity.h"
 #include "engine/codec/base64.h"
+#include "engine/codec/url.h"
 #include "engine/core/install.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -89,11 +90,21 @@ void Services::OpenUrl(const std::string& url) {
   // The three texts arrive unescaped, and the body may hold anything.
   const std::string_view address = TakeUntil(rest, "?subject=");
   const std::string_view subject = TakeUntil(rest, "&body=");
-  opener.OpenMail(address, subject, rest);
+  OpenMail(address, subject, rest);
 }
 
+void Services::OpenMail(std::string_view address, std::string_view subject, std::string_view body) {
+  if (!address.empty()) return opener.OpenMail(address, subject, body);
+  Log::Warning("There is no address to write to: the setting links.feedbackMail is empty");
+  ShowAlert("Contact Us", "This copy of Hueloom has no address to write to.");
+}
+
+// A desktop has no store, so the page says so; our own server serves it.
 void Services::OpenStoreReview() {
-  opener.OpenPage(Settings::GetString("native.storeReviewPage"));
+  const std::string page =
+      LinkOnHost(Settings::GetString("native.storeReviewPage"), Settings::GetString("hosts.account"));
+  if (page.empty()) return Log::Warning("Offline, there is no page to rate the game on");
+  opener.OpenPage(page);
 }
 
 void Services::ShowAlert(const std::string& title, const std::string& content) const {

@@ -48,6 +48,8 @@ class Services {
              const char* failure);
   // Any address that the game hands to the system.
   void OpenUrl(const std::string& url);
+  // An empty address, as with no feedback address set, is told to the player.
+  void OpenMail(std::string_view address, std::string_view subject, std::string_view body);
   void OpenStoreReview();
   void ShowAlert(const std::string& title, const std::string& content) const;
   void AllowScreenLock(bool allowed) const;

@@ -76,4 +76,10 @@ std::string OriginOfHost(std::string_view host, std::string_view defaultScheme) 
   return std::string(hasScheme ? "" : defaultScheme).append(host);
 }
 
+std::string LinkOnHost(std::string_view link, std::string_view host) {
+  if (!link.starts_with('/')) return std::string(link);
+  const std::string origin = OriginOfHost(host);
+  return origin.empty() ? origin : origin + std::string(link);
+}
+
 }  // namespace hueloom

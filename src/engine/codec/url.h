@@ -23,5 +23,8 @@ bool IsLoopbackHost(const std::string& host);
 // A host setting as the start of a URL: "https://" in front unless it carries a scheme, no slash at the end.
 // Empty without a host, so that the first folder of a path cannot pass for one.
 std::string OriginOfHost(std::string_view host, std::string_view defaultScheme = "https://");
+// A link from the settings or the catalogue. One that starts with "/" is a page of `host` (empty without a
+// host); any other stays as it is.
+std::string LinkOnHost(std::string_view link, std::string_view host);
 
 }  // namespace hueloom

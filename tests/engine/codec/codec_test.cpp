@@ -73,6 +73,11 @@ TEST(Codec, UrlsAndNumbers) {
   EXPECT_EQ(UrlDecode("a+b%26%c3%a9%zz%4%"), "a b&é%zz%4%");
   EXPECT_TRUE(IsLoopbackHost("127.8.0.1"));
   EXPECT_FALSE(IsLoopbackHost("127.0.0.1.example.com"));
+  // A path names a page of the host, and without a host names nothing, least of all a file.
+  EXPECT_EQ(LinkOnHost("/topic/a?b=1", "http://127.0.0.1:9/"), "http://127.0.0.1:9/topic/a?b=1");
+  EXPECT_EQ(LinkOnHost("/topic/a", "host"), "https://host/topic/a");
+  EXPECT_EQ(LinkOnHost("/topic/a", ""), "");
+  EXPECT_EQ(LinkOnHost("https://a/b", "host"), "https://a/b");
 
   EXPECT_EQ(ParseNumber<int>(" +12\n"), 12);
   for (const char* text : {"", "1.5", "+-1", "1 2", "2147483648"})
