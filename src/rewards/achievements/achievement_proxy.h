@@ -29,6 +29,10 @@ class AchievementProxy : public VitalDataProxy, public AchievementTable {
   bool SetAchievementData(AchievementCategroy bigCategory, int smallCategory, int value);
   // Also announces the levels that this reaches.
   void ModifyAchievement(AchievementCategroy bigCategory, int smallCategory, int addValue);
+  // Back to no record at all.
+  void ClearAchievement(AchievementCategroy bigCategory, int smallCategory) {
+    ModifyAchievement(bigCategory, smallCategory, -GetAchievementRecord(bigCategory, smallCategory));
+  }
   void CorrectDataByLocalPicData() { m_counting.CorrectDataByLocalPicData(); }
 
   // The counter, and the day of its last write (DateTime::MinValue without one).
@@ -44,6 +48,9 @@ class AchievementProxy : public VitalDataProxy, public AchievementTable {
   // How many levels are claimed, and how many wait: of one achievement, and of all.
   int GetAchievementHaveGotIndex(AchievementCategroy bigCategory, int smallCategory) const;
   int GetAchievementHaveRewardToGet(AchievementCategroy bigCategory, int smallCategory) const;
+  bool IsAchievementHaveRewardToGet(AchievementCategroy bigCategory, int smallCategory) const {
+    return GetAchievementHaveRewardToGet(bigCategory, smallCategory) > 0;
+  }
   int CheckAllAchievementHaveRewardToGet() const;
   // The level that a claim would take, or 0.
   int GetCanClaimAchievementLevel_Min(AchievementCategroy bigCategory, int smallCategory) const;
