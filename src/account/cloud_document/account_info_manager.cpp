@@ -2,6 +2,7 @@
 
 #include "account/login/player_login_proxy.h"
 #include "app/clock/time_center.h"
+#include "app/data/data_helper.h"
 #include "bridge/sdk_manager.h"
 #include "engine/codec/json.h"
 #include "engine/core/log.h"
@@ -90,6 +91,7 @@ void AccountInfoManager::UpdataOrAddBatchData(const AccountDataBatchCache& batch
 void AccountInfoManager::DeleteLoginedAccount(std::function<void(bool)> onFinish) {
   Bridge()->DeleteStoreData(kUserCollection,
                             [onFinish = std::move(onFinish)](const DeleteAccountResultInfo& result) {
+                              if (result.success) DataHelper::DeletePlayerData();
                               if (onFinish) onFinish(result.success);
                             });
 }

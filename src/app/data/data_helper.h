@@ -123,6 +123,8 @@ struct DataHelper {
                                        AchievementRecords& needUploadDatas);
   static void SetProp_ASD(PropType type, const PropInfo& info);
   static void OnInventoryDataChanged_ASD();
+  // Deleting the account leaves this device's data alone: the pictures and the progress stay the player's.
+  static void DeletePlayerData() {}
 };
 
 }  // namespace hueloom
