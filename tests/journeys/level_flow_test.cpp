@@ -84,6 +84,18 @@ TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {
   EXPECT_FALSE(IsWindowShown(kDetailView));
 }
 
+TEST(LevelFlow, TheBackKeyClosesTheDetailSheet) {
+  PlayJourney game;
+  game.Run("place all");
+  UntilWindow(kFinishView);
+  TapNode("continue_btn");
+  UntilGallery();
+  OpenDetail("jig_Wc4WIr5h5k");
+  Back();
+  RunSeconds(1);
+  EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+}
+
 TEST(LevelFlow, AFinishedPictureThatCannotBeMadeAgainSaysSoAndCloses) {
   const std::string picture = "jig_Wc4WIr5h5k";
   const std::filesystem::path assets = TempDir() / "assets";

@@ -2,6 +2,7 @@
 #include "app/events/game_response.h"
 #include "app/events/ui_bridge.h"
 #include "app/startup/data_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/window/ui_manager.h"
 #include "support/gestures.h"
 #include "support/scripted_native.h"
@@ -165,6 +166,16 @@ TEST_F(CommonWindows, SimpleSettingsStoreASwitchBeforeAnnouncingIt) {
   EXPECT_TRUE(FindNode("musicItem/disableObj"));
   TapNode("musicItem");
   EXPECT_EQ(heard, "off on ");
+}
+
+TEST_F(CommonWindows, SimpleSettingsClickTheSoundRowOnlyWhenItTurnsSoundOn) {
+  UIManager::Instance()->ShowWindow<Panel_SimpleSettingView>();
+  UntilWindow("Panel_SimpleSettingView");
+  for (const bool isOn : {false, true}) {
+    TapNode("soundItem");
+    EXPECT_EQ(SoundManager::Instance()->IsSoundPlaying("UI_Click_Button"), isOn);
+    RunSeconds(1);
+  }
 }
 
 TEST_F(CommonWindows, TheServerSteersTheSwitchesThatThePlayerHasNotSet) {

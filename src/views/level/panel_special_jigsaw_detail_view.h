@@ -30,6 +30,10 @@ class Panel_SpecialJigsawDetailView : public PictureWindow {
   void OnBeforeHide(const UIWindowContextData&) override { StopRecover(); }
   void OnAfterHide(const UIWindowContextData&) override;
   void OnClickBgMask() override { OnCloseClick(); }
+  // Like the mask, ignored while the sheet is opening or closing.
+  void OnAndroidBackDown() override {
+    if (!IsLock()) OnCloseClick();
+  }
   void EnterAnimation(const UIWindowContextData&, Action onComplete) override;
   void ExitAnimation(const UIWindowContextData&, Action onComplete) override;
   PageScene pageScene() const override;

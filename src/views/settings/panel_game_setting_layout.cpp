@@ -2,7 +2,6 @@
 #include "framework/window/ui_res_path_attribute.h"
 #include "views/settings/panel_game_setting.h"
 #include "views/settings/user_switch.h"
-#include "widgets/buttons/click_sound_extra.h"
 
 namespace hueloom {
 namespace {
@@ -27,10 +26,7 @@ Node PaintSettingItem::Build(const UserSwitch& userSwitch) {
   auto& item = *row.object()->AddComponent<PaintSettingItem>();
   item.userSwitch = &userSwitch;
   item.itemToggle = toggle;
-  if (&userSwitch == &UserSwitch::kSound) {
-    // Unlike the usual click, this one follows the change: it is heard when sound has just come on.
-    row.object()->AddComponent<ClickSoundExtra>()->SetSoundName(GameSoundHelp::GetButtonSoundName());
-  }
+  userSwitch.AddClickSound(row.object());
   return row.As(item.btn);
 }
 

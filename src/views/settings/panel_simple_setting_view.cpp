@@ -36,6 +36,7 @@ Node SwitchLook(Color color, Anchor knobSide) {
 Node SettingRow(const Setting& setting, std::vector<Ref<SimpleSettingItem>>& items) {
   Node row = Row().Height(120).Pad(36, 0).Background(theme::kCard, kFullyRound).Clickable().Into(items);
   SimpleSettingItem& item = *items.back();
+  setting.userSwitch.AddClickSound(row.object());
   return row.As(setting.nodeName, item.btn)
       .As(item.canvasGroup)
       .Add({

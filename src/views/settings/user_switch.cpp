@@ -3,6 +3,7 @@
 #include "app/config/server_config_helper.h"
 #include "framework/util/game_util.h"
 #include "views/settings/ui_config_helper.h"
+#include "widgets/buttons/click_sound_extra.h"
 
 namespace hueloom {
 namespace {
@@ -42,6 +43,10 @@ bool UserSwitch::Flip(StatisticsHelper_New::Source_Page_Setting source) const {
   UIBridge::onSettingValueChanged.Raise({type, isOn});
   StatisticsHelper_New::Send_Page_Setting(isOn ? Step::turn_on : Step::turn_off, reportedAs, source);
   return isOn;
+}
+
+void UserSwitch::AddClickSound(SceneObject* row) const {
+  if (this == &kSound) row->AddComponent<ClickSoundExtra>()->SetSoundName(GameSoundHelp::GetButtonSoundName());
 }
 
 }  // namespace hueloom

@@ -5,6 +5,8 @@
 
 namespace hueloom {
 
+class SceneObject;
+
 // One of the player's five switches, as both settings windows show and change it.
 struct UserSwitch {
   static const UserSwitch kVibration;
@@ -15,6 +17,9 @@ struct UserSwitch {
 
   // Stores the opposite, tells the game and the analytics, and answers the new value.
   bool Flip(StatisticsHelper_New::Source_Page_Setting source) const;
+  // Gives the clickable row that flips this switch its click. The sound switch clicks after its change, not
+  // before as buttons do, so that it is heard when sound has just come on.
+  void AddClickSound(SceneObject* row) const;
 
   const char* icon;
   const char* label;
