@@ -33,6 +33,7 @@ TEST(WandsJourney, ThreeAtFirstThreeMoreEachDayAndAFreeOne) {
     TakeShot("wands_gallery");
 
     OpenFreeWands();
+    EXPECT_TRUE(FindNode("FreeWandsWindow/obj_redPoint"));  // Over the gallery's, which the mask dims.
     TakeShot("wands_free");
     TapNode("item_ad");
     RunSeconds(1.7);

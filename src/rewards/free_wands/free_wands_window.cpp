@@ -52,7 +52,7 @@ void FreeWandsWindow::OnBeforeShow(const UIWindowContextData& showData) {
   const auto* const source = showData.DataAs<StoreOpenSource>();
   openSource = source ? *source : StoreOpenSource::Gallery;
   GameResponse::Data::onSyncShowProxy.Raise({});
-  txt_wand->SetText(ShownWandsText());
+  ShowCounter();
   UserPropDataProxy::Current()->ModifyAdCout();
   item_ad->ChangeText_WandCount(LocalizeText("{0} Wands", {"1"}));
   item_ad->OnBeforeShow();
@@ -61,6 +61,7 @@ void FreeWandsWindow::OnBeforeShow(const UIWindowContextData& showData) {
   // The item greys out when its last clip has failed to play.
   InnerAdManager::Instance()->onInnerVideoStateChanged.Add(this, [this] { item_ad->OnAdWandChanged(); });
   GameResponse::Data::onShowProxyChanged.Add(this, &FreeWandsWindow::OnShowProxyChanged);
+  GameResponse::Data::onFreeWandStatusChanged.Add(this, &FreeWandsWindow::ShowCounter);
   Report(ShopAction::show_shop, openSource);
 }
 
@@ -73,6 +74,7 @@ void FreeWandsWindow::OnBeforeHide(const UIWindowContextData&) {
   GameResponse::Data::onADWandStatusChanged.Remove(this);
   InnerAdManager::Instance()->onInnerVideoStateChanged.Remove(this);
   GameResponse::Data::onShowProxyChanged.Remove(this);
+  GameResponse::Data::onFreeWandStatusChanged.Remove(this);
 }
 
 void FreeWandsWindow::EnterAnimation(const UIWindowContextData&, Action onComplete) {
@@ -94,8 +96,13 @@ void FreeWandsWindow::OnClickItem() {
   }
 }
 
-void FreeWandsWindow::OnShowProxyChanged() {
+void FreeWandsWindow::ShowCounter() {
   txt_wand->SetText(ShownWandsText());
+  obj_redPoint->SetActive(DataHelper::HaveFreeWand());
+}
+
+void FreeWandsWindow::OnShowProxyChanged() {
+  ShowCounter();
   set->PlayScale();
 }
 

@@ -28,11 +28,13 @@ class FreeWandsWindow : public PopupWindow {
   void ExitAnimation(const UIWindowContextData& hideData, Action onComplete) override;
 
   void OnClickItem();
+  void ShowCounter();
   void OnShowProxyChanged();
 
   Ref<Button> btn_close;
   Ref<StoreItem_Ad> item_ad;
   Ref<Text> txt_wand;
+  Ref<SceneObject> obj_redPoint;
   Ref<ScaleEffectTool> set;
   StoreOpenSource openSource = StoreOpenSource::Gallery;
 };

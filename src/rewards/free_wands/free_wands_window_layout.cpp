@@ -68,12 +68,14 @@ void FreeWandsWindow::BuildLayout(RectTransform* root) {
                      CloseButton().As("btn_close", btn_close),
                  })
               .As("panel", panel),
-          // Where the reward window shows its own, so that the wands seem to land on this one.
+          // Lit above the mask over the gallery's counter, whose point it has too; the reward window shows
+          // its own counter here, so that the wands seem to land on this one.
           SafeArea({
               WandCounter()
                   .At(Anchor::UpperRight, theme::kMargin, theme::kMargin)
                   .As("txt_wand", txt_wand)
-                  .As(set),
+                  .As(set)
+                  .Add({FreeWandPoint().As("obj_redPoint", obj_redPoint)}),
           }),
       });
 }

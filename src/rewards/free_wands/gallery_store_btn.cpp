@@ -12,13 +12,7 @@ kit::Node GalleryStoreBtn::Build() {
   Node button = WandCounter().Clickable();
   auto& view = *button.object()->AddComponent<GalleryStoreBtn>();
   return button.As("txt_wand", view.txt_wand)
-      .Add({
-          Circle(theme::kPaper, 44)
-              .Add({Circle(theme::kCoral, 32)})
-              .At(Anchor::UpperRight, -6, -6)
-              .Hidden()
-              .As("obj_redPoint", view.obj_redPoint),
-      });
+      .Add({FreeWandPoint().As("obj_redPoint", view.obj_redPoint)});
 }
 
 void GalleryStoreBtn::OnInit(Action btn_Act) {

@@ -23,4 +23,9 @@ kit::Node WandCounter() {
       .Shadow();
 }
 
+kit::Node FreeWandPoint() {
+  using namespace kit;
+  return Circle(theme::kPaper, 44).Add({Circle(theme::kCoral, 32)}).At(Anchor::UpperRight, -6, -6).Hidden();
+}
+
 }  // namespace hueloom
