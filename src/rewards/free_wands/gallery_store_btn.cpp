@@ -11,8 +11,7 @@ kit::Node GalleryStoreBtn::Build() {
   using namespace kit;
   Node button = WandCounter().Clickable();
   auto& view = *button.object()->AddComponent<GalleryStoreBtn>();
-  return button.As("txt_wand", view.txt_wand)
-      .Add({FreeWandPoint().As("obj_redPoint", view.obj_redPoint)});
+  return button.As("txt_wand", view.txt_wand).Add({FreeWandPoint().As("obj_redPoint", view.obj_redPoint)});
 }
 
 void GalleryStoreBtn::OnInit(Action btn_Act) {

@@ -46,7 +46,8 @@ bool UserSwitch::Flip(StatisticsHelper_New::Source_Page_Setting source) const {
 }
 
 void UserSwitch::AddClickSound(SceneObject* row) const {
-  if (this == &kSound) row->AddComponent<ClickSoundExtra>()->SetSoundName(GameSoundHelp::GetButtonSoundName());
+  if (this != &kSound) return;
+  row->AddComponent<ClickSoundExtra>()->SetSoundName(GameSoundHelp::GetButtonSoundName());
 }
 
 }  // namespace hueloom
