@@ -20,9 +20,8 @@ constexpr const char* contentKey =
     "I have read and agree to the {0}.\\n\\nBy continuing, I confirm that I have read the {1} and "
     "acknowledge that "
     "my data will be processed in accordance with this policy.";
-// The palette's primary, and its ink while pressed.
-constexpr const char* hrefColor = "#525AB1";
-constexpr const char* kPressedColor = "#2E2A3B";
+constexpr const char* hrefColor = "#3968FF";
+constexpr const char* kPressedColor = "#e454a5";
 
 struct Link {
   const char* key;

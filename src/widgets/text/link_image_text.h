@@ -33,7 +33,7 @@ class LinkImageText : public Text,
   std::function<void(const Target&)> onPointDown;
   std::function<void(const Target&)> onPointUp;
   float ImgOffset_Y = 0;
-  Color UnderlineColor = Color::Hex(0x525AB1);
+  Color UnderlineColor = Color::Hex(0x3968FF);
 
   void SetSpecilText(std::string_view text) { SetMode(true, text); }
   void SetNormalText(std::string_view text) { SetMode(false, text); }
