@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 
-.PHONY: game all-targets run test bench soak install package packages format clean
+.PHONY: game all-targets run test bench soak fuzz install package packages format clean
 
 game: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target play
@@ -28,6 +28,13 @@ soak: packages
 	rm -f $(BUILD)/test_journeys*_tests.cmake
 	HUELOOM_SOAK=1 ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure -R Soak
 	rm -f $(BUILD)/test_journeys*_tests.cmake
+
+# The fuzzers, built with clang, each for FUZZ_SECONDS. Seeds come from the content of an earlier build.
+FUZZ_SECONDS ?= 300
+fuzz: packages
+	test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	tools/fuzz $(FUZZ_SECONDS)
 
 install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)

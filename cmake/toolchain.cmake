@@ -6,6 +6,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(HUELOOM_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(HUELOOM_FUZZ "Build the fuzzers, with clang, instead of the game" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -27,4 +28,10 @@ if(HUELOOM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   set(HUELOOM_PROGRAM_SOURCES ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+endif()
+if(HUELOOM_FUZZ)
+  # Clang 14 cannot emit the function check inside a coroutine that also counts coverage.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "framework/util/parse_helper.h"
-#include "net/url/net_url.h"
 
 namespace hueloom {
 namespace {
@@ -152,7 +151,9 @@ std::map<int, std::string> Parser::ParseToIntDataDic(const Json& json) {
 }
 
 std::string Parser::ParseFileNameFromUrlString(std::string_view url) {
-  return NetUrl(std::string(url.substr(0, url.find('?'))), false).GetFileNameWithoutExtension();
+  std::string_view name = url.substr(0, url.find('?'));
+  name = name.substr(name.rfind('/') + 1);
+  return std::string(name.substr(0, name.rfind('.')));
 }
 
 std::optional<DateTime> Parser::ParseStrToDateTime(std::string_view str) {

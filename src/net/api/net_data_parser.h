@@ -3,6 +3,11 @@
 // Readers of the configuration files that a content host may hold beside the pictures. They take untrusted
 // bytes; a failure is logged and answers nothing.
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/codec/json.h"
 #include "engine/core/bytes.h"
 #include "engine/core/log.h"
