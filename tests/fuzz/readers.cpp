@@ -9,6 +9,7 @@
 #include "account/requests/as_data.h"
 #include "engine/codec/bundle.h"
 #include "engine/codec/compression.h"
+#include "engine/codec/image.h"
 #include "engine/codec/json.h"
 #include "engine/codec/url.h"
 #include "engine/core/log.h"
@@ -77,6 +78,10 @@ void ReadPuzzle(ByteView bytes) {
   ReadPuzzleFile(bytes);
   if (!bytes.empty() && bytes[0] == 0) return;
   ReadPuzzleFile(FileOf({Gzip(bytes, 1), {}}, 0));
+}
+
+void ReadImage(ByteView bytes) {
+  DecodeImage(bytes);
 }
 
 void ReadPictureData(ByteView bytes) {

@@ -13,6 +13,8 @@ namespace hueloom::fuzz {
 
 // A ".j" and a ".jpic" file, and the meshes of the pieces the first one describes.
 void ReadPuzzle(ByteView bytes);
+// A PNG or JPEG, as puzzles, picture data and bundles hold them.
+void ReadImage(ByteView bytes);
 // A picture-data file and the region areas kept beside it.
 void ReadPictureData(ByteView bytes);
 // A downloaded bundle, wrapped or not, and the compressed configuration files beside it.
@@ -33,6 +35,7 @@ struct Reader {
 
 inline constexpr Reader kReaders[] = {
     {"puzzle", ReadPuzzle},
+    {"image", ReadImage},
     {"picture_data", ReadPictureData},
     {"bundle", ReadBundle},
     {"config_reply", ReadConfigReply},
