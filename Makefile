@@ -29,12 +29,14 @@ soak: packages
 	HUELOOM_SOAK=1 ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure -R Soak
 	rm -f $(BUILD)/test_journeys*_tests.cmake
 
-# The fuzzers, built with clang, each for FUZZ_SECONDS. Seeds come from the content of an earlier build.
+# The fuzzers, built with clang, each for FUZZ_SECONDS. Seeds come from the content of an earlier build;
+# FUZZ_SEED=0 varies the run.
 FUZZ_SECONDS ?= 300
+FUZZ_SEED ?= 0
 fuzz: packages
 	test -f build/fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	tools/fuzz $(FUZZ_SECONDS)
+	tools/fuzz $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
