@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -192,7 +193,11 @@ void ReadServerRequest(ByteView bytes) {
   if (route.isForm) {
     for (auto& [name, value] : DecodeForm(request.body)) request.params[name] = std::move(value);
   }
-  router.Answer(request);
+  // A handler that throws is answered with 500: the request should have been refused with a 4xx instead.
+  if (const server::Response response = router.Answer(request); response.status >= 500) {
+    std::fprintf(stderr, "%s %s made its handler throw\n", request.method.c_str(), request.path.c_str());
+    std::abort();
+  }
 }
 
 }  // namespace hueloom::fuzz
