@@ -6,8 +6,10 @@
 #include "fuzz/readers.h"
 #include "support/sandbox.h"
 
-// Every input that once crashed, hung or overflowed a reader, read again through the fuzzers' own entries.
-// A fault shows as a crash here, or as a sanitizer's report in the sanitized build.
+// Inputs that each reader must refuse whole, read through the fuzzers' own entries: every one that a fuzzer
+// found a fault with, and one at each of the readers' limits (lengths past the end, inflating past the cap,
+// nesting past the depth, sides past the largest image). A fault shows as a crash here, or as a sanitizer's
+// report in the sanitized build.
 namespace hueloom::fuzz {
 namespace {
 
