@@ -16,6 +16,7 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -124,7 +125,12 @@ void ReadJson(const Json& json, T& out) {
     constexpr int64_t max = sizeof(T) < sizeof(int64_t) ? static_cast<int64_t>(Limits::max()) : INT64_MAX;
     out = static_cast<T>(ReadInteger(json, Limits::min(), max));
   } else if constexpr (std::is_floating_point_v<T>) {
-    out = static_cast<T>(ReadReal(json));
+    const double real = ReadReal(json);
+    // Converting a double beyond a float's range is undefined, so it is refused like an integer's.
+    if (std::abs(real) > static_cast<double>(std::numeric_limits<T>::max())) {
+      throw JsonError(std::to_string(real) + " is out of range");
+    }
+    out = static_cast<T>(real);
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
       if (json.is_string() && boost::describe::enum_from_string(json.get_string().c_str(), out)) {

@@ -59,6 +59,7 @@ TEST(Json, BadInputIsAnErrorThatNamesItsCause) {
       {"[]", "expected an object"},
       {R"({"version":4294967296})", "version: 4294967296 is out of range"},
       {R"({"ticks":1e300})", "ticks: expected an integer"},
+      {R"({"progress":1e300})", "progress: 1"},
       {R"({"children":[{"version":"two"}]})", "children: version: expected an integer"},
       {R"({"names":{"x":"y"}})", "names: expected an integer"},
   };
