@@ -5,8 +5,8 @@ install(TARGETS hueloom-video LIBRARY DESTINATION lib/hueloom)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/hueloom/assets ${CMAKE_BINARY_DIR}/share/hueloom/catalogue
   DESTINATION share/hueloom FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES packaging/hueloom.desktop DESTINATION share/applications)
-install(FILES content/sprites/brand/logo_mark.svg DESTINATION share/icons/hicolor/scalable/apps
-  RENAME hueloom.svg)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/icons DESTINATION share
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hueloom)
