@@ -54,7 +54,8 @@ TEST(BakeSprites, PutsEachSpriteWhereTheIndexSays) {
 }
 
 TEST(BakeIcons, DrawsTheWholeDrawingAtEachSize) {
-  const std::string disc = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300" viewBox="0 0 10 10">
+  const std::string disc =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300" viewBox="0 0 10 10">
       <circle cx="5" cy="5" r="5" fill="#0000ff"/></svg>)";
   Put("disc.svg", disc);
   const FileSet files = BakeIcons(TempDir() / "disc.svg", "game", {16, 512});
@@ -68,7 +69,8 @@ TEST(BakeIcons, DrawsTheWholeDrawingAtEachSize) {
     ASSERT_EQ(icon.height, size);
     // Scaled, not cropped: the disc touches every edge and leaves the corners clear.
     for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, size - 1}}) EXPECT_EQ(icon.At(x, y)[3], 0);
-    for (const auto& [x, y] : {std::pair{size / 2, 0}, {0, size / 2}, {size - 1, size / 2}, {size / 2, size - 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{size / 2, 0}, {0, size / 2}, {size - 1, size / 2}, {size / 2, size - 1}}) {
       EXPECT_GT(icon.At(x, y)[3], 64) << x << "," << y;
     }
   }
