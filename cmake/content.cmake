@@ -10,7 +10,15 @@ add_custom_command(OUTPUT content.stamp
   COMMAND ${CMAKE_COMMAND} -E touch content.stamp
   DEPENDS hueloom-bake ${content_sources} ${CMAKE_BINARY_DIR}/content_sources.txt
   COMMENT "Baking content" VERBATIM)
-add_custom_target(content ALL DEPENDS content.stamp)
+# The desktop icon, in the build folder where it will be installed.
+set(icon_sizes 16,24,32,48,64,128,256,512)
+add_custom_command(OUTPUT icons.stamp
+  COMMAND hueloom-bake icons ${PROJECT_SOURCE_DIR}/content/sprites/brand/logo_mark.svg
+    ${CMAKE_BINARY_DIR}/share/icons/hicolor --name hueloom --sizes ${icon_sizes}
+  COMMAND ${CMAKE_COMMAND} -E touch icons.stamp
+  DEPENDS hueloom-bake ${PROJECT_SOURCE_DIR}/content/sprites/brand/logo_mark.svg
+  COMMENT "Drawing the desktop icon" VERBATIM)
+add_custom_target(content ALL DEPENDS content.stamp icons.stamp)
 
 add_custom_target(contact-sheet
   COMMAND hueloom-bake sheet ${PROJECT_SOURCE_DIR}/content ${PROJECT_SOURCE_DIR}/docs/pictures.jpg ${bake_options}

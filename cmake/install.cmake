@@ -1,12 +1,13 @@
-# Installation and the Debian package. The programs find their files relative to themselves
-# (engine/core/install.h), so the layout is the build folder's and any prefix works.
-install(TARGETS hueloom hueloom-server RUNTIME DESTINATION bin)
+# Installation and the Debian package. The programs find their files from the folder above their own
+# (engine/core/install.h), so any prefix works, and games/, where Debian keeps games and their servers, does as
+# well as the build folder's bin/.
+install(TARGETS hueloom hueloom-server RUNTIME DESTINATION games)
 install(TARGETS hueloom-video LIBRARY DESTINATION lib/hueloom)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/hueloom/assets ${CMAKE_BINARY_DIR}/share/hueloom/catalogue
   DESTINATION share/hueloom FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES packaging/hueloom.desktop DESTINATION share/applications)
-install(FILES content/sprites/brand/logo_mark.svg DESTINATION share/icons/hicolor/scalable/apps
-  RENAME hueloom.svg)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/icons DESTINATION share
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hueloom)

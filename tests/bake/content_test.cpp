@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/content/bake_all.h"
+#include "bake/content/icons.h"
 #include "bake/content/json_source.h"
 #include "bake/content/sprites.h"
 #include "engine/codec/atlas_index.h"
@@ -50,6 +51,29 @@ TEST(BakeSprites, PutsEachSpriteWhereTheIndexSays) {
 
   Put("c/third.svg", HalfFilled(8, 8, "red"));
   EXPECT_THROW(BakeSprites(TempDir()), BakeError);
+}
+
+TEST(BakeIcons, DrawsTheWholeDrawingAtEachSize) {
+  const std::string disc =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300" viewBox="0 0 10 10">
+      <circle cx="5" cy="5" r="5" fill="#0000ff"/></svg>)";
+  Put("disc.svg", disc);
+  const FileSet files = BakeIcons(TempDir() / "disc.svg", "game", {16, 512});
+
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(AsText(files.at("scalable/apps/game.svg")), disc);
+  for (const int size : {16, 512}) {
+    SCOPED_TRACE(size);
+    const Bitmap icon = DecodeImage(files.at(fmt::format("{0}x{0}/apps/game.png", size))).value();
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    // Scaled, not cropped: the disc touches every edge and leaves the corners clear.
+    for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, size - 1}}) EXPECT_EQ(icon.At(x, y)[3], 0);
+    for (const auto& [x, y] :
+         {std::pair{size / 2, 0}, {0, size / 2}, {size - 1, size / 2}, {size / 2, size - 1}}) {
+      EXPECT_GT(icon.At(x, y)[3], 64) << x << "," << y;
+    }
+  }
 }
 
 TEST(BakeCache, MakesAgainOnlyWhatChangedOrWasDamaged) {

@@ -4,6 +4,7 @@
 
 #include "bake/content/bake_all.h"
 #include "bake/content/contact_sheet.h"
+#include "bake/content/icons.h"
 #include "bake/puzzle/bake_puzzle.h"
 
 namespace hueloom::bake {
@@ -17,6 +18,7 @@ struct Options {
   std::string cache;
   std::string code;
   bool withCuts = false;
+  std::vector<int> sizes;
 
   // The environment wins, so that several checkouts can share one cache whatever their builds ask for.
   Cache OpenCache() const {
@@ -65,6 +67,13 @@ int Run(int argc, char** argv) {
   CLI::App* sheet = AddContentCommand(app, "sheet", "Draw all pictures on one JPEG or PNG", options);
   sheet->add_flag("--cuts", options.withCuts, "Show each picture's line drawing beside it");
   sheet->callback([&] { RunSheet(options); });
+
+  CLI::App* icons = app.add_subcommand("icons", "Draw the desktop icon at the sizes of an icon theme");
+  icons->add_option("drawing", options.in, "A square SVG")->required()->check(CLI::ExistingFile);
+  icons->add_option("out", options.out, "The theme's folder, such as share/icons/hicolor")->required();
+  icons->add_option("--name", options.id, "What the desktop entry calls the icon")->required();
+  icons->add_option("--sizes", options.sizes, "In pixels")->required()->delimiter(',');
+  icons->callback([&] { WriteFiles(BakeIcons(options.in, options.id, options.sizes), options.out); });
 
   CLI11_PARSE(app, argc, argv);
   return 0;
