@@ -6,6 +6,7 @@
 #include "engine/codec/image.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
 
 namespace hueloom {
@@ -173,10 +174,11 @@ void Texture2D::Upload() {
   if (!std::exchange(m_uploadDue, false)) return;
   const bool alphaOnly = m_format == TextureFormat::Alpha8;
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
+  const GLint storage = alphaOnly ? GL_R8 : GL_RGBA8;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!std::exchange(m_allocated, true)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, m_width, m_height, 0, layout,
-                 GL_UNSIGNED_BYTE, m_texels.data());
+  const bool allocating = !std::exchange(m_allocated, true);
+  if (allocating) {
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, m_width, m_height, 0, layout, GL_UNSIGNED_BYTE, m_texels.data());
     if (alphaOnly) {
       for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -190,7 +192,18 @@ void Texture2D::Upload() {
                     GL_UNSIGNED_BYTE, TexelAt(0, m_staleBegin));
   }
   m_staleBegin = m_staleEnd = 0;
-  if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (m_mipmaps) {
+    ForEachMipLevel(m_texels, m_width, m_height, TexelSize(),
+                    [&](int level, int width, int height, std::span<const uint8_t> texels) {
+                      if (allocating) {
+                        glTexImage2D(GL_TEXTURE_2D, level, storage, width, height, 0, layout,
+                                     GL_UNSIGNED_BYTE, texels.data());
+                      } else {
+                        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, layout, GL_UNSIGNED_BYTE,
+                                        texels.data());
+                      }
+                    });
+  }
   if (!m_readable) m_texels = std::vector<uint8_t>();
 }
 

@@ -138,6 +138,21 @@ TEST_F(RenderTest, AnAlphaTextureTakesLaterRegionsAndSamplesAsWhite) {
   EXPECT_EQ(ReadBack(target.get())->GetPixel(2, 2), (Color32{255, 255, 255, 20}));
 }
 
+TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
+  Texture2D* texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
+  texture->SetFilterMode(FilterMode::Trilinear);
+  texture->SetPixels32(std::vector<Color32>(16, kRed));
+  texture->Apply();
+  const TemporaryTexture target(1, 1);
+  Graphics::Blit(texture, target.get());
+  EXPECT_EQ(ReadBack(target.get())->GetPixel(0, 0), kRed);
+
+  texture->SetRegion(0, 0, 4, 2, std::vector<uint8_t>(32, 0));
+  texture->Apply();
+  Graphics::Blit(texture, target.get());
+  EXPECT_EQ(ReadBack(target.get())->GetPixel(0, 0), (Color32{128, 0, 0, 128}));
+}
+
 TEST_F(RenderTest, TemporariesAreReusedAndFreedWhenIdle) {
   const Ref<RenderTexture> first = RenderTexture::GetTemporary(16, 16);
   const TemporaryTexture held(16, 16);

@@ -1,0 +1,57 @@
+#include "engine/render/mip_chain.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace hueloom {
+namespace {
+
+uint8_t Mean(const uint8_t* top, const uint8_t* bottom, size_t left, size_t right) {
+  return static_cast<uint8_t>((top[left] + top[right] + bottom[left] + bottom[right] + 2) / 4);
+}
+
+// One size down, rounded like the GPU's own filter: the mean of four, to nearest.
+template <int Channels>
+void Halve(const uint8_t* source, int width, int height, uint8_t* target, int halfWidth, int halfHeight) {
+  const size_t stride = static_cast<size_t>(width) * Channels;
+  // Only a column of width 1 lacks a right neighbour.
+  const int paired = width / 2;
+  for (int y = 0; y < halfHeight; ++y) {
+    const uint8_t* top = source + static_cast<size_t>(std::min(2 * y, height - 1)) * stride;
+    const uint8_t* bottom = source + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * stride;
+    uint8_t* out = target + static_cast<size_t>(y) * halfWidth * Channels;
+    for (int i = 0; i < paired * Channels; ++i) {
+      const size_t left = (i / Channels) * 2 * Channels + i % Channels;
+      out[i] = Mean(top, bottom, left, left + Channels);
+    }
+    for (int i = paired * Channels; i < halfWidth * Channels; ++i) out[i] = Mean(top, bottom, i, i);
+  }
+}
+
+}  // namespace
+
+void ForEachMipLevel(
+    std::span<const uint8_t> texels, int width, int height, int channels,
+    const std::function<void(int level, int width, int height, std::span<const uint8_t>)>& level) {
+  if (texels.size() < static_cast<size_t>(width) * height * channels) return;
+  std::vector<uint8_t> previous;
+  std::vector<uint8_t> next;
+  const uint8_t* source = texels.data();
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    next.resize(static_cast<size_t>(halfWidth) * halfHeight * channels);
+    if (channels == 1) {
+      Halve<1>(source, width, height, next.data(), halfWidth, halfHeight);
+    } else {
+      Halve<4>(source, width, height, next.data(), halfWidth, halfHeight);
+    }
+    level(index, halfWidth, halfHeight, next);
+    previous.swap(next);
+    source = previous.data();
+    width = halfWidth;
+    height = halfHeight;
+  }
+}
+
+}  // namespace hueloom

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace hueloom {
+
+// Calls `level` with each smaller level of a texture's mip chain, from half size down to 1 x 1, made by
+// averaging each 2 x 2 block (the last row or column of an odd size is repeated). Texels are tightly packed
+// rows of `channels` (1 or 4) bytes a texel. The span lives only during the call. In software this is many
+// times faster than letting the driver make them, which compiles and runs a shader for every level.
+void ForEachMipLevel(
+    std::span<const uint8_t> texels, int width, int height, int channels,
+    const std::function<void(int level, int width, int height, std::span<const uint8_t>)>& level);
+
+}  // namespace hueloom

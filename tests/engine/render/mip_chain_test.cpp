@@ -1,0 +1,43 @@
+#include "engine/render/mip_chain.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace hueloom::test {
+namespace {
+
+struct Level {
+  int width;
+  int height;
+  std::vector<uint8_t> texels;
+
+  bool operator==(const Level&) const = default;
+};
+
+std::vector<Level> Chain(const std::vector<uint8_t>& texels, int width, int height, int channels) {
+  std::vector<Level> levels;
+  ForEachMipLevel(texels, width, height, channels,
+                  [&](int index, int w, int h, std::span<const uint8_t> level) {
+                    EXPECT_EQ(index, static_cast<int>(levels.size()) + 1);
+                    levels.push_back({w, h, {level.begin(), level.end()}});
+                  });
+  return levels;
+}
+
+TEST(MipChainTest, EachLevelHalvesByTheRoundedMeanDownToOneTexel) {
+  // 5 x 2: the fifth column is left out of level 1, as the GPU leaves it out.
+  const std::vector<uint8_t> alpha = {0, 100, 10, 11, 255, 1, 2, 30, 31, 255};
+  EXPECT_THAT(Chain(alpha, 5, 2, 1), testing::ElementsAre(Level{2, 1, {26, 21}}, Level{1, 1, {24}}));
+
+  // A single column halves only in height; the channels stay apart.
+  const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 0, 0, 0, 255, 0};
+  EXPECT_THAT(Chain(rgba, 1, 4, 4), testing::ElementsAre(Level{1, 2, {128, 128, 0, 255, 0, 0, 255, 0}},
+                                                         Level{1, 1, {64, 64, 128, 128}}));
+
+  EXPECT_THAT(Chain({7}, 1, 1, 1), testing::IsEmpty());
+  EXPECT_THAT(Chain({1, 2}, 2, 2, 1), testing::IsEmpty());  // Too few texels for the size.
+}
+
+}  // namespace
+}  // namespace hueloom::test
