@@ -9,6 +9,7 @@
 #include "desktop/phone/desktop_phone.h"
 #include "desktop/quit_signals.h"
 #include "engine/application/system_info.h"
+#include "engine/assets/assets.h"
 #include "engine/core/install.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -84,6 +85,8 @@ Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_part
   if (mode == Mode::Player) desktop::QuitOnSignals();
   m_parts->servers.emplace(options);
 
+  // The sprites' pages decode while the window and the GPU come up.
+  Assets::Atlas();
   window.size = options.size;
   window.offscreen = mode == Mode::Scripted;
   m_parts->engine.emplace(window);

@@ -4,6 +4,8 @@
 #include "engine/codec/atlas_index.h"
 #include "engine/codec/image.h"
 #include "engine/codec/json.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 
 namespace hueloom {
@@ -11,17 +13,25 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
-// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for.
+// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The pages
+// decode on the pool, side by side and while the game starts; a page waits only when first drawn.
 Texture2D* LoadPage(const std::string& path) {
-  const std::optional<Bitmap> bitmap = DecodeImage(Assets::ReadBytes(path).value_or(Bytes()));
-  if (!bitmap) {
+  auto bytes = std::make_shared<const Bytes>(Assets::ReadBytes(path).value_or(Bytes()));
+  const std::optional<ImageSize> size = ReadPngSize(*bytes);
+  if (!size) {
     Log::Error("The atlas page {} is missing or damaged", path);
     return nullptr;
   }
-  Texture2D* page = Texture2D::FromBitmap(*bitmap, TextureFormat::RGBA32, true);
+  auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
+  Texture2D* page =
+      Texture2D::FromPendingBitmap(size->width, size->height, decoded->get_future().share(), true);
+  Jobs::Run([bytes, decoded, path] {
+    std::optional<Bitmap> bitmap = DecodeImage(*bytes);
+    if (!bitmap) Log::Error("The atlas page {} is damaged", path);
+    decoded->set_value(std::move(bitmap));
+  });
   page->SetName(path);
   page->SetFilterMode(FilterMode::Trilinear);
-  page->Apply(true);
   return page;
 }
 

@@ -158,6 +158,17 @@ std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error, int maxSid
   return Fail(error, "neither a PNG nor a JPEG image");
 }
 
+std::optional<ImageSize> ReadPngSize(ByteView bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, &png_image_free);
+  if (DetectImageFormat(bytes) != ImageFormat::Png ||
+      !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return std::nullopt;
+  }
+  return ImageSize{static_cast<int>(png.width), static_cast<int>(png.height)};
+}
+
 Bytes EncodePng(const Bitmap& image) {
   if (image.pixels.empty()) {
     return {};

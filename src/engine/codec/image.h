@@ -40,6 +40,13 @@ ImageFormat DetectImageFormat(ByteView bytes);
 // or wider or taller than `maxSide`. Any thread, like the encoders.
 std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error = nullptr, int maxSide = kMaxImageSide);
 
+// The size that a PNG's header gives, without decoding it; nothing for anything else.
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<ImageSize> ReadPngSize(ByteView bytes);
+
 // The encoders answer no bytes for an image without pixels.
 Bytes EncodePng(const Bitmap& image);
 // Drops the alpha channel. `quality` is 1..100.

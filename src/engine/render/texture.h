@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/codec/image.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/resource.h"
 
 namespace hueloom {
-
-struct Bitmap;
 
 // RGB24 reads as opaque. Alpha8 samples as white with that alpha, so glyphs need no shader of their own.
 enum class TextureFormat { RGBA32, RGB24, Alpha8 };
@@ -66,6 +67,11 @@ class Texture2D : public Texture {
                                bool mipmaps = false);
   static Ref<Texture2D> FromBitmap(const Bitmap& image, TextureFormat format = TextureFormat::RGBA32,
                                    bool mipmaps = false);
+  // A texture of that size whose pixels another thread is still decoding; the first draw waits for them. It
+  // is not readable. Should the pixels fail or differ in size, it stays transparent.
+  static Ref<Texture2D> FromPendingBitmap(int width, int height,
+                                          std::shared_future<std::optional<Bitmap>> pixels,
+                                          bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -104,9 +110,11 @@ class Texture2D : public Texture {
   bool CanWrite(int x, int y, int width, int height) const;
   void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
+  void TakePendingBitmap();
 
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
+  std::shared_future<std::optional<Bitmap>> m_pending;
   bool m_readable = true;
   bool m_allocated = false;
   bool m_uploadDue = true;

@@ -33,6 +33,16 @@ Ref<Texture2D> Texture2D::FromBitmap(const Bitmap& image, TextureFormat format, 
   return texture;
 }
 
+Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height,
+                                            std::shared_future<std::optional<Bitmap>> pixels, bool mipmaps) {
+  Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
+  texture->m_width = std::max(width, 1);
+  texture->m_height = std::max(height, 1);
+  texture->m_readable = false;
+  texture->m_pending = std::move(pixels);
+  return texture;
+}
+
 Texture2D* Texture2D::White() {
   static Ref<Texture2D> texture;
   return SharedTexel(texture, {255, 255, 255, 255});
@@ -170,8 +180,20 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
   return EncodeJpeg(ToBitmap(), quality);
 }
 
+void Texture2D::TakePendingBitmap() {
+  std::optional<Bitmap> image = std::exchange(m_pending, {}).get();
+  if (image && image->width == m_width && image->height == m_height) {
+    image->FlipRows();
+    m_texels = std::move(image->pixels);
+  } else {
+    m_texels.assign(static_cast<size_t>(m_width) * m_height * TexelSize(), 0);
+  }
+  m_allocated = false;
+}
+
 void Texture2D::Upload() {
   if (!std::exchange(m_uploadDue, false)) return;
+  if (m_pending.valid()) TakePendingBitmap();
   const bool alphaOnly = m_format == TextureFormat::Alpha8;
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
   const GLint storage = alphaOnly ? GL_R8 : GL_RGBA8;

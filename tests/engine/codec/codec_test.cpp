@@ -117,6 +117,11 @@ TEST(Codec, ImagesRoundTripAndDamageIsRefused) {
   const Bytes jpeg = EncodeJpeg(original);
   EXPECT_EQ(DecodeImage(png), original);
   const Bitmap lossy = DecodeImage(jpeg).value();
+  const std::optional<ImageSize> size = ReadPngSize(png);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(std::pair(size->width, size->height), std::pair(original.width, original.height));
+  EXPECT_FALSE(ReadPngSize(jpeg));
+  EXPECT_FALSE(ReadPngSize(ByteView(png).first(20)));  // Cut inside the header.
   EXPECT_NEAR(lossy.At(20, 2)[0], 200, 6);
   EXPECT_NEAR(lossy.At(20, 2)[1], 30, 6);
   EXPECT_EQ(lossy.At(20, 2)[3], 255);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/codec/image.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -151,6 +153,30 @@ TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
   texture->Apply();
   Graphics::Blit(texture, target.get());
   EXPECT_EQ(ReadBack(target.get())->GetPixel(0, 0), (Color32{128, 0, 0, 128}));
+}
+
+TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
+  const TemporaryTexture target(1, 2);
+  std::promise<std::optional<Bitmap>> decoded;
+  Texture2D* texture = Texture2D::FromPendingBitmap(1, 2, decoded.get_future().share());
+  EXPECT_EQ(texture->size(), Vec2(1, 2));
+  EXPECT_FALSE(texture->isReadable());
+  std::thread decoder([&decoded] {
+    Bitmap image(1, 2);
+    image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    decoded.set_value(image);
+  });
+  Graphics::Blit(texture, target.get());
+  decoder.join();
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
+
+  // A size other than the promised one is not trusted.
+  std::promise<std::optional<Bitmap>> wrong;
+  Bitmap larger(2, 2);
+  larger.pixels.assign(larger.pixels.size(), 255);
+  wrong.set_value(larger);
+  Graphics::Blit(Texture2D::FromPendingBitmap(1, 2, wrong.get_future().share()), target.get());
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::Each(Color32{0, 0, 0, 0}));
 }
 
 TEST_F(RenderTest, TemporariesAreReusedAndFreedWhenIdle) {
