@@ -20,17 +20,19 @@ AssetMaker TextureMaker(ByteView encoded, bool markNonReadable) {
   };
 }
 
-AssetMaker ClipMaker(Bytes wav) {
+AssetMaker ClipMaker(Bytes wav, AudioClip::Reader reread) {
   const std::optional<float> length = AudioClip::MeasureWav(wav);
   if (!length) return {};
+  if (reread)
+    return [reread = std::move(reread), length] { return Resource::Create<AudioClip>(reread, *length); };
   return [wav = std::move(wav), length]() mutable {
     return Resource::Create<AudioClip>(std::move(wav), *length);
   };
 }
 
-AssetMaker MakerFor(const std::string& extension, Bytes bytes) {
+AssetMaker MakerFor(const std::string& extension, Bytes bytes, AudioClip::Reader reread) {
   if (extension == ".png" || extension == ".jpg") return TextureMaker(bytes, false);
-  if (extension == ".wav") return ClipMaker(std::move(bytes));
+  if (extension == ".wav") return ClipMaker(std::move(bytes), std::move(reread));
   return [bytes = std::move(bytes)]() mutable { return Resource::Create<TextAsset>(std::move(bytes)); };
 }
 
@@ -41,9 +43,9 @@ Routine WaitFor(AssetRequest request) {
 
 }  // namespace
 
-AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes) {
+AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread) {
   const std::filesystem::path path(fileName);
-  AssetMaker make = MakerFor(path.extension(), std::move(bytes));
+  AssetMaker make = MakerFor(path.extension(), std::move(bytes), std::move(reread));
   if (!make) return {};
   return [make = std::move(make), name = path.stem().string()] {
     Resource* asset = make();

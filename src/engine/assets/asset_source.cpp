@@ -5,14 +5,15 @@ namespace hueloom {
 Resource* AssetSource::Load(const std::string& file) {
   const Slot slot = SlotOf(file);
   if (*slot) return *slot;
-  const AssetMaker make = Decode(m_read, file, slot);
+  const AssetMaker make = Decode(m_read, m_rereadClips, file, slot);
   return make ? make() : nullptr;
 }
 
 AssetRequest AssetSource::LoadAsync(const std::string& file) {
   const Slot slot = SlotOf(file);
   if (*slot) return AssetRequest(slot->get());
-  return AssetRequest([read = m_read, file, slot] { return Decode(read, file, slot); });
+  return AssetRequest(
+      [read = m_read, reread = m_rereadClips, file, slot] { return Decode(read, reread, file, slot); });
 }
 
 void AssetSource::DestroyLoaded() {
@@ -26,10 +27,13 @@ AssetSource::Slot AssetSource::SlotOf(const std::string& file) {
   return slot;
 }
 
-AssetMaker AssetSource::Decode(const Reader& read, const std::string& file, const Slot& slot) {
+AssetMaker AssetSource::Decode(const Reader& read, bool rereadClips, const std::string& file,
+                               const Slot& slot) {
   std::optional<Bytes> bytes = read(file);
   if (!bytes) return {};
-  AssetMaker make = DecodeAsset(file, std::move(*bytes));
+  AudioClip::Reader reread;
+  if (rereadClips) reread = [read, file] { return read(file); };
+  AssetMaker make = DecodeAsset(file, std::move(*bytes), std::move(reread));
   if (!make) {
     Log::Error("The asset {} is damaged", file);
     return {};

@@ -13,7 +13,9 @@ class AssetSource {
   // Reads a file by its name. Runs on any thread, and may outlive the source.
   using Reader = std::function<std::optional<Bytes>(const std::string& file)>;
 
-  explicit AssetSource(Reader read) : m_read(std::move(read)) {}
+  // With `rereadClips`, for files on disk, a sound is read again when first played instead of being kept.
+  explicit AssetSource(Reader read, bool rereadClips = false)
+      : m_read(std::move(read)), m_rereadClips(rereadClips) {}
 
   Resource* Load(const std::string& file);
   AssetRequest LoadAsync(const std::string& file);
@@ -23,9 +25,10 @@ class AssetSource {
   using Slot = std::shared_ptr<Ref<Resource>>;
 
   Slot SlotOf(const std::string& file);
-  static AssetMaker Decode(const Reader& read, const std::string& file, const Slot& slot);
+  static AssetMaker Decode(const Reader& read, bool rereadClips, const std::string& file, const Slot& slot);
 
   Reader m_read;
+  bool m_rereadClips;
   std::map<std::string, Slot> m_loaded;
 };
 

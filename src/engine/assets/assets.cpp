@@ -13,7 +13,7 @@ constexpr const char* kImpliedExtensions[] = {"", ".png", ".jpg", ".wav", ".json
 
 struct BuiltIn {
   std::string root = Install::assetsDir();
-  AssetSource source{&Assets::ReadBytes};
+  AssetSource source{&Assets::ReadBytes, true};
   Ref<SpriteAtlas> atlas;
 };
 

@@ -23,12 +23,15 @@ std::optional<float> AudioClip::MeasureWav(ByteView wav) {
 
 // Freeing a chunk also halts the channels that play it.
 AudioClip::AudioClip(Bytes wav, float length)
-    : m_wav(std::move(wav)), m_length(length), m_samples(nullptr, &Mix_FreeChunk) {}
+    : AudioClip([wav = std::move(wav)] { return std::optional(wav); }, length) {}
+
+AudioClip::AudioClip(Reader read, float length)
+    : m_read(std::move(read)), m_length(length), m_samples(nullptr, &Mix_FreeChunk) {}
 
 Mix_Chunk* AudioClip::Samples() {
-  if (!m_wav.empty()) {
-    m_samples.reset(Mix_LoadWAV_RW(StreamOver(m_wav), SDL_TRUE));
-    m_wav = Bytes();
+  if (m_read) {
+    const std::optional<Bytes> wav = std::exchange(m_read, nullptr)();
+    if (wav && !wav->empty()) m_samples.reset(Mix_LoadWAV_RW(StreamOver(*wav), SDL_TRUE));
   }
   return m_samples.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,13 +11,18 @@ struct Mix_Chunk;
 
 namespace hueloom {
 
-// A sound, held in memory. `Assets` makes one of every ".wav" file.
+// A sound. `Assets` makes one of every ".wav" file, which it reads again only when the clip is first played:
+// most are never played in a session, and the music alone is many megabytes.
 class AudioClip : public Resource {
  public:
   // The duration in seconds, or nothing when the bytes are no WAV file. Any thread.
   static std::optional<float> MeasureWav(ByteView wav);
 
+  using Reader = std::function<std::optional<Bytes>()>;
+
   AudioClip(Bytes wav, float length);
+  // `read` gives the WAV file when the samples are first needed; it may fail.
+  AudioClip(Reader read, float length);
 
   float length() const { return m_length; }
 
@@ -24,7 +30,7 @@ class AudioClip : public Resource {
   Mix_Chunk* Samples();
 
  private:
-  Bytes m_wav;
+  Reader m_read;
   float m_length;
   std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> m_samples;
 };
