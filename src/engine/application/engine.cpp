@@ -1,5 +1,7 @@
 #include "engine/application/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,6 +20,8 @@
 namespace hueloom {
 namespace {
 
+constexpr int kLargeBlock = 1 << 20;
+
 // A minimised game only has to notice that it is wanted again.
 constexpr int kPausedFrameRate = 10;
 
@@ -26,6 +30,11 @@ Engine* g_current = nullptr;
 }  // namespace
 
 Engine::Engine(std::optional<WindowOptions> window) : m_windowOptions(std::move(window)) {
+#ifdef __GLIBC__
+  // Pictures and textures come and go by the megabyte. Mapped one by one, each goes back to the system when
+  // freed; the allocator's own sliding threshold would soon put them in the heap, and keep its holes.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
   if (m_windowOptions) m_window = HostWindow::Open(*m_windowOptions);
   g_current = this;
 }
