@@ -23,8 +23,7 @@ Texture2D* LoadPage(const std::string& path) {
     return nullptr;
   }
   auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
-  Texture2D* page =
-      Texture2D::FromPendingBitmap(size->width, size->height, decoded->get_future().share(), true);
+  Texture2D* page = Texture2D::FromPendingBitmap(size->width, size->height, decoded->get_future(), true);
   Jobs::Run([bytes, decoded, path] {
     std::optional<Bitmap> bitmap = DecodeImage(*bytes);
     if (!bitmap) Log::Error("The atlas page {} is damaged", path);

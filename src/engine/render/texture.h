@@ -69,8 +69,7 @@ class Texture2D : public Texture {
                                    bool mipmaps = false);
   // A texture of that size whose pixels another thread is still decoding; the first draw waits for them. It
   // is not readable. Should the pixels fail or differ in size, it stays transparent.
-  static Ref<Texture2D> FromPendingBitmap(int width, int height,
-                                          std::shared_future<std::optional<Bitmap>> pixels,
+  static Ref<Texture2D> FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
                                           bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
@@ -114,7 +113,7 @@ class Texture2D : public Texture {
 
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
-  std::shared_future<std::optional<Bitmap>> m_pending;
+  std::future<std::optional<Bitmap>> m_pending;
   bool m_readable = true;
   bool m_allocated = false;
   bool m_uploadDue = true;

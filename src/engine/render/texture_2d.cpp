@@ -33,8 +33,8 @@ Ref<Texture2D> Texture2D::FromBitmap(const Bitmap& image, TextureFormat format, 
   return texture;
 }
 
-Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height,
-                                            std::shared_future<std::optional<Bitmap>> pixels, bool mipmaps) {
+Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
+                                            bool mipmaps) {
   Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
   texture->m_width = std::max(width, 1);
   texture->m_height = std::max(height, 1);
@@ -181,7 +181,7 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
 }
 
 void Texture2D::TakePendingBitmap() {
-  std::optional<Bitmap> image = std::exchange(m_pending, {}).get();
+  std::optional<Bitmap> image = m_pending.get();
   if (image && image->width == m_width && image->height == m_height) {
     image->FlipRows();
     m_texels = std::move(image->pixels);

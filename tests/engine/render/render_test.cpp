@@ -158,7 +158,7 @@ TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
 TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
   const TemporaryTexture target(1, 2);
   std::promise<std::optional<Bitmap>> decoded;
-  Texture2D* texture = Texture2D::FromPendingBitmap(1, 2, decoded.get_future().share());
+  Texture2D* texture = Texture2D::FromPendingBitmap(1, 2, decoded.get_future());
   EXPECT_EQ(texture->size(), Vec2(1, 2));
   EXPECT_FALSE(texture->isReadable());
   std::thread decoder([&decoded] {
@@ -175,7 +175,7 @@ TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
   Bitmap larger(2, 2);
   larger.pixels.assign(larger.pixels.size(), 255);
   wrong.set_value(larger);
-  Graphics::Blit(Texture2D::FromPendingBitmap(1, 2, wrong.get_future().share()), target.get());
+  Graphics::Blit(Texture2D::FromPendingBitmap(1, 2, wrong.get_future()), target.get());
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::Each(Color32{0, 0, 0, 0}));
 }
 
