@@ -114,6 +114,49 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
   }
 }
 
+// Enough triangles at the bottom for the camera to keep them as an image, in translucent colours.
+TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges) {
+  constexpr int kCells = 60;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (int y = 0; y <= kCells; ++y) {
+    for (int x = 0; x <= kCells; ++x) {
+      const auto shade = [](int step) { return static_cast<uint8_t>(step * 37 % 256); };
+      vertices.push_back({.position = Vec3(x * 4.0f / kCells - 2, y * 8.0f / kCells - 4, 0),
+                          .color = {shade(x), shade(y), shade(x + y), static_cast<uint8_t>(90 + x)}});
+      if (x == kCells || y == kCells) continue;
+      const auto corner = static_cast<uint32_t>(y * (kCells + 1) + x);
+      indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner, corner + kCells + 2,
+                                     corner + 1});
+    }
+  }
+  MeshRenderer* bottom = AddQuad(kRed);
+  bottom->mesh = Mesh::Create();
+  bottom->mesh->Set(vertices, indices);
+  bottom->sharedMaterial = Material::Create(Shader::Define("Shaded", R"(
+@blend alpha
+@fragment
+uniform vec4 _Tint;
+void main() { o_color = v_color * _Tint; }
+)"));
+  bottom->sharedMaterial->SetColor("_Tint", Color::White());
+  MeshRenderer* top = AddQuad(kGreen);
+  top->sortingOrder = 1;
+  const auto shotWithTopAt = [&](Vec3 position) {
+    top->transform()->SetLocalPosition(position);
+    return RenderLoop::Screenshot();
+  };
+
+  const Bitmap whole = shotWithTopAt({1, 1, 0});
+  shotWithTopAt({0, 0, 0});
+  EXPECT_EQ(shotWithTopAt({1, 1, 0}), whole);
+  bottom->sharedMaterial->SetColor("_Tint", Color::Clear());
+  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
+  shotWithTopAt({0, 0, 0});
+  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
+  EXPECT_EQ(ShownAt({0, 0}), kGreen);
+}
+
 TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
   Bitmap image(1, 2);
   image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
