@@ -139,6 +139,31 @@ void Bitmap::FlipRows() {
   }
 }
 
+std::vector<Bitmap> SmallerLevels(const Bitmap& image) {
+  const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+  std::vector<Bitmap> levels;
+  if (!isPowerOfTwo(image.width) || !isPowerOfTwo(image.height)) return levels;
+  const auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+  for (const Bitmap* above = &image; above->width > 1 || above->height > 1; above = &levels.back()) {
+    Bitmap level(std::max(above->width / 2, 1), std::max(above->height / 2, 1));
+    const int right = above->width > 1 ? Bitmap::kChannels : 0;
+    const int down = above->height > 1 ? 1 : 0;
+    for (int y = 0; y < level.height; ++y) {
+      const uint8_t* top = above->At(0, 2 * y * down);
+      const uint8_t* bottom = above->At(0, 2 * y * down + down);
+      uint8_t* out = level.At(0, y);
+      for (int x = 0; x < level.width; ++x, top += 2 * right, bottom += 2 * right) {
+        for (int c = 0; c < Bitmap::kChannels; ++c) {
+          *out++ =
+              static_cast<uint8_t>(mean(mean(top[c], top[c + right]), mean(bottom[c], bottom[c + right])));
+        }
+      }
+    }
+    levels.push_back(std::move(level));
+  }
+  return levels;
+}
+
 ImageFormat DetectImageFormat(ByteView bytes) {
   if (AsText(bytes).starts_with("\x89PNG\r\n\x1A\n")) {
     return ImageFormat::Png;

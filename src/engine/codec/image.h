@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/bytes.h"
 
@@ -28,6 +29,11 @@ struct Bitmap {
   int height = 0;
   Bytes pixels;
 };
+
+// The mipmap levels below `image`, each half the size of the one before, down to 1 x 1: what the GPU's
+// own mipmaps would be, made on any thread. Each texel is the rounded mean of the rounded means of two
+// pairs side by side. Nothing unless both sides are powers of two.
+std::vector<Bitmap> SmallerLevels(const Bitmap& image);
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 

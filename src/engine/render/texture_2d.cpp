@@ -20,6 +20,15 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
   return texture;
 }
 
+bool FitsBelow(const std::vector<Bitmap>& levels, const Bitmap& image) {
+  Vec2i size(image.width, image.height);
+  for (const Bitmap& level : levels) {
+    size = glm::max(size / 2, Vec2i(1));
+    if (level.width != size.x || level.height != size.y) return false;
+  }
+  return !levels.empty() && size == Vec2i(1);
+}
+
 }  // namespace
 
 Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
@@ -57,7 +66,16 @@ bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable
 }
 
 void Texture2D::SetBitmap(Bitmap image, bool markNonReadable) {
+  SetBitmap(std::move(image), {}, markNonReadable);
+}
+
+void Texture2D::SetBitmap(Bitmap image, std::vector<Bitmap> smallerLevels, bool markNonReadable) {
   if (image.pixels.empty()) return;
+  m_smallerLevels.clear();
+  if (m_mipmaps && m_format != TextureFormat::Alpha8 && FitsBelow(smallerLevels, image)) {
+    m_smallerLevels = std::move(smallerLevels);
+    for (Bitmap& level : m_smallerLevels) level.FlipRows();
+  }
   m_width = image.width;
   m_height = image.height;
   m_readable = true;
@@ -138,6 +156,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 }
 
 void Texture2D::MarkRows(int first, int count) {
+  m_smallerLevels.clear();
   m_staleBegin = m_staleBegin == m_staleEnd ? first : std::min(m_staleBegin, first);
   m_staleEnd = std::max(m_staleEnd, first + count);
 }
@@ -174,7 +193,25 @@ void Texture2D::Upload() {
   const bool alphaOnly = m_format == TextureFormat::Alpha8;
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!std::exchange(m_allocated, true)) {
+  if (m_fixedStorage && !m_allocated) {
+    // Storage that was given its levels at once cannot be given another size.
+    glDeleteTextures(1, &m_handle);
+    glGenTextures(1, &m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    m_fixedStorage = false;
+    ForgetSampler();
+  }
+  if (!m_allocated && !m_smallerLevels.empty()) {
+    m_allocated = m_fixedStorage = true;
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(m_smallerLevels.size() + 1), GL_RGBA8, m_width,
+                   m_height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, m_texels.data());
+    for (GLint level = 1; const Bitmap& smaller : m_smallerLevels) {
+      glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      smaller.pixels.data());
+    }
+    if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  } else if (!std::exchange(m_allocated, true)) {
     glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, m_width, m_height, 0, layout,
                  GL_UNSIGNED_BYTE, m_texels.data());
     if (alphaOnly) {
@@ -190,7 +227,8 @@ void Texture2D::Upload() {
                     GL_UNSIGNED_BYTE, TexelAt(0, m_staleBegin));
   }
   m_staleBegin = m_staleEnd = 0;
-  if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (m_mipmaps && m_smallerLevels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  m_smallerLevels = std::vector<Bitmap>();
   if (!m_readable) m_texels = std::vector<uint8_t>();
 }
 

@@ -126,8 +126,8 @@ TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges)
                           .color = {shade(x), shade(y), shade(x + y), static_cast<uint8_t>(90 + x)}});
       if (x == kCells || y == kCells) continue;
       const auto corner = static_cast<uint32_t>(y * (kCells + 1) + x);
-      indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner, corner + kCells + 2,
-                                     corner + 1});
+      indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner,
+                                     corner + kCells + 2, corner + 1});
     }
   }
   MeshRenderer* bottom = AddQuad(kRed);
@@ -168,6 +168,27 @@ TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
   EXPECT_EQ(texture->ToBitmap(), image);
   EXPECT_EQ(RenderTexture::Active(), nullptr);
+}
+
+TEST_F(RenderTest, MipmapsMadeAheadLookLikeTheRenderersOwn) {
+  Bitmap image(32, 8);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  EXPECT_TRUE(SmallerLevels(Bitmap(6, 8)).empty());
+  const std::vector<Bitmap> levels = SmallerLevels(image);
+  ASSERT_EQ(levels.size(), 5);
+  EXPECT_EQ(std::pair(levels.back().width, levels.back().height), std::pair(1, 1));
+  Texture2D* own = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  own->SetBitmap(image);
+  Texture2D* ahead = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  ahead->SetBitmap(image, levels);
+  for (Texture2D* texture : {own, ahead}) texture->SetFilterMode(FilterMode::Trilinear);
+  for (int level = 1; level <= 5; ++level) {
+    const TemporaryTexture seen(std::max(32 >> level, 1), std::max(8 >> level, 1));
+    Graphics::Blit(own, seen.get());
+    const std::vector<Color32> expected = ReadBack(seen.get())->GetPixels32();
+    Graphics::Blit(ahead, seen.get());
+    EXPECT_EQ(ReadBack(seen.get())->GetPixels32(), expected) << level;
+  }
 }
 
 TEST_F(RenderTest, AnAlphaTextureTakesLaterRegionsAndSamplesAsWhite) {
