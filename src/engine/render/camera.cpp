@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/input/screen.h"
 #include "engine/render/camera_view.h"
@@ -35,6 +36,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
+  Destroy(std::exchange(m_backdrop, {}).image.get());
   std::erase_if(g_enabled, [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
 }
 

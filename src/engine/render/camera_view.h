@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/camera.h"
 
@@ -23,8 +25,12 @@ class CameraView {
 
  private:
   void DrawUnfiltered(RenderTexture* target) const;
-  bool UsesDepthOrStencil() const;
+  // Draws what the backdrop does not hold; false if it cannot be used.
+  bool DrawOverBackdrop(RenderTexture* target) const;
+  uint64_t ViewDigest(size_t drawCount) const;
+  static bool UsesDepthOrStencil(std::span<const DrawCall> draws);
 
+  Camera::Backdrop* m_backdrop = nullptr;  // Only for a screen camera that clears to a colour.
   RenderTexture* m_target;
   Vec2 m_size;
   Mat4 m_worldToClip;
@@ -32,6 +38,7 @@ class CameraView {
   Color m_background;
   ImageFilter* m_filter = nullptr;
   DrawList m_draws;
+  std::vector<uint64_t> m_drawDigests;
 };
 
 }  // namespace hueloom

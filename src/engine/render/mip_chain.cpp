@@ -54,4 +54,20 @@ void ForEachMipLevel(
   }
 }
 
+std::vector<Bitmap> SmallerLevels(const Bitmap& image) {
+  std::vector<Bitmap> levels;
+  ForEachMipLevel(image.pixels, image.width, image.height, Bitmap::kChannels,
+                  [&](int, int width, int height, std::span<const uint8_t> texels) {
+                    Bitmap& level = levels.emplace_back(width, height);
+                    std::copy(texels.begin(), texels.end(), level.pixels.begin());
+                  });
+  return levels;
+}
+
+int MipLevelCount(int width, int height) {
+  int count = 1;
+  for (int side = std::max(width, height); side > 1; side /= 2) ++count;
+  return count;
+}
+
 }  // namespace hueloom

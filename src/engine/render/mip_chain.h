@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
+
+#include "engine/codec/image.h"
 
 namespace hueloom {
 
@@ -13,5 +16,12 @@ namespace hueloom {
 void ForEachMipLevel(
     std::span<const uint8_t> texels, int width, int height, int channels,
     const std::function<void(int level, int width, int height, std::span<const uint8_t>)>& level);
+
+// The same levels below `image`, kept: for a picture decoded on a worker, so that the main thread only
+// hands them to the GPU.
+std::vector<Bitmap> SmallerLevels(const Bitmap& image);
+
+// How many levels a full chain has, the texture itself included.
+int MipLevelCount(int width, int height);
 
 }  // namespace hueloom

@@ -46,6 +46,8 @@ class Texture : public Resource {
   // Called with the texture bound; sends whatever the GPU does not have yet.
   virtual void Upload() = 0;
   void Touch();
+  // After Upload has replaced the handle.
+  void ForgetSampler() { m_samplerStale = true; }
 
   int m_width;
   int m_height;
@@ -84,6 +86,8 @@ class Texture2D : public Texture {
   // leaving the texture as it was, when they do not decode.
   bool LoadImage(std::span<const uint8_t> encoded, bool markNonReadable = false);
   void SetBitmap(Bitmap image, bool markNonReadable = false);
+  // With the mipmap levels below it (SmallerLevels), which then need not be made on the main thread.
+  void SetBitmap(Bitmap image, std::vector<Bitmap> smallerLevels, bool markNonReadable = false);
 
   // The setters are ignored, and the getters answer nothing, once the texture is no longer readable.
   // Changes show after Apply.
@@ -114,8 +118,10 @@ class Texture2D : public Texture {
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
   std::future<std::optional<Bitmap>> m_pending;
+  std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
   bool m_readable = true;
   bool m_allocated = false;
+  bool m_fixedStorage = false;
   bool m_uploadDue = true;
   int m_staleBegin = 0;
   int m_staleEnd = 0;

@@ -21,6 +21,15 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
   return texture;
 }
 
+bool FitsBelow(const std::vector<Bitmap>& levels, const Bitmap& image) {
+  Vec2i size(image.width, image.height);
+  for (const Bitmap& level : levels) {
+    size = glm::max(size / 2, Vec2i(1));
+    if (level.width != size.x || level.height != size.y) return false;
+  }
+  return !levels.empty() && size == Vec2i(1);
+}
+
 }  // namespace
 
 Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
@@ -68,7 +77,16 @@ bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable
 }
 
 void Texture2D::SetBitmap(Bitmap image, bool markNonReadable) {
+  SetBitmap(std::move(image), {}, markNonReadable);
+}
+
+void Texture2D::SetBitmap(Bitmap image, std::vector<Bitmap> smallerLevels, bool markNonReadable) {
   if (image.pixels.empty()) return;
+  m_smallerLevels.clear();
+  if (m_mipmaps && m_format != TextureFormat::Alpha8 && FitsBelow(smallerLevels, image)) {
+    m_smallerLevels = std::move(smallerLevels);
+    for (Bitmap& level : m_smallerLevels) level.FlipRows();
+  }
   m_width = image.width;
   m_height = image.height;
   m_readable = true;
@@ -149,6 +167,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 }
 
 void Texture2D::MarkRows(int first, int count) {
+  m_smallerLevels.clear();
   m_staleBegin = m_staleBegin == m_staleEnd ? first : std::min(m_staleBegin, first);
   m_staleEnd = std::max(m_staleEnd, first + count);
 }
@@ -198,9 +217,25 @@ void Texture2D::Upload() {
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
   const GLint storage = alphaOnly ? GL_R8 : GL_RGBA8;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (m_fixedStorage && !m_allocated) {
+    // Storage that was given its levels at once cannot be given another size.
+    glDeleteTextures(1, &m_handle);
+    glGenTextures(1, &m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    m_fixedStorage = false;
+    ForgetSampler();
+  }
   const bool allocating = !std::exchange(m_allocated, true);
   if (allocating) {
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, m_width, m_height, 0, layout, GL_UNSIGNED_BYTE, m_texels.data());
+    if (m_mipmaps) {
+      // Every level at once: given one by one, the driver reallocates the texture for each.
+      glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, layout, GL_UNSIGNED_BYTE, m_texels.data());
+      m_fixedStorage = true;
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, storage, m_width, m_height, 0, layout, GL_UNSIGNED_BYTE,
+                   m_texels.data());
+    }
     if (alphaOnly) {
       for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -215,17 +250,15 @@ void Texture2D::Upload() {
   }
   m_staleBegin = m_staleEnd = 0;
   if (m_mipmaps) {
-    ForEachMipLevel(m_texels, m_width, m_height, TexelSize(),
-                    [&](int level, int width, int height, std::span<const uint8_t> texels) {
-                      if (allocating) {
-                        glTexImage2D(GL_TEXTURE_2D, level, storage, width, height, 0, layout,
-                                     GL_UNSIGNED_BYTE, texels.data());
-                      } else {
-                        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, layout, GL_UNSIGNED_BYTE,
-                                        texels.data());
-                      }
-                    });
+    const auto send = [&](int level, int width, int height, std::span<const uint8_t> texels) {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, layout, GL_UNSIGNED_BYTE, texels.data());
+    };
+    if (m_smallerLevels.empty()) ForEachMipLevel(m_texels, m_width, m_height, TexelSize(), send);
+    for (int level = 1; const Bitmap& smaller : m_smallerLevels) {
+      send(level++, smaller.width, smaller.height, smaller.pixels);
+    }
   }
+  m_smallerLevels = std::vector<Bitmap>();
   if (!m_readable) m_texels = std::vector<uint8_t>();
 }
 

@@ -2,9 +2,11 @@
 
 #include <future>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
 #include "formats/jigsaw_config_helper.h"
 #include "framework/core/main_loop.h"
@@ -106,9 +108,14 @@ Ref<Texture2D> ChunkCreator_FromConfig::TakeColorTexture() {
 }
 
 bool ChunkCreator_FromConfig::ReadFiles() try {
-  // Each image takes about as long as all the rest, so the three go side by side.
+  // Each image takes about as long as all the rest, so the three go side by side. Their mipmaps are made
+  // here too, which on the main thread would hold up the first frame of the board.
   const auto decode = [](ByteView bytes) {
-    return std::async(std::launch::async, [bytes] { return DecodeImage(bytes); });
+    return std::async(std::launch::async, [bytes] {
+      std::optional<Bitmap> image = DecodeImage(bytes);
+      std::vector<Bitmap> levels = image ? SmallerLevels(*image) : std::vector<Bitmap>();
+      return std::pair(std::move(image), std::move(levels));
+    });
   };
   const std::optional<JigsawImageData> picture = JigsawDataParser::ToJigsawImageData(m_JigsawImageBytes);
   auto colorPixels = decode(picture ? picture->imageBytes : ByteView());
@@ -128,9 +135,9 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
   m_SideThickness = metaData.sideThickness;
   m_SideOffset = metaData.sideOffset;
 
-  m_colorPixels = colorPixels.get();
+  std::tie(m_colorPixels, m_colorLevels) = colorPixels.get();
   Require(m_colorPixels.has_value(), "the colour picture does not decode");
-  m_bgPixels = bgPixels.get();
+  std::tie(m_bgPixels, m_bgLevels) = bgPixels.get();
   return true;
 } catch (const std::exception& error) {
   Log::Warning("ChunkCreator_FromConfig: Process() failed! msg = {0}", error.what());
@@ -163,11 +170,11 @@ void ChunkCreator_FromConfig::CreateGlowData(const JigsawMetaData& metaData) {
 void ChunkCreator_FromConfig::CreateTextures() {
   // The numbers alone make a puzzle playable, so a background that does not decode just stays blank.
   m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
-  if (m_bgPixels) m_BgTexture->SetBitmap(std::move(*m_bgPixels), true);
+  if (m_bgPixels) m_BgTexture->SetBitmap(std::move(*m_bgPixels), std::move(m_bgLevels), true);
   m_BgTexture->SetFilterMode(FilterMode::Trilinear);
   // With the whole board in view, painted details would be jagged without the smaller levels.
   m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24, true);
-  m_ColorTexture->SetBitmap(std::move(*m_colorPixels), true);
+  m_ColorTexture->SetBitmap(std::move(*m_colorPixels), std::move(m_colorLevels), true);
   m_bgPixels.reset();
   m_colorPixels.reset();
 }

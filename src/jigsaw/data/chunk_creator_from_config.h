@@ -56,6 +56,8 @@ class ChunkCreator_FromConfig : public std::enable_shared_from_this<ChunkCreator
   Bytes m_JigsawImageBytes;
   std::optional<Bitmap> m_bgPixels;
   std::optional<Bitmap> m_colorPixels;
+  std::vector<Bitmap> m_bgLevels;
+  std::vector<Bitmap> m_colorLevels;
   Ref<Texture2D> m_BgTexture;
   Ref<Texture2D> m_ColorTexture;
 };

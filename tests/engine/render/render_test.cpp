@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
@@ -116,6 +117,49 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
   }
 }
 
+// Enough triangles at the bottom for the camera to keep them as an image, in translucent colours.
+TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges) {
+  constexpr int kCells = 60;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (int y = 0; y <= kCells; ++y) {
+    for (int x = 0; x <= kCells; ++x) {
+      const auto shade = [](int step) { return static_cast<uint8_t>(step * 37 % 256); };
+      vertices.push_back({.position = Vec3(x * 4.0f / kCells - 2, y * 8.0f / kCells - 4, 0),
+                          .color = {shade(x), shade(y), shade(x + y), static_cast<uint8_t>(90 + x)}});
+      if (x == kCells || y == kCells) continue;
+      const auto corner = static_cast<uint32_t>(y * (kCells + 1) + x);
+      indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner,
+                                     corner + kCells + 2, corner + 1});
+    }
+  }
+  MeshRenderer* bottom = AddQuad(kRed);
+  bottom->mesh = Mesh::Create();
+  bottom->mesh->Set(vertices, indices);
+  bottom->sharedMaterial = Material::Create(Shader::Define("Shaded", R"(
+@blend alpha
+@fragment
+uniform vec4 _Tint;
+void main() { o_color = v_color * _Tint; }
+)"));
+  bottom->sharedMaterial->SetColor("_Tint", Color::White());
+  MeshRenderer* top = AddQuad(kGreen);
+  top->sortingOrder = 1;
+  const auto shotWithTopAt = [&](Vec3 position) {
+    top->transform()->SetLocalPosition(position);
+    return RenderLoop::Screenshot();
+  };
+
+  const Bitmap whole = shotWithTopAt({1, 1, 0});
+  shotWithTopAt({0, 0, 0});
+  EXPECT_EQ(shotWithTopAt({1, 1, 0}), whole);
+  bottom->sharedMaterial->SetColor("_Tint", Color::Clear());
+  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
+  shotWithTopAt({0, 0, 0});
+  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
+  EXPECT_EQ(ShownAt({0, 0}), kGreen);
+}
+
 TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
   Bitmap image(1, 2);
   image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
@@ -127,6 +171,27 @@ TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
   EXPECT_EQ(texture->ToBitmap(), image);
   EXPECT_EQ(RenderTexture::Active(), nullptr);
+}
+
+TEST_F(RenderTest, MipmapsMadeAheadLookLikeThoseMadeAtUpload) {
+  Bitmap image(32, 8);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  EXPECT_EQ(SmallerLevels(Bitmap(6, 8)).size(), 3);
+  const std::vector<Bitmap> levels = SmallerLevels(image);
+  ASSERT_EQ(levels.size(), 5);
+  EXPECT_EQ(std::pair(levels.back().width, levels.back().height), std::pair(1, 1));
+  Texture2D* own = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  own->SetBitmap(image);
+  Texture2D* ahead = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  ahead->SetBitmap(image, levels);
+  for (Texture2D* texture : {own, ahead}) texture->SetFilterMode(FilterMode::Trilinear);
+  for (int level = 1; level <= 5; ++level) {
+    const TemporaryTexture seen(std::max(32 >> level, 1), std::max(8 >> level, 1));
+    Graphics::Blit(own, seen.get());
+    const std::vector<Color32> expected = ReadBack(seen.get())->GetPixels32();
+    Graphics::Blit(ahead, seen.get());
+    EXPECT_EQ(ReadBack(seen.get())->GetPixels32(), expected) << level;
+  }
 }
 
 TEST_F(RenderTest, AnAlphaTextureTakesLaterRegionsAndSamplesAsWhite) {
