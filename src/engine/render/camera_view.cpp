@@ -71,7 +71,7 @@ std::optional<uint64_t> CameraView::Fingerprint() const {
     Shader* shader = draw.material->shader();
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
-      digest.Add(program);
+      digest.Add(reinterpret_cast<std::uintptr_t>(program));
       if (program) AddUniforms(*program, draw, digest);
     }
   }
