@@ -30,7 +30,7 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
   template <class T>
   void LoadAsync(const std::string& path, std::function<void(T*)> onFinish,
                  ProgressCallback onProgress = {}) {
-    const auto finish = [onFinish](Object* asset) {
+    const auto finish = [onFinish = std::move(onFinish)](Object* asset) {
       if (onFinish) onFinish(dynamic_cast<T*>(asset));
     };
     LoadObjectAsync(path, finish, std::move(onProgress));
