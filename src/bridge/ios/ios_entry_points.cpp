@@ -66,6 +66,8 @@ struct Forward {
 
 }  // namespace
 
+// The arguments are a parenthesised list already.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define HUELOOM_IOS_ENTRY(Result, service, parameters, arguments) \
   Result extern_##service parameters {                            \
     return Forward<Result>{"extern_" #service} arguments;         \
