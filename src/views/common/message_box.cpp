@@ -18,7 +18,7 @@ void MessageBox::Show(Str title, Str content, Action onOkClick, Action onNoClick
       .content = content,
       .onOkClick = std::move(onOkClick),
       .onNoClick = onNoClick,
-      .onAndroidOrBackClcik = onNoClick,
+      .onAndroidOrBackClcik = std::move(onNoClick),
       .autoCloseWhenClickButton = autoCloseWhenClickButton,
       .autoCloseWhenClickBg = autoCloseWhenClickBg,
   });
