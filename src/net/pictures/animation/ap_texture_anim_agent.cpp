@@ -29,7 +29,7 @@ void APTextureAnimAgent::LoadAndPlayAnim(const std::string& picNameID, bool isCo
   m_CurrentCallbackID = NextID();
 
   const auto answer = [self = Ref(this)](std::shared_ptr<AssetbundleCache> bundle, LoadResultInfo, int id) {
-    if (self && id == self->m_CurrentCallbackID) return self->OnBundleLoaded(std::move(bundle));
+    if (self && id == self->m_CurrentCallbackID) return self->OnBundleLoaded(bundle);
     if (bundle) bundle->Release();
   };
   PictureLoader::LoadAssetbundle(isColor ? AssetbundleType::FAData_Color : AssetbundleType::FAData_Line,
@@ -47,7 +47,7 @@ void APTextureAnimAgent::StopAndRelease() {
   }
 }
 
-void APTextureAnimAgent::OnBundleLoaded(std::shared_ptr<AssetbundleCache> bundle) {
+void APTextureAnimAgent::OnBundleLoaded(const std::shared_ptr<AssetbundleCache>& bundle) {
   m_State = State::None;
   if (!bundle) return;
   if (bundle->GetAllAssetNames().empty()) return bundle->Release();
