@@ -54,9 +54,9 @@ packages:
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
 
-# clang-tidy's checks of .clang-tidy. ARGS='JOBS REGEX' narrows it, e.g. ARGS="4 /src/jigsaw/".
+# clang-tidy's checks of .clang-tidy; fails on any finding. FILES narrows it, e.g. FILES=/src/jigsaw/.
 tidy: packages
-	tools/tidy $(JOBS) $(ARGS)
+	tools/tidy $(JOBS) '$(FILES)'
 
 clean:
 	rm -rf build
