@@ -28,7 +28,8 @@ void APTextureAnimAgent::LoadAndPlayAnim(const std::string& picNameID, bool isCo
   m_State = State::Loading;
   m_CurrentCallbackID = NextID();
 
-  const auto answer = [self = Ref(this)](std::shared_ptr<AssetbundleCache> bundle, LoadResultInfo, int id) {
+  const auto answer = [self = Ref(this)](const std::shared_ptr<AssetbundleCache>& bundle, LoadResultInfo,
+                                         int id) {
     if (self && id == self->m_CurrentCallbackID) return self->OnBundleLoaded(bundle);
     if (bundle) bundle->Release();
   };
