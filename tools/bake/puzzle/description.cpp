@@ -32,7 +32,7 @@ struct Proportions {
 };
 
 float ToBoard(double length) {
-  return length / kPlanePerBoardUnit;
+  return static_cast<float>(length / kPlanePerBoardUnit);
 }
 Vec3 ToBoard(Point offset, float z) {
   return {ToBoard(offset.x), ToBoard(offset.y), z};

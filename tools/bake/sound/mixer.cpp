@@ -62,7 +62,7 @@ void Normalise(Stereo& sound, double loudness) {
   const double gain =
       std::min(GainOf(loudness) / std::sqrt(mostEnergy / window), GainOf(kPeakCeiling) / peak);
   for (Signal& channel : sound) {
-    for (float& sample : channel) sample *= gain;
+    for (float& sample : channel) sample = static_cast<float>(sample * gain);
   }
 }
 
