@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 
-.PHONY: game all-targets run test bench soak fuzz install package packages format clean
+.PHONY: game all-targets run test bench soak fuzz install package packages format tidy clean
 
 game: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target play
@@ -53,6 +53,10 @@ packages:
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
+
+# clang-tidy's checks of .clang-tidy; fails on any finding. FILES narrows it, e.g. FILES=/src/jigsaw/.
+tidy: packages
+	tools/tidy $(JOBS) '$(FILES)'
 
 clean:
 	rm -rf build

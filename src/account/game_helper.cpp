@@ -87,7 +87,7 @@ void GameHelper::RenderAndShareAchievementPicToSocial(const Template* card, std:
   ShareManager::Instance()->RenderAndShareAchievementPicToSocial(card, std::move(data), std::move(onFinish));
 }
 
-void GameHelper::TryToApplyStorageAccess(OnResult onfinish) {
+void GameHelper::TryToApplyStorageAccess(const OnResult& onfinish) {
   if (Application::platform() != RuntimePlatform::Android ||
       SDKManager::Instance()->CheckStoragePermission()) {
     return onfinish(true);

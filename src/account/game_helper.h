@@ -27,7 +27,7 @@ struct GameHelper {
   static void RenderAndShareAchievementPicToSocial(const Template* card, std::any data, OnResult onFinish);
 
   // Answers at once unless Android lacks the permission, when it asks the player whether to go on.
-  static void TryToApplyStorageAccess(OnResult onfinish);
+  static void TryToApplyStorageAccess(const OnResult& onfinish);
 
   static void ClearTempCacheFile();
   static void ClearVideoCacheFile();

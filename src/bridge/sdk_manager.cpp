@@ -68,7 +68,8 @@ SDKManager* SDKManager::Instance() {
     SceneObject* object = SceneObject::Create(kObjectName);
     _instance = AddBridgeTo(*object);
     World::KeepAcrossScenes(object);
-    Debuger::Log(ShortTypeName(typeid(*_instance)) + " is instance");
+    const SDKManager& bridge = *_instance;
+    Debuger::Log(ShortTypeName(typeid(bridge)) + " is instance");
   }
   return _instance;
 }
@@ -203,6 +204,8 @@ void SDKManager::TurnToFaceBook(Text url) {
   Log::Info("open fb by url = {}", target);
 }
 
+// By value, like the other callbacks of the bridge, for an override keeps it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SDKManager::CheckIsAllowNotification(FlagCallback onResult) {
   onResult(true);
 }

@@ -11,9 +11,11 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-// The defaults below ignore their arguments, whose names are the documentation.
+// The defaults below ignore their arguments, whose names are the documentation. Callbacks come by value,
+// for the overrides keep them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
+// NOLINTBEGIN(performance-unnecessary-value-param)
 
 namespace hueloom {
 
@@ -293,4 +295,5 @@ class SDKManager : public Component {
 
 }  // namespace hueloom
 
+// NOLINTEND(performance-unnecessary-value-param)
 #pragma GCC diagnostic pop

@@ -25,7 +25,7 @@ void PJigsawGameController::StartJigsaw(const std::string& picNameID, bool useRe
 
 void PJigsawGameController::LoadJigsawData(const std::string& picNameID,
                                            std::function<void(Bytes data, Bytes image)> onFinish) {
-  const auto onLoaded = [this, onFinish] {
+  const auto onLoaded = [this, onFinish = std::move(onFinish)] {
     const std::shared_ptr<PJigsawDataLoader> loaded = std::exchange(m_JigsawDataLoader, nullptr);
     if (!loaded->ResultBytes_J() || !loaded->ResultBytes_JPIC()) {
       return CallInitProgressEvent(false, 1, Phase::LoadDataFailed);

@@ -93,5 +93,10 @@ int Run(int argc, char** argv) {
 }  // namespace hueloom::server
 
 int main(int argc, char** argv) {
-  return hueloom::server::Run(argc, argv);
+  try {
+    return hueloom::server::Run(argc, argv);
+  } catch (const std::exception& error) {  // Setting up the options, before Run's own handlers.
+    std::fprintf(stderr, "hueloom-server: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -106,7 +106,7 @@ class ScriptedCloud : public testing::Test {
   ScriptedCloud() { SignIn(); }
 
   void Answer(StubReply reply) {
-    cloud.emplace([reply](const StubRequest&) { return reply; });
+    cloud.emplace([reply = std::move(reply)](const StubRequest&) { return reply; });
     Settings::SetString("hosts.account", cloud->origin());
   }
 

@@ -18,13 +18,13 @@ class FileLoading : public EngineTest, public Object {
 
  protected:
   static std::string Write(const std::string& name, ByteView bytes) {
-    const std::string path = TempDir() / name;
+    std::string path = TempDir() / name;
     WriteFileSafely(path, bytes);
     return path;
   }
   // The file holds its own name.
   std::string Load(const std::string& name, int id, LoadPriority priority = LoadPriority::Normal) {
-    const std::string path = Write(name, AsBytes(name));
+    std::string path = Write(name, AsBytes(name));
     loader->LoadFile(path, kFull, priority, {this, &FileLoading::OnFile}, {}, id);
     return path;
   }

@@ -1,5 +1,6 @@
 #include "bake/puzzle/bake_puzzle.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/bake_error.h"
@@ -77,7 +78,8 @@ TEST(BakePuzzle, GivesASoundPuzzleOfAboutTheSizeAskedFor) {
   for (const auto& [name, shapes, pieces] : cases) {
     SCOPED_TRACE(name);
     const BakedPuzzle puzzle = BakePuzzle(Svg(shapes), "p", pieces);
-    EXPECT_NEAR(ExpectSoundPuzzle(puzzle.files.at("p.j")).chunkDatas->size(), pieces, pieces / 10);
+    const int tolerance = pieces / 10;
+    EXPECT_NEAR(ExpectSoundPuzzle(puzzle.files.at("p.j")).chunkDatas->size(), pieces, tolerance);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/content/bake_all.h"
@@ -83,7 +84,7 @@ TEST(BakeCache, MakesAgainOnlyWhatChangedOrWasDamaged) {
     const FileSet result{{"folder/result", ToBytes(input)}};
     const auto make = [&] {
       ++made;
-      return result;
+      return result;  // NOLINT(performance-no-automatic-move): a copy for every call.
     };
     EXPECT_EQ(cache.Get({{"source", ToBytes(input)}}, {"step"}, make), result);
     return made;

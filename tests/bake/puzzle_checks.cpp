@@ -76,7 +76,7 @@ Boundary ExpectSlab(const ChunkData& chunk, const JigsawMetaData& puzzle) {
     EXPECT_GE(AreaOf(EdgesOf({backwards})), 0) << "a triangle faces away";
     for (const Edge& edge : EdgesOf({backwards})) Toggle(edges, edge);
   }
-  const Boundary rim(edges.begin(), edges.end());
+  Boundary rim(edges.begin(), edges.end());
   const std::vector<Ring> rings = RingsOf(rim);
   EXPECT_EQ(std::ranges::count_if(rings, [](const Ring& ring) { return AreaOf(EdgesOf({ring})) > 0; }), 1);
 
@@ -94,7 +94,7 @@ Boundary ExpectSlab(const ChunkData& chunk, const JigsawMetaData& puzzle) {
 }  // namespace
 
 JigsawMetaData ExpectSoundPuzzle(ByteView file) {
-  const JigsawMetaData puzzle = JigsawDataParser::ToJigsawData(file).value().metaData.value();
+  JigsawMetaData puzzle = JigsawDataParser::ToJigsawData(file).value().metaData.value();
   std::multiset<Edge> frame;
   std::set<int> ids;
   for (const ChunkData& chunk : puzzle.chunkDatas.value()) {

@@ -225,7 +225,7 @@ TEST(Opener, ReportsHowTheHandlerFared) {
 }
 
 TEST(Album, FollowsTheUsersPicturesFolder) {
-  const fs::path home = test::TempDir();
+  const fs::path& home = test::TempDir();
   EXPECT_EQ(UserPicturesDir(), home / "Pictures");
   Write(home / ".config/user-dirs.dirs",
         AsBytes("# XDG_PICTURES_DIR=\"/no\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"));

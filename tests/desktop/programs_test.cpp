@@ -1,5 +1,6 @@
 // The built programs, run as a shell would run them.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -70,8 +71,8 @@ value Windows(const Lines& names) {
 }
 
 int PlacedCount(const value& board) {
-  return std::ranges::count_if(board.at("pieces").as_array(),
-                               [](const value& piece) { return piece.at("placed").as_bool(); });
+  return static_cast<int>(std::ranges::count_if(
+      board.at("pieces").as_array(), [](const value& piece) { return piece.at("placed").as_bool(); }));
 }
 
 TEST(GameProgram, WhatStopsItFromStartingIsSaidInOneLine) {

@@ -33,9 +33,10 @@ TEST(StoryAssetParser, PacksAFolderBeforeItsSubfoldersAndReadsItBackWithAnyKey) 
 
 TEST(StoryAssetParser, RefusesANewerFormatAndEntriesThatDoNotFit) {
   const std::string tail = R"({"startIndex":1,"length":3})";
+  const std::string twoTails = tail + "," + tail;
   EXPECT_EQ(StoryAssetParser::ToArchive(HandMade(1, tail)).value().assets.at(0).bytes, ToBytes("bcd"));
   for (const Bytes& file :
-       {HandMade(2, tail), HandMade(1, tail + "," + tail), HandMade(1, R"({"startIndex":2,"length":3})"),
+       {HandMade(2, tail), HandMade(1, twoTails), HandMade(1, R"({"startIndex":2,"length":3})"),
         HandMade(1, R"({"startIndex":-1,"length":1})")}) {
     EXPECT_FALSE(StoryAssetParser::ToArchive(file));
   }

@@ -33,6 +33,7 @@ TEST(Singleton, RacingThreadsShareOneFullyInitialisedInstance) {
   std::atomic<int> sawItReady = 0;
   {
     std::vector<std::jthread> threads;
+    threads.reserve(8);
     for (int i = 0; i < 8; ++i)
       threads.emplace_back([&] { sawItReady += SlowManager::Instance()->inits == 1; });
   }

@@ -114,7 +114,8 @@ TEST_F(TextureHelperTest, ALargeReductionAveragesThinLines) {
   Texture2D* const lines =
       Painted(256, [](int x, int) { return Color32::From(x % 8 ? Color::Black() : Color::White()); });
   Texture2D* const small = TextureHelper::RenderTextureToTexture2D_UseSizeMip(lines, 16, 16);
-  EXPECT_NEAR(small->GetPixel(8, 8).r, 255 / 8, 2);
+  const int eighthOfWhite = 255 / 8;
+  EXPECT_NEAR(small->GetPixel(8, 8).r, eighthOfWhite, 2);
 }
 
 TEST_F(TextureHelperTest, AMaterialIsDrawnIntoANewTexture) {

@@ -1,5 +1,7 @@
 #include "framework/touch/touch_detector.h"
 
+#include <fmt/format.h>
+
 #include "support/ui_test.h"
 
 namespace hueloom::test {

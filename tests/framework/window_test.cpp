@@ -81,7 +81,9 @@ struct Preset {
 };
 const Preset kPresets[] = {
     {"Fade",
-     [](Transform* bg, Graphic* mask, Action done) { UITweenHelper::PopupOpen(bg, mask, 0.7f, done); },
+     [](Transform* bg, Graphic* mask, Action done) {
+       UITweenHelper::PopupOpen(bg, mask, 0.7f, std::move(done));
+     },
      &UITweenHelper::PopupClose, true},
     {"Spring", &UITweenHelper::PopupOpen2, &UITweenHelper::PopupClose2, true},
     {"Slide", &UITweenHelper::ScreenRightToCenter, &UITweenHelper::ScreenCenterToRight, false},

@@ -146,7 +146,7 @@ TEST(LevelFlow, TheHardestPuzzleCanBePlayedToTheEnd) {
     SkipGuide();
   });
   // It is the last picture that the server releases.
-  Time::SetUnixMilliseconds(Time::unixMilliseconds() + 10 * 86'400'000);
+  Time::SetUnixMilliseconds(Time::unixMilliseconds() + 10 * int64_t{86'400'000});
   PlayJourney game(Options{});
   UntilGallery();
   TapPicture("jig_star_quilt");

@@ -26,7 +26,7 @@ std::string TapPicture(const std::function<bool(const std::string&)>& wanted) {
   const Rect inView = Rect::FromMinMax(window * Vec2(0, 0.2f), window * Vec2(1, 0.88f));
   for (int notches = 0; notches < 100; ++notches) {
     for (const GalleryMainListItem* cell : World::FindComponents<GalleryMainListItem>()) {
-      const std::string name = cell->GetPictureName();
+      std::string name = cell->GetPictureName();
       const Vec2 centre = WindowRect(RectTransform::Of(cell->sceneObject())).center();
       if (name.empty() || !wanted(name) || !inView.Contains(centre)) continue;
       Tap(centre);

@@ -100,7 +100,10 @@ TEST(WandsJourney, ACorruptClipLetsThePlayerOutUnpaidAndIsFetchedAgain) {
       ASSERT_TRUE(DataHelper::HasReadyInnerVideo());
       const std::string path = PathDefine::GetInnerVideoPath("balloon_morning", false);
       Bytes clip = ReadFile(path).value();
-      std::fill(clip.begin() + clip.size() * soundShare, clip.begin() + clip.size() * 0.9, 0xFF);
+      const auto at = [&](double share) {
+        return clip.begin() + static_cast<std::ptrdiff_t>(clip.size() * share);
+      };
+      std::fill(at(soundShare), at(0.9), 0xFF);
       WriteFileSafely(path, clip);
 
       if (DataHelper::HaveFreeWand()) {

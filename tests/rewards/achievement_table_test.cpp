@@ -13,6 +13,7 @@ TEST(AchievementTable, HoldsEveryLevelOfAll26) {
   // Id, badge, title, description, targets, wands.
   const std::vector<std::string> expected = {
       "101|5|Daily Dedication|Complete 1 puzzle per day for 7 days|7|1",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row, split for width.
       "102|6|Jigsaw Enthusiast|Return to app for {0} days|3 7 15 30 60 100 200 365 500 600|1 1 2 2 3 3 3 3 5 "
       "5",
       "103|7|Puzzle Connoisseur|Complete {0} puzzles|1 3 5 10 30 50 100 200 500 1000|1 1 2 2 3 3 3 3 5 5",

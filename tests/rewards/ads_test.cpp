@@ -127,7 +127,7 @@ TEST(AdLoading, TheGameAsksForAdsOnlyWhenTheNativeSideDoesNotLoadThem) {
 }
 
 TEST(VideoAdsReadyInfo, FindsTheFirstReadyUnit) {
-  const auto summary = [](std::optional<std::vector<int>> units) {
+  const auto summary = [](const std::optional<std::vector<int>>& units) {
     const VideoAdsReadyInfo info = VideoAdsReadyInfo::From(units);
     return std::tuple(info.readyIndex, info.totalCount, info.IsValid());
   };

@@ -67,6 +67,7 @@ class ServerTest : public testing::Test {
 
 TEST_F(ServerTest, FortyPicturesAreThereAtFirstAndThenOneADay) {
   std::vector<std::string> expected;
+  expected.reserve(40);
   for (int i = 0; i < 40; ++i) expected.push_back("p" + std::to_string(i));
   EXPECT_EQ(AllPictures(0, 20240320), expected);
   EXPECT_THAT(AllPictures(6, 20240320), testing::ElementsAre("p0", "p7", "p14", "p21", "p28", "p35"));
@@ -105,7 +106,7 @@ TEST_F(ServerTest, ConfigAlwaysNamesTheTabsAndTheHouseVideos) {
   const Json envelope = ParseJson(AESCenter::Decrypt(reply->body).value()).value();
   EXPECT_EQ(JsonText(envelope.at_pointer("/data/set_inner_video_ad_resource")), R"([{"name":"clip"}])");
   EXPECT_EQ(JsonGet<int>(envelope.at("data"), "extra"), 5);
-  EXPECT_NEAR(JsonGet<double>(envelope, "utcTime"), kNoonOf20240320 / 1000, 600);
+  EXPECT_NEAR(JsonGet<double>(envelope, "utcTime"), kNoonOf20240320 / 1000.0, 600);
 }
 
 TEST_F(ServerTest, TextsAreSentUnlessTheClientHoldsTheirVersion) {

@@ -52,11 +52,11 @@ ScriptedNative::~ScriptedNative() {
 }
 
 void ScriptedNative::Answer(const std::string& name, NativeValue answer) {
-  On(name, [answer](const NativeArgs&) { return answer; });
+  On(name, [answer = std::move(answer)](const NativeArgs&) { return answer; });
 }
 
 void ScriptedNative::Reply(const std::string& name, std::string message, std::string text) {
-  On(name, [message, text](const NativeArgs&) {
+  On(name, [message = std::move(message), text = std::move(text)](const NativeArgs&) {
     Post(message, text);
     return NativeValue();
   });

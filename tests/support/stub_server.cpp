@@ -56,7 +56,7 @@ Certificate Certificate::For(const std::string& address) {
   X509_add_ext(x509.get(), alias.get(), -1);
   X509_sign(x509.get(), key.get(), EVP_sha256());
 
-  const Certificate files{TempDir() / (name + ".crt"), TempDir() / (name + ".key")};
+  Certificate files{TempDir() / (name + ".crt"), TempDir() / (name + ".key")};
   const auto create = [](const std::string& path) { return Own(BIO_new_file(path.c_str(), "w"), &BIO_free); };
   PEM_write_bio_X509(create(files.certFile).get(), x509.get());
   PEM_write_bio_PrivateKey(create(files.keyFile).get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
@@ -76,8 +76,8 @@ StubServer::StubServer(Handler handler, const Certificate& certificate) : m_stat
   m_state->server =
       secure ? std::make_unique<httplib::SSLServer>(certificate.certFile.c_str(), certificate.keyFile.c_str())
              : std::make_unique<httplib::Server>();
-  const auto answer = [state = m_state.get(), handler](const httplib::Request& in,
-                                                       httplib::Response& response) {
+  const auto answer = [state = m_state.get(), handler = std::move(handler)](const httplib::Request& in,
+                                                                            httplib::Response& response) {
     const StubRequest request{in.method,
                               in.path,
                               in.target,

@@ -42,6 +42,7 @@ std::vector<std::string> ShownWindows() {
   std::vector<BaseWindow*> windows = Shown();
   std::ranges::stable_sort(windows, {}, &BaseWindow::MinPanelDepth);
   std::vector<std::string> names;
+  names.reserve(windows.size());
   for (const BaseWindow* window : windows) names.push_back(ShortTypeName(typeid(*window)));
   return names;
 }

@@ -18,6 +18,7 @@ TEST(ErrorReporter, ErrorsOfSeveralThreadsAreGroupedByBatch) {
   ExceptionHunter::Instance();
   {
     std::vector<std::jthread> threads;
+    threads.reserve(4);
     for (int i = 0; i < 4; ++i) {
       threads.emplace_back([] {
         for (int line = 0; line < 3; ++line) Log::Error("disk");

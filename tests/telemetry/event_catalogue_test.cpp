@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/state/global_data.h"
 #include "rewards/wands/prop_types.h"
 #include "telemetry/telemetry_fixture.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bridge/sdk_manager.h"
 #include "engine/core/time.h"
 #include "telemetry/reminders/notification_sys_setting_status_manager.h"
@@ -45,7 +47,7 @@ TEST(Reminders, IosWaitsForThePermissionAndDropsWhatHasPassed) {
   const auto* bridge = SceneObject::Create("bridge")->AddComponent<RecordingBridge>();
   DataManager::Instance();  // For the texts.
   Time::SetUtcOffsetSeconds(3600);
-  Time::SetUnixMilliseconds((11 * 60 + 30) * 60'000);
+  Time::SetUnixMilliseconds((11 * 60 + 30) * int64_t{60'000});
 
   NotificationCenter::CreateNotif(NotificationCenter::ParseNotifConfig(kSchedule + std::string(",24,t,c")));
   EXPECT_THAT(bridge->heard, IsEmpty());

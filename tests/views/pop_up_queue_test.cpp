@@ -10,7 +10,7 @@ using enum PopWindowScene;
 class PopUpQueue : public testing::Test {
  protected:
   void Add(const std::string& name, int priority = 0) {
-    const auto run = [this, name](Action done) {
+    const auto run = [this, name](const Action& done) {
       heard += name;
       done();
     };
@@ -59,7 +59,7 @@ TEST_F(PopUpQueue, WaitsForAWindowToGoAndForThePauseToEnd) {
 TEST_F(PopUpQueue, GoesOnAfterATaskThatFails) {
   queue->SetActive(Main, true);
   queue->AddWindow<Panel_TopMaskWindow>(Main, PopUITaskMananger::ShowViewHandle([] { return nullptr; }));
-  queue->AddAction(Main, [](Action) { throw std::runtime_error("a task's fault"); });
+  queue->AddAction(Main, [](const Action&) { throw std::runtime_error("a task's fault"); });
   Add("a");
   EXPECT_EQ(Settle(), "a");
 }

@@ -19,8 +19,9 @@ constexpr Color kWhite = Color::White();
 constexpr Color kNothing = theme::kPaper;
 
 Texture* Strip(std::vector<Color> colors) {
-  Texture2D* texture = Texture2D::Create(colors.size(), 1);
-  for (size_t x = 0; x < colors.size(); ++x) texture->SetPixel(x, 0, Color32::From(colors[x]));
+  const auto width = static_cast<int>(colors.size());
+  Texture2D* texture = Texture2D::Create(width, 1);
+  for (int x = 0; x < width; ++x) texture->SetPixel(x, 0, Color32::From(colors[x]));
   texture->SetFilterMode(FilterMode::Point);
   texture->Apply();
   return texture;

@@ -9,14 +9,15 @@ using namespace kit;
 using TextEffectsTest = WidgetTest;
 
 // Squares of 20 centred on these x.
-VertexHelper Squares(std::vector<float> centres) {
+VertexHelper Squares(const std::vector<float>& centres) {
   VertexHelper mesh;
   for (const float x : centres) mesh.AddQuad({x - 10, -10, 20, 20}, Color32{});
   return mesh;
 }
 
 testing::AssertionResult IsCentredOn(const VertexHelper& mesh, int quad, Vec2 wanted) {
-  const Vec2 centre = (mesh.vertices[4 * quad].position + mesh.vertices[4 * quad + 2].position) / 2.0f;
+  const auto first = 4 * static_cast<std::size_t>(quad);
+  const Vec2 centre = (mesh.vertices[first].position + mesh.vertices[first + 2].position) / 2.0f;
   return testing::AssertionResult(glm::distance(centre, wanted) < 0.1f) << centre.x << ", " << centre.y;
 }
 
@@ -49,7 +50,8 @@ TEST_F(TextEffectsTest, ACircleTurnsEachCharacterAndAnOutlineGoesBehindInEightDi
   outline.ModifyMesh(mesh);
   const Vec2 offsets[] = {{2, 4}, {1, 0}, {2, -4}, {0, 2}, {-2, 4}, {-1, 0}, {-2, -4}, {0, -2}, {0, 0}};
   ASSERT_EQ(mesh.indices.size(), 9u * 6);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(Vec2(mesh.vertices[6 * i].position), Vec2(-10, 10) + offsets[i]) << i;
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(Vec2(mesh.vertices[6 * static_cast<std::size_t>(i)].position), Vec2(-10, 10) + offsets[i]) << i;
 }
 
 TEST_F(TextEffectsTest, AnUnderlineFollowsItsTextUpToTheTextsRectangle) {

@@ -44,10 +44,12 @@ void WriteFiles(const FileSet& files, const Path& folder) {
   }
 }
 
+// The files are moved out of their set.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void AddFiles(FileSet& to, const std::string& prefix, FileSet files) {
   for (auto& [name, bytes] : files) {
-    if (!to.emplace(prefix + name, std::move(bytes)).second)
-      throw BakeError("two sources give " + prefix + name);
+    const std::string path = prefix + name;
+    if (!to.emplace(path, std::move(bytes)).second) throw BakeError("two sources give " + path);
   }
 }
 

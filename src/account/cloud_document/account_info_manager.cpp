@@ -43,17 +43,19 @@ Routine AccountInfoManager::Parse(std::shared_ptr<const Json> document, OnGameIn
 }
 
 void AccountInfoManager::GetAccountGameInfo(OnGameInfo callback) {
-  Bridge()->GetStoreData(kUserCollection, "",
-                         Bind(this, [this, callback](const GetAccountResultInfo& result) {
-                           if (result.Result == AccountResultType::Success && result.Data)
-                             StartRoutine(Parse(result.Data, callback));
-                         }));
+  Bridge()->GetStoreData(
+      kUserCollection, "",
+      Bind(this, [this, callback = std::move(callback)](const GetAccountResultInfo& result) {
+        if (result.Result == AccountResultType::Success && result.Data)
+          StartRoutine(Parse(result.Data, callback));
+      }));
 }
 
 void AccountInfoManager::AddAccountGameInfoListener(OnGameInfo callback) {
-  Bridge()->AddDocumentListener(kUserCollection, Bind(this, [this, callback](const AccountDocPushInfo& push) {
-                                  if (push.Data) StartRoutine(Parse(push.Data, callback));
-                                }));
+  Bridge()->AddDocumentListener(
+      kUserCollection, Bind(this, [this, callback = std::move(callback)](const AccountDocPushInfo& push) {
+        if (push.Data) StartRoutine(Parse(push.Data, callback));
+      }));
 }
 
 void AccountInfoManager::GetUserInfo(UserInfoCallback callback) {

@@ -21,7 +21,7 @@ Texture2D* PicComposer::CreateComposedTex(bool highResolution, const std::vector
   const int count = static_cast<int>(picNameIDs.size());
   if (count == 0) return nullptr;
   const Vec2i size = CanvasSize(highResolution, count);
-  const auto side = static_cast<float>(size.x / std::min(count, kColumnCount));
+  const auto side = static_cast<float>(size.x) / std::min(count, kColumnCount);
 
   // Each picture is laid over what the last pass drew.
   RenderTexture* drawn = RenderTexture::GetTemporary(size.x, size.y);

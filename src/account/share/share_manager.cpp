@@ -37,7 +37,7 @@ void DoSharePicToSocial(const std::string& name, Bytes imageBytes, bool useWater
 }
 
 SavePicRenderController::OnFinish SharingAs(const char* name, bool useWaterMark, OnFinish onFinish) {
-  return [=](Texture2D* rendered) {
+  return [name, useWaterMark, onFinish = std::move(onFinish)](Texture2D* rendered) {
     if (!rendered) return Answering(onFinish)(ShareResult::Failed);
     DoSharePicToSocial(name, rendered->EncodeToPNG(), useWaterMark, onFinish);
     Destroy(rendered);

@@ -19,7 +19,7 @@ Node Line(Node text) {
 }
 
 Node Block(Node portrait, Node heading, Node detail) {
-  return Row({portrait, Column({Line(heading), Line(detail)}).Gap(4).Grow(),
+  return Row({std::move(portrait), Column({Line(std::move(heading)), Line(std::move(detail))}).Gap(4).Grow(),
               Icon("icon_forward", theme::kMuted)})
       .Fill()
       .Pad(32, 0)

@@ -27,7 +27,7 @@ Routine LoadProxy(std::shared_ptr<DataProxy> proxy) {
   co_await NextFrame{};
 }
 
-Routine CleanStorage(std::function<void(float)> report) {
+Routine CleanStorage(const std::function<void(float)>& report) {
   return PurifierManager::Instance()->CleanWhenDataLoading({
       .onProgress = [report](float progress) { report(0.89f + progress * 0.1f); },
       .onFinished = [report](int64_t) { report(0.99f); },

@@ -49,7 +49,7 @@ std::string GamePrefs::GetString(const std::string& key, const std::string& defa
   if (stored != defaultValue || !Preferences::HasKey(key)) return stored.value_or(defaultValue);
 
   // The old copy may be the only one, so it goes only once the native store is seen to hold it.
-  const std::string old = Preferences::GetString(key, defaultValue);
+  std::string old = Preferences::GetString(key, defaultValue);
   bridge->SetSqliteString(key, old);
   if (bridge->GetSqliteString(key, defaultValue) == old) Preferences::DeleteKey(key);
   return old;

@@ -89,7 +89,7 @@ std::string PathDefine::GetLocalImageDataSubPath(const std::string& picNameID) {
 
 std::string PathDefine::GetAssetbundleFileName(AssetbundleType bundleType,
                                                const std::string& nameWithoutExtension) {
-  const std::string name = nameWithoutExtension + AppConst::kAssetbundleExtension;
+  std::string name = nameWithoutExtension + AppConst::kAssetbundleExtension;
   switch (bundleType) {
     case AssetbundleType::APScene:
       return name;

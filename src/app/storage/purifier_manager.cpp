@@ -26,6 +26,7 @@ int64_t LastPlayed(const std::string& timestamp) {
 
 std::vector<std::string> StaleFiles(const std::vector<PurifierManager::FinishedPicture>& pictures) {
   std::vector<std::pair<int64_t, std::string>> byAge;
+  byAge.reserve(pictures.size());
   for (const auto& picture : pictures) byAge.emplace_back(LastPlayed(picture.timestamp), picture.picNameID);
   std::ranges::sort(byAge);
   byAge.resize(byAge.size() - std::min<size_t>(byAge.size(), PurifierManager::m_remainDataCout));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "bridge/bridge_records.h"
 #include "engine/core/event.h"
 

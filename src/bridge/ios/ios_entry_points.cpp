@@ -66,10 +66,13 @@ struct Forward {
 
 }  // namespace
 
+// The arguments are a parenthesised list already.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define HUELOOM_IOS_ENTRY(Result, service, parameters, arguments) \
   Result extern_##service parameters {                            \
     return Forward<Result>{"extern_" #service} arguments;         \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 #include "bridge/ios/ios_entry_points.inc"
 #undef HUELOOM_IOS_ENTRY
 

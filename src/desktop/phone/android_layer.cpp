@@ -88,7 +88,7 @@ std::string UserReply(const Services& services, const char* platform) {
 
 void DefineAccount(CallTable& java, Services& services) {
   for (const auto& [method, platform] : {std::pair("loginGoogle", "Google"), {"loginFacebook", "Facebook"}}) {
-    java.Define(method, [&services, platform](Text) {
+    java.Define(method, [&services, platform = platform](Text) {
       services.SignIn();
       services.mailbox->Post("OnLoginResultMessage", UserReply(services, platform));
     });

@@ -59,7 +59,7 @@ AssetRequest Assets::LoadAsync(const std::string& path) {
 std::vector<std::string> Assets::List(const std::string& folder) {
   if (!IsPlainRelativePath(folder)) return {};
   std::vector<std::string> paths = ListFiles(FullPath(folder));
-  for (std::string& path : paths) path = folder + "/" + path;
+  for (std::string& path : paths) path.insert(0, folder + "/");
   return paths;
 }
 

@@ -41,7 +41,8 @@ SpriteAtlas::SpriteAtlas(const std::string& folder) {
   AtlasIndex index = ParseJsonAs<AtlasIndex>(indexText).value_or(AtlasIndex());
 
   std::map<int, Texture2D*> pages;
-  for (const std::string& file : index.pages) pages.emplace(pages.size(), LoadPage(folder + "/" + file));
+  const std::string prefix = folder + "/";
+  for (const std::string& file : index.pages) pages.emplace(pages.size(), LoadPage(prefix + file));
 
   for (AtlasSprite& entry : index.sprites) {
     Texture2D* page = pages[entry.page];

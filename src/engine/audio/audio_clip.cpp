@@ -18,7 +18,8 @@ std::optional<float> AudioClip::MeasureWav(ByteView wav) {
   if (!SDL_LoadWAV_RW(StreamOver(wav), SDL_TRUE, &format, &samples, &size)) return std::nullopt;
   SDL_FreeWAV(samples);
   const int bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-  return static_cast<float>(size / bytesPerFrame) / static_cast<float>(format.freq);
+  const int frames = static_cast<int>(size) / bytesPerFrame;
+  return static_cast<float>(frames) / static_cast<float>(format.freq);
 }
 
 // Freeing a chunk also halts the channels that play it.

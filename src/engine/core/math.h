@@ -142,7 +142,10 @@ struct Color32 {
   std::uint8_t a = 255;
 
   static constexpr Color32 From(const Color& color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    // Truncation rounds here, as the value is never negative; std::lround is not constexpr.
+    const auto byte = [](float value) {
+      return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
   constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

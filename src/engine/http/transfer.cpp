@@ -91,7 +91,7 @@ void Transfer::Configure(const Headers& headers, const std::optional<std::string
   }
 
   for (const auto& [name, value] : headers) {
-    m_headers.reset(curl_slist_append(m_headers.release(), (name + ": " + value).c_str()));
+    m_headers.reset(curl_slist_append(m_headers.release(), (name + ": ").append(value).c_str()));
   }
   set(CURLOPT_HTTPHEADER, m_headers.get());
   if (body) {

@@ -116,7 +116,7 @@ void Input::PostLeftControl(bool isHeld) {
 void Input::PostKey(Key key) {
   State().posted.keys.push_back(key);
 }
-void Input::PostText(std::string text) {
+void Input::PostText(const std::string& text) {
   State().posted.text += text;
 }
 

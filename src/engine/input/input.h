@@ -50,7 +50,7 @@ struct Input {
   static void PostWheel(Vec2 position, Vec2 notches);
   static void PostKey(Key key);
   static void PostLeftControl(bool isHeld);
-  static void PostText(std::string text);
+  static void PostText(const std::string& text);
 
   // Called by the frame loop.
   static void BeginFrame();

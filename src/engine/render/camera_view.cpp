@@ -77,7 +77,7 @@ CameraView::CameraView(const Camera& camera)
     Shader* shader = draw.material->shader();
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
-      digest.Add(program);
+      digest.Add(reinterpret_cast<std::uintptr_t>(program));
       if (program) AddUniforms(*program, draw, digest);
     }
     m_drawDigests.push_back(digest.value());

@@ -52,10 +52,11 @@ void Apply(const PassState& state) {
 void ApplyScissor(const std::optional<Rect>& scissor) {
   Switch(GL_SCISSOR_TEST, scissor.has_value());
   if (!scissor) return;
-  const auto x = std::lround(scissor->x);
-  const auto y = std::lround(scissor->y);
-  glScissor(x, y, std::max(std::lround(scissor->x + scissor->width) - x, 0L),
-            std::max(std::lround(scissor->y + scissor->height) - y, 0L));
+  const auto x = static_cast<GLint>(std::lround(scissor->x));
+  const auto y = static_cast<GLint>(std::lround(scissor->y));
+  const auto right = static_cast<GLint>(std::lround(scissor->x + scissor->width));
+  const auto top = static_cast<GLint>(std::lround(scissor->y + scissor->height));
+  glScissor(x, y, std::max(right - x, 0), std::max(top - y, 0));
 }
 
 RenderTexture* Resolve(RenderTexture* target) {
@@ -120,8 +121,10 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
       const PassState& state = shader->source().passes[pass].state;
       if (applied != state) Apply(applied.emplace(state));
       program->Use(draw, worldToClip, size);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)));
+      // GL takes the offset into the bound buffer as a pointer.
+      // NOLINTNEXTLINE(performance-no-int-to-ptr)
+      const void* first = reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, first);
     }
   }
 }

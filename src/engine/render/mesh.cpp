@@ -130,8 +130,11 @@ void Mesh::Bind() {
     GLuint location = 0;
     for (const Attribute& attribute : kAttributes) {
       glEnableVertexAttribArray(location);
+      // GL takes the offset into the bound buffer as a pointer.
+      // NOLINTNEXTLINE(performance-no-int-to-ptr)
+      const void* offset = reinterpret_cast<const void*>(attribute.offset);
       glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
-                            sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
+                            sizeof(Vertex), offset);
     }
   }
   glBindVertexArray(m_vertexArray);
@@ -139,8 +142,9 @@ void Mesh::Bind() {
   const GLenum usage = m_uploadedRevision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   m_uploadedRevision = m_revision;
   glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, std::span(m_vertices).size_bytes(), m_vertices.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_indices).size_bytes(), m_indices.data(), usage);
+  const auto bytes = [](auto& values) { return static_cast<GLsizeiptr>(std::span(values).size_bytes()); };
+  glBufferData(GL_ARRAY_BUFFER, bytes(m_vertices), m_vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(m_indices), m_indices.data(), usage);
 }
 
 }  // namespace hueloom

@@ -69,7 +69,7 @@ const PropertySheet& Shader::Globals() {
 }
 
 Shader::Shader(std::string name, ShaderSource source)
-    : m_state(std::make_unique<State>(std::move(name), std::move(source))) {
+    : m_state(std::make_unique<State>(State{std::move(name), std::move(source)})) {
   m_state->programsByPass.resize(m_state->source.passes.size());
 }
 

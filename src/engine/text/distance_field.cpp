@@ -18,7 +18,7 @@ struct Nearest {
 void SeedOutline(const std::uint8_t* coverage, int width, int height, Nearest* nearest) {
   for (int y = 1; y < height - 1; ++y) {
     for (int x = 1; x < width - 1; ++x) {
-      const std::uint8_t* c = coverage + y * width + x;
+      const std::uint8_t* c = coverage + std::ptrdiff_t{y} * width + x;
       const bool besideEmpty = !c[-1] || !c[1] || !c[-width] || !c[width];
       if (*c == 0 || (*c == 255 && !besideEmpty)) continue;
 
@@ -40,9 +40,9 @@ void Sweep(Nearest* nearest, int width, int height, int direction) {
     const int y = direction > 0 ? row : height - 1 - row;
     for (int column = 1; column < width - 1; ++column) {
       const int x = direction > 0 ? column : width - 1 - column;
-      Nearest* here = nearest + y * width + x;
+      Nearest* here = nearest + std::ptrdiff_t{y} * width + x;
       for (const int neighbour : neighbours) {
-        const Nearest& other = here[neighbour * direction];
+        const Nearest& other = here[std::ptrdiff_t{neighbour} * direction];
         if (other.squaredDistance >= 1e9f) continue;
         const float squared = (other.x - x) * (other.x - x) + (other.y - y) * (other.y - y);
         if (squared < here->squaredDistance) *here = {other.x, other.y, squared};

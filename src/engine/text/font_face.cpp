@@ -59,7 +59,8 @@ void FontFace::Shape(std::u32string_view text, std::span<ShapedGlyph> shaped) co
       {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, ~0u},
   };
   hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), text.size(), 0, -1);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                      static_cast<int>(text.size()), 0, -1);
   hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
@@ -91,13 +92,14 @@ FontFace::Field FontFace::Draw(std::uint32_t index) const {
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || !slot->bitmap.buffer) return field;
 
   const FT_Bitmap& ink = slot->bitmap;
-  const int rows = ink.rows;
+  const int rows = static_cast<int>(ink.rows);
   field.origin = Vec2i(slot->bitmap_left, slot->bitmap_top - rows) - kSpread;
   field.size = Vec2i(ink.width, rows) + 2 * kSpread;
-  std::vector<std::uint8_t> coverage(field.size.x * field.size.y);
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(field.size.x) * field.size.y);
   for (int row = 0; row < rows; ++row) {
     const int y = kSpread + rows - 1 - row;
-    std::memcpy(&coverage[y * field.size.x + kSpread], ink.buffer + row * ink.pitch, ink.width);
+    std::memcpy(&coverage[y * field.size.x + kSpread], ink.buffer + std::ptrdiff_t{row} * ink.pitch,
+                ink.width);
   }
   field.distances = MakeDistanceField(coverage, field.size.x, field.size.y, kSpread);
   return field;

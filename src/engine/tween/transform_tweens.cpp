@@ -31,7 +31,8 @@ Tween TweenAxis(Transform* transform, Property property, Axis axis, float target
 Tween TweenTurn(Transform* transform, float duration, std::function<Quat(const Quat& start, float t)> turn) {
   const auto start = std::make_shared<Quat>(kNoRotation);
   return TweenProgress(
-      transform, duration, [=](float t) { transform->SetLocalRotation(turn(*start, t)); },
+      transform, duration,
+      [transform, start, turn = std::move(turn)](float t) { transform->SetLocalRotation(turn(*start, t)); },
       [=] { *start = transform->localRotation(); });
 }
 

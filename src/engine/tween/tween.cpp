@@ -60,16 +60,16 @@ Tween Tween::SetRealTime(bool realTime) const {
   return Assign(m_state, &TweenState::realTime, realTime);
 }
 Tween Tween::OnStart(Action callback) const {
-  return Assign(m_state, &TweenState::onStart, callback);
+  return Assign(m_state, &TweenState::onStart, std::move(callback));
 }
 Tween Tween::OnUpdate(Action callback) const {
-  return Assign(m_state, &TweenState::onUpdate, callback);
+  return Assign(m_state, &TweenState::onUpdate, std::move(callback));
 }
 Tween Tween::OnComplete(Action callback) const {
-  return Assign(m_state, &TweenState::onComplete, callback);
+  return Assign(m_state, &TweenState::onComplete, std::move(callback));
 }
 Tween Tween::OnLoopComplete(Action callback) const {
-  return Assign(m_state, &TweenState::onLoopComplete, callback);
+  return Assign(m_state, &TweenState::onLoopComplete, std::move(callback));
 }
 void Tween::Pause() const {
   Assign(m_state, &TweenState::paused, true);

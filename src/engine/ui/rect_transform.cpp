@@ -166,7 +166,8 @@ void RectTransform::RunLayout(SceneObject* object, RectAxis axis, bool everythin
   // The object needs its own size before it can share that out.
   const auto* fitter = object->GetComponent<ContentSizeFitter>();
   std::vector<LayoutComponent*> steps = object->GetComponents<LayoutComponent>();
-  std::ranges::partition(steps, [fitter](const LayoutComponent* step) { return step == fitter; });
+  std::partition(steps.begin(), steps.end(),
+                 [fitter](const LayoutComponent* step) { return step == fitter; });
   for (LayoutComponent* step : steps) {
     if (step->enabled()) step->ApplyLayout(axis);
   }

@@ -27,10 +27,11 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
   }
 
   // From the built-in assets. Requests for one path share a read; a cached asset answers inside the call.
+  // The check misses the move of onProgress inside a template.
   template <class T>
   void LoadAsync(const std::string& path, std::function<void(T*)> onFinish,
-                 ProgressCallback onProgress = {}) {
-    const auto finish = [onFinish](Object* asset) {
+                 ProgressCallback onProgress = {}) {  // NOLINT(performance-unnecessary-value-param)
+    const auto finish = [onFinish = std::move(onFinish)](Object* asset) {
       if (onFinish) onFinish(dynamic_cast<T*>(asset));
     };
     LoadObjectAsync(path, finish, std::move(onProgress));

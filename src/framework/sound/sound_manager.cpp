@@ -84,7 +84,7 @@ void SoundManager::StopBGM(bool forgetClip) {
 }
 
 void SoundManager::StopBGMFadeOut(float fadeOutTime, Action onFinish) {
-  const Action stop = Bind(this, [this, onFinish] {
+  const Action stop = Bind(this, [this, onFinish = std::move(onFinish)] {
     m_bgm->Stop();
     if (onFinish) onFinish();
   });

@@ -119,7 +119,8 @@ std::string FormatField(const DateTime& time, char letter, size_t length) {
 
 TimeSpan TimeSpan::FromUnits(double count, int64_t ticksPerUnit) {
   if (std::isnan(count)) return {};
-  const double limit = static_cast<double>(kMaxTicks / ticksPerUnit + 1);
+  const int64_t wholeUnits = kMaxTicks / ticksPerUnit + 1;
+  const auto limit = static_cast<double>(wholeUnits);
   double whole = 0;
   const double fraction = std::modf(std::clamp(count, -limit, limit), &whole);
   // Whole units are multiplied as integers: a double cannot hold a date's worth of ticks exactly.

@@ -70,7 +70,7 @@ std::string ParseHelper::ParseDicToUrlStr(const OrderedMap<std::string, std::str
   std::string text;
   for (const auto& [key, value] : param) {
     if (!text.empty()) text += '&';
-    text += key + '=' + value;
+    text.append(key).append(1, '=').append(value);
   }
   return text;
 }

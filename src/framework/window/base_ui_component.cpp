@@ -41,7 +41,7 @@ void BaseUIComponent::SetActive(bool active, bool isAnimate) {
 }
 
 void BaseUIComponent::RunShow(bool animate, Action onFinish) {
-  const Action done = Bind(this, [this, onFinish] {
+  const Action done = Bind(this, [this, onFinish = std::move(onFinish)] {
     OnAfterShow();
     if (onFinish) onFinish();
   });
@@ -52,7 +52,7 @@ void BaseUIComponent::RunShow(bool animate, Action onFinish) {
 }
 
 void BaseUIComponent::RunHide(bool animate, Action onFinish) {
-  const Action done = Bind(this, [this, onFinish] {
+  const Action done = Bind(this, [this, onFinish = std::move(onFinish)] {
     sceneObject()->SetActive(false);
     OnAfterHide();
     if (onFinish) onFinish();

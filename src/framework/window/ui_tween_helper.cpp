@@ -50,7 +50,7 @@ void UITweenHelper::PopupClose(Transform* bg, Graphic* bgMask, Action onComplete
   sequence.Insert(0, TweenScale(bg, 0.85f, 0.25f).SetEase(Ease::InBack));
   AddFade(sequence, bg->GetComponent<CanvasGroup>(), 0, 0.08f, 0.17f, Ease::InCubic);
   AddFade(sequence, bgMask, 0, 0.08f, 0.17f, Ease::InCubic);
-  sequence.SetRealTime().OnComplete([bg, onComplete] {
+  sequence.SetRealTime().OnComplete([bg, onComplete = std::move(onComplete)] {
     bg->SetLocalScale(1);
     if (onComplete) onComplete();
   });
@@ -71,13 +71,15 @@ void UITweenHelper::PopupClose2(Transform* bg, Graphic* bgMask, Action onComplet
   const Sequence sequence(bg);
   sequence.Append(TweenScale(bg, scale + kBump, 0.2f)).Append(TweenScale(bg, Vec3(0, 0, 1), 0.3f));
   AddFade(sequence, bgMask, 0, 0.08f, 0.42f);
-  sequence.SetEase(Ease::InOutSine).SetRealTime().OnComplete([=, restoreMask = MaskRestorer(bgMask)] {
-    bg->sceneObject()->SetActive(false);
-    bg->SetLocalScale(scale);
-    // Before the callback, which may open the dialog again and so read the mask's opacity.
-    restoreMask();
-    if (onComplete) onComplete();
-  });
+  sequence.SetEase(Ease::InOutSine)
+      .SetRealTime()
+      .OnComplete([=, onComplete = std::move(onComplete), restoreMask = MaskRestorer(bgMask)] {
+        bg->sceneObject()->SetActive(false);
+        bg->SetLocalScale(scale);
+        // Before the callback, which may open the dialog again and so read the mask's opacity.
+        restoreMask();
+        if (onComplete) onComplete();
+      });
 }
 
 void UITweenHelper::ScreenRightToCenter(Transform* transform, Graphic* bgMask, Action onFinish) {
@@ -93,7 +95,7 @@ void UITweenHelper::ScreenCenterToRight(Transform* transform, Graphic* bgMask, A
   const Sequence sequence(transform);
   sequence.Insert(0, TweenLocalMove(transform, Axis::X, GameUtil::GetUICanvasSize().x, kSlideSeconds));
   AddFade(sequence, bgMask, 0, 0, kSlideSeconds);
-  sequence.OnComplete([=, restoreMask = MaskRestorer(bgMask)] {
+  sequence.OnComplete([=, onFinish = std::move(onFinish), restoreMask = MaskRestorer(bgMask)] {
     if (onFinish) onFinish();
     MethodExtensions::SetLocalPositionX(transform, 0);
     restoreMask();
@@ -113,7 +115,7 @@ void UITweenHelper::SheetClose(RectTransform* sheet, Graphic* bgMask, Action onF
   const Sequence sequence(sheet);
   sequence.Insert(0, TweenAnchorPosY(sheet, -sheet->size().y, kSheetSeconds));
   AddFade(sequence, bgMask, 0, 0, kSheetSeconds);
-  sequence.OnComplete([onFinish, restoreMask = MaskRestorer(bgMask)] {
+  sequence.OnComplete([onFinish = std::move(onFinish), restoreMask = MaskRestorer(bgMask)] {
     restoreMask();
     if (onFinish) onFinish();
   });

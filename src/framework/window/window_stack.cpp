@@ -145,8 +145,9 @@ BaseWindow* WindowStack::Base_ShowWindow(const std::type_info& type, bool animat
   window->Internal_OnShow(showData);
 
   auto* const animation = animate ? dynamic_cast<IWindowAnimation*>(window) : nullptr;
+  Action shown;  // Without an animation, once the window is on the stack.
   if (animation) {
-    const auto done = [window, showData, onComplete] {
+    const auto done = [window, showData, onComplete = std::move(onComplete)] {
       if (!window->IsShown()) return;  // HideAllWindow overtook the animation.
       window->AfterShow(showData);
       if (onComplete) onComplete();
@@ -154,11 +155,12 @@ BaseWindow* WindowStack::Base_ShowWindow(const std::type_info& type, bool animat
     animation->EnterAnimation(showData, Bind(window, done));
   } else {
     window->AfterShow(showData);
+    shown = std::move(onComplete);
   }
 
   // One of its hooks may have destroyed it.
   if (Base_GetWindow(type) == window) m_shownWindows.push_back(window);
-  if (!animation && onComplete) onComplete();
+  if (shown) shown();
   onWindowShowImmediate.Raise(window);
   return window;
 }
@@ -170,18 +172,20 @@ void WindowStack::Base_HideWindow(const std::type_info& type, bool animate, Acti
 
   window->BeforeHide(hideData);
   auto* const animation = animate ? dynamic_cast<IWindowAnimation*>(window) : nullptr;
+  Action hidden;  // Without an animation, once the window is off the stack.
   if (animation) {
-    const auto done = [window, hideData, onComplete] {
+    const auto done = [window, hideData, onComplete = std::move(onComplete)] {
       FinishHide(window, hideData);
       if (onComplete) onComplete();
     };
     animation->ExitAnimation(hideData, Bind(window, done));
   } else {
     FinishHide(window, hideData);
+    hidden = std::move(onComplete);
   }
 
   std::erase(m_shownWindows, window);
-  if (!animation && onComplete) onComplete();
+  if (hidden) hidden();
   onWindowHideImmediate.Raise(window);
 }
 

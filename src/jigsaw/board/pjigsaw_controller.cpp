@@ -106,7 +106,7 @@ void PJigsawController::StartJigsaw(const std::string& picNameID, Bytes jigsawDa
   m_pendingBuild = std::make_unique<Object>();
   const auto creator =
       std::make_shared<ChunkCreator_FromConfig>(std::move(jigsawDataBytes), std::move(jigsawImageBytes));
-  const auto onProcessed = [this, creator = creator.get(), onFinish,
+  const auto onProcessed = [this, creator = creator.get(), onFinish = std::move(onFinish),
                             placed =
                                 recordData ? recordData->finishedTiles : std::vector<int>()](bool success) {
     if (!success) return onFinish(false);

@@ -62,15 +62,15 @@ ChunkObjectData ToChunkObjectData(const ChunkData& chunk) {
   };
 
   data.vertices_top = JigsawConfigHelper::StrToVertices(chunk.vertices_top);
-  data.triangles_top = RequireTriangles(chunk.triangles_top, data.vertices_top.size());
+  data.triangles_top = RequireTriangles(chunk.triangles_top, static_cast<int>(data.vertices_top.size()));
   data.uvs_top = JigsawConfigHelper::StrToUVs(chunk.uvs_top);
   Require(data.uvs_top.size() >= data.vertices_top.size(), "a piece has too few uvs");
   data.uvs_top.resize(data.vertices_top.size());
   data.normals_top.assign(data.vertices_top.size(), {0, 0, -1});
-  data.outlineVertexInfo = OutlineOf(chunk, data.vertices_top.size());
+  data.outlineVertexInfo = OutlineOf(chunk, static_cast<int>(data.vertices_top.size()));
 
   data.vertices_side = JigsawConfigHelper::StrToVertices(chunk.vertices_side);
-  data.triangles_side = RequireTriangles(chunk.triangles_side, data.vertices_side.size());
+  data.triangles_side = RequireTriangles(chunk.triangles_side, static_cast<int>(data.vertices_side.size()));
   data.colors_side = JigsawConfigHelper::StrToColors(chunk.colors_side);
   Require(data.colors_side.size() >= data.vertices_side.size(), "a piece has too few side colours");
   data.colors_side.resize(data.vertices_side.size());

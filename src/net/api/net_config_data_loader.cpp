@@ -96,7 +96,8 @@ FormFields NetConfigDataLoader::WithDefaultParam(const Params& own) {
 }
 
 void NetConfigDataLoader::RequestGalleryPictureList(DateTime startDate, int picClassId, LoadType loadType,
-                                                    bool isHideFinishPic, GalleryPageCallback onFinish) {
+                                                    bool isHideFinishPic,
+                                                    const GalleryPageCallback& onFinish) {
   using Page = GalleryNetConfigLoadResponseType;
   const FormFields fields = WithDefaultParam({
       {"pic_type", std::to_string(picClassId)},
@@ -117,7 +118,7 @@ void NetConfigDataLoader::RequestGalleryPictureList(DateTime startDate, int picC
 }
 
 void NetConfigDataLoader::RequestPlayerGroupConfig(
-    std::function<void(Result, NetLoadResponseType)> onFinish) {
+    const std::function<void(Result, NetLoadResponseType)>& onFinish) {
   const FormFields fields = WithDefaultParam({});
   const ConfigApiCall call{.method = "config", .param = fields, .formParam = fields, .isNeedCheck = true};
   NetDataLoader::Instance()->LoadNetConfigData(call, [onFinish](const NetDataLoadResponse& response) {
@@ -134,7 +135,7 @@ void NetConfigDataLoader::RequestPlayerGroupConfig(
 
 void NetConfigDataLoader::RequestLanguageConfig(
     SystemLanguage languageKey, const std::string& version, bool forceDo,
-    std::function<void(LanguageNetConfigLoadResponseType, NetLoadResponseType)> onFinish) {
+    const std::function<void(LanguageNetConfigLoadResponseType, NetLoadResponseType)>& onFinish) {
   const FormFields fields = WithDefaultParam({
       {"language_key", EnumName(languageKey)},
       {"language_version", version},
@@ -154,7 +155,7 @@ void NetConfigDataLoader::RequestLanguageConfig(
 
 void NetConfigDataLoader::RequestMultiPictureConfig(
     const std::vector<std::string>& list,
-    std::function<void(Result, const FinishLoadPictureConfigArgs*)> onFinish) {
+    const std::function<void(Result, const FinishLoadPictureConfigArgs*)>& onFinish) {
   const ConfigApiCall call{
       .method = "gItem",
       .formParam = WithDefaultParam({{"items", ParseHelper::ParseListToString(list, ",")}}),
@@ -173,7 +174,7 @@ void NetConfigDataLoader::RequestMultiPictureConfig(
   });
 }
 
-void NetConfigDataLoader::RequestGroupId(std::function<void(Result, int)> onFinish) {
+void NetConfigDataLoader::RequestGroupId(const std::function<void(Result, int)>& onFinish) {
   const ConfigApiCall call{
       .method = "group",
       .formParam = WithDefaultParam({{"cKey", "QVXW"}}),

@@ -21,19 +21,20 @@ class NetConfigDataLoader : public SceneSingleton<NetConfigDataLoader> {
 
   // One page of a category: the pictures of `startDate` and before. Not announced.
   void RequestGalleryPictureList(DateTime startDate, int picClassId, LoadType loadType, bool isHideFinishPic,
-                                 GalleryPageCallback onFinish);
+                                 const GalleryPageCallback& onFinish);
   // The remote configuration.
-  void RequestPlayerGroupConfig(std::function<void(NetConfigLoadResponseType, NetLoadResponseType)> onFinish);
+  void RequestPlayerGroupConfig(
+      const std::function<void(NetConfigLoadResponseType, NetLoadResponseType)>& onFinish);
   // A payload that does not parse is still a Success, announced with a null config.
   void RequestLanguageConfig(
       SystemLanguage languageKey, const std::string& version, bool forceDo,
-      std::function<void(LanguageNetConfigLoadResponseType, NetLoadResponseType)> onFinish);
+      const std::function<void(LanguageNetConfigLoadResponseType, NetLoadResponseType)>& onFinish);
   // The records of the named pictures; null unless the answer is Success.
   void RequestMultiPictureConfig(
       const std::vector<std::string>& list,
-      std::function<void(NetConfigLoadResponseType, const FinishLoadPictureConfigArgs*)> onFinish);
+      const std::function<void(NetConfigLoadResponseType, const FinishLoadPictureConfigArgs*)>& onFinish);
   // The player's test group, of any value; -1 on failure. Not announced.
-  void RequestGroupId(std::function<void(NetConfigLoadResponseType, int)> onFinish);
+  void RequestGroupId(const std::function<void(NetConfigLoadResponseType, int)>& onFinish);
 
   int versionNumber() const { return m_versionNumber; }
 

@@ -115,7 +115,7 @@ void GalleryTabs::VerifyCustomOrder() {
   std::erase_if(order, [&](int id) { return std::ranges::count(serverIds, id) == 0; });
   for (size_t i = 0; i < serverIds.size(); ++i) {
     if (std::ranges::count(order, serverIds[i]) == 0)
-      order.insert(order.begin() + std::min(i, order.size()), serverIds[i]);
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(i, order.size())), serverIds[i]);
   }
   if (!order.empty()) m_customPicClassList = Pick(order, m_netClassMap);
 }

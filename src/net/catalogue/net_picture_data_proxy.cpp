@@ -25,7 +25,7 @@ constexpr double kPromptLaunchSeconds = 10;
 
 void SendConfigRequest(PersistentCall::Done done) {
   NetConfigDataLoader::Instance()->RequestPlayerGroupConfig(
-      [done](NetConfigLoadResponseType result, NetLoadResponseType transport) {
+      [done = std::move(done)](NetConfigLoadResponseType result, NetLoadResponseType transport) {
         done(result == NetConfigLoadResponseType::Success, transport);
       });
 }
@@ -134,7 +134,8 @@ void NetPictureDataProxy::LoadPictureListByScrollUp(int classId, bool isHideFini
 void NetPictureDataProxy::RequestPage(DateTime startDate, int classId, LoadType loadType,
                                       bool isHideFinishPic, GalleryPageCallback onFinish) {
   m_netClassInfoDic[classId].isLoading = true;
-  const auto onPage = [this, onFinish](Answer answer, int id, const FinishLoadNetPictureDataListArgs* page) {
+  const auto onPage = [this, onFinish = std::move(onFinish)](Answer answer, int id,
+                                                             const FinishLoadNetPictureDataListArgs* page) {
     m_netClassInfoDic[id].isLoading = false;
     if (page) OnFinishLoadNetPictureDataList(*page);
     if (onFinish) onFinish(answer, id, page);

@@ -46,7 +46,7 @@ void NetPictureLoadManager::LoadPictureListByPullDown(int classId, const std::st
   const GalleryPageCallback report = Reporter(className, onFinish);
   if (m_isScrollingUp) return report(Answer::Loading, classId, nullptr);
 
-  const auto onPage = [=, this](Answer answer, int id, const Page* page) {
+  const auto onPage = [=, this, onFinish = std::move(onFinish)](Answer answer, int id, const Page* page) {
     if (!isHideFinishPic || !HasMoreAfter(page) || UnfinishedCount(*page) >= kUnfinishedOfARefresh) {
       return report(answer, id, page);
     }

@@ -91,7 +91,8 @@ void LanguageProxy::RequestNetLanguageData() {
   const std::string version = hasTexts ? held->second.languageVersion : NetLanguageData::kNoVersion;
 
   const auto send = [language = DeviceLanguage(), version](PersistentCall::Done done) {
-    const auto onFinish = [done](LanguageNetConfigLoadResponseType result, NetLoadResponseType transport) {
+    const auto onFinish = [done = std::move(done)](LanguageNetConfigLoadResponseType result,
+                                                   NetLoadResponseType transport) {
       done(result == LanguageNetConfigLoadResponseType::Success, transport);
     };
     NetConfigDataLoader::Instance()->RequestLanguageConfig(language, version,

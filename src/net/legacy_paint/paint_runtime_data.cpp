@@ -25,8 +25,8 @@ std::shared_ptr<T> Find(const Records<T>& finished, const Records<T>& remaining,
 }  // namespace
 
 std::shared_ptr<RuntimeRoomGroup> RuntimeRoomGroup::Clone() const {
-  return std::make_shared<RuntimeRoomGroup>(groupID, color, Copy(remainRooms, true), Copy(paintedRooms, true),
-                                            Copy(allRooms, true));
+  return std::make_shared<RuntimeRoomGroup>(RuntimeRoomGroup{groupID, color, Copy(remainRooms, true),
+                                                             Copy(paintedRooms, true), Copy(allRooms, true)});
 }
 
 RuntimeRooms PaintRuntimeData::GetRemainRooms(bool cloneData) const {

@@ -49,18 +49,20 @@ void NetLoader::OnInit() {
 
 void NetLoader::Load(const Url& url, LoadPriority priority, OnFinish onFinish, OnProgress onProgress,
                      int callbackID, NetLoadTimeoutInfo timeoutInfo) {
-  DoLoadRequest(url, {.priority = priority, .timeoutInfo = timeoutInfo}, onFinish, onProgress, callbackID);
+  DoLoadRequest(url, {.priority = priority, .timeoutInfo = timeoutInfo}, std::move(onFinish),
+                std::move(onProgress), callbackID);
 }
 
 void NetLoader::Load_NotAbort(const Url& url, LoadPriority priority, OnFinish onFinish, OnProgress onProgress,
                               int callbackID) {
-  DoLoadRequest(url, {.priority = priority, .canAbort = false}, onFinish, onProgress, callbackID);
+  DoLoadRequest(url, {.priority = priority, .canAbort = false}, std::move(onFinish), std::move(onProgress),
+                callbackID);
 }
 
 void NetLoader::LoadWithoutRetry(const Url& url, LoadPriority priority, OnFinish onFinish,
                                  OnProgress onProgress, int callbackID, NetLoadTimeoutInfo timeoutInfo) {
   const NetLoadOptions options{.priority = priority, .timeoutInfo = timeoutInfo, .canRetry = false};
-  DoLoadRequest(url, options, onFinish, onProgress, callbackID);
+  DoLoadRequest(url, options, std::move(onFinish), std::move(onProgress), callbackID);
 }
 
 void NetLoader::LoadTexture(const Url& url, LoadPriority priority, bool isBundle, OnFinish onFinish,
@@ -72,7 +74,7 @@ void NetLoader::LoadTexture(const Url& url, LoadPriority priority, bool isBundle
       .loadType = isBundle ? NetLoadType::TextureBundle : NetLoadType::Texture,
       .markTextureNonReadable = markTextureNonReadable,
   };
-  DoLoadRequest(url, options, onFinish, onProgress, callbackID);
+  DoLoadRequest(url, options, std::move(onFinish), std::move(onProgress), callbackID);
 }
 
 void NetLoader::LoadAssetbundle(const Url& url, LoadPriority priority, bool isEncoded, OnFinish onFinish,
@@ -82,7 +84,7 @@ void NetLoader::LoadAssetbundle(const Url& url, LoadPriority priority, bool isEn
       .timeoutInfo = timeoutInfo,
       .loadType = isEncoded ? NetLoadType::Assetbundle_encoded : NetLoadType::Assetbundle,
   };
-  DoLoadRequest(url, options, onFinish, onProgress, callbackID);
+  DoLoadRequest(url, options, std::move(onFinish), std::move(onProgress), callbackID);
 }
 
 void NetLoader::LoadNetConfigData(const Url& url, std::optional<FormFields> formParam, LoadPriority priority,
@@ -94,7 +96,7 @@ void NetLoader::LoadNetConfigData(const Url& url, std::optional<FormFields> form
       .isGZip = true,
       .formParam = std::move(formParam),
   };
-  DoLoadRequest(url, options, onFinish);
+  DoLoadRequest(url, options, std::move(onFinish));
 }
 
 void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnFinish onFinish,

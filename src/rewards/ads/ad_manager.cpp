@@ -33,7 +33,7 @@ bool AdManager::CanWatchVideoAD() {
   return Instance()->m_AdControl->IsCanPlayVideo(AdDefine::kPlacement);
 }
 
-void AdManager::WatchVideoAD(OnFinish onFinish) {
+void AdManager::WatchVideoAD(const OnFinish& onFinish) {
   AdManager* const self = Instance();
   if (self->m_IsIn_AdvertisementVideo) return Log::Info("视频广告正在播放中");
 

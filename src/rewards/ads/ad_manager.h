@@ -26,7 +26,7 @@ class AdManager : public SceneSingleton<AdManager> {
   static bool CanWatchVideoAD();
   // `onFinish` is called once, when the native side reports; never for a request that is ignored because it
   // came within half a second of the last.
-  static void WatchVideoAD(OnFinish onFinish);
+  static void WatchVideoAD(const OnFinish& onFinish);
   static VideoAdsReadyInfo GetCurrentVideoAdsReadyInfo();
   static bool CheckCurrentReadyVideoIsTheBest() { return true; }
 

@@ -12,7 +12,8 @@ void VideoDownloader::CheckToDownLoadVideo(const std::string& videoName, std::fu
   if (videoName.empty()) return onFinish(false);
   if (IsInnerVideoExist(videoName)) return onFinish(true);
 
-  const auto onDownloaded = [videoName, onFinish](const NetLoadRequest& request, int callbackIndex, int) {
+  const auto onDownloaded = [videoName, onFinish = std::move(onFinish)](const NetLoadRequest& request,
+                                                                        int callbackIndex, int) {
     if (request.isAbort() && !request.isTimeout()) return;
     const bool arrived = request.error().empty() && !request.bytes().empty();
     if (arrived && callbackIndex == 0) SaveInnerVideo(videoName, request.bytes());

@@ -78,9 +78,10 @@ struct Texts {
 std::map<std::string, Texts> ReadLanguages(const std::string& folder) {
   constexpr std::string_view kExtension = ".json";
   std::map<std::string, Texts> languages = {{kFallbackLanguage, {}}};
+  const std::string prefix = folder + "/";
   for (const std::string& file : ListFiles(folder)) {
     if (!file.ends_with(kExtension)) continue;
-    const auto texts = ReadJsonFile<JsonObject>(folder + "/" + file);
+    const auto texts = ReadJsonFile<JsonObject>(prefix + file);
     languages[file.substr(0, file.size() - kExtension.size())] = {Md5Hex(AsBytes(WriteJson(texts))), texts};
   }
   return languages;

@@ -17,8 +17,8 @@ void MessageBox::Show(Str title, Str content, Action onOkClick, Action onNoClick
       .title = title,
       .content = content,
       .onOkClick = std::move(onOkClick),
-      .onNoClick = onNoClick,
-      .onAndroidOrBackClcik = onNoClick,
+      .onNoClick = onNoClick,  // NOLINT(bugprone-use-after-move): the fields are set in order.
+      .onAndroidOrBackClcik = std::move(onNoClick),
       .autoCloseWhenClickButton = autoCloseWhenClickButton,
       .autoCloseWhenClickBg = autoCloseWhenClickBg,
   });

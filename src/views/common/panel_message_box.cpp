@@ -106,6 +106,8 @@ void Panel_MessageBox::CloseSelf(CloseType closeType) {
   if (m_request.autoCloseWhenClickButton) Hide();
 }
 
+// A copy, as closing may clear the request that holds the callback.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Panel_MessageBox::Answer(CloseType closeType, Action callback) {
   CloseSelf(closeType);
   if (callback) callback();

@@ -65,7 +65,7 @@ void GuideBlockItem::GlideBack(Ref<IChunkObject> piece) {
     if (piece) piece->SetPosOnScreenPos(point);
   };
   m_glide = TweenValue(this, cur_drag_target, startDrag_pos, kGlideSeconds, move).SetEase(Ease::Linear);
-  m_glide.OnComplete([this, piece] {
+  m_glide.OnComplete([this, piece = std::move(piece)] {
     icon->sceneObject()->SetActive(true);
     if (piece) piece->DiscardChunk();
   });

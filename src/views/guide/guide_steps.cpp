@@ -25,7 +25,7 @@ void GuideStep1Comp::ShowGuide(SpecialDragListItem* item, std::function<void(boo
   Show(false);
   Report(GuideAction::show, 1);
   PointAtCell();
-  blockItem->onfinish = Bind(this, [this, onfinish] {
+  blockItem->onfinish = Bind(this, [this, onfinish = std::move(onfinish)] {
     Report(GuideAction::finish, 1);
     Hide(false);
     onfinish(true);

@@ -98,7 +98,7 @@ void View::PlayExitAnimation(RectTransform* comeItem, Action onComplete) {
       .Insert(0.46f, TweenFade(canvasGroup_content, 0, 0.2f))
       .Insert(0.46f, departure)
       .InsertCallback(0.56f, [this] { partical->SetActive(false); })
-      .OnComplete([cell, onComplete] {
+      .OnComplete([cell, onComplete = std::move(onComplete)] {
         if (cell) cell->SetAlpha(1);
         onComplete();
       });

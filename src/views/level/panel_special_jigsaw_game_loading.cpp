@@ -101,8 +101,8 @@ void View::OnInitPreFinish(const PJigsawInitPreFinishArgs& args) {
 }
 
 void View::OnInitFinish(const PJigsawInitFinishArgs& args) {
-  finishdata =
-      std::make_shared<SpecialJigsawGameLoadFinishData>(args.picNameID, args.runtimeData, customData);
+  finishdata = std::make_shared<SpecialJigsawGameLoadFinishData>(
+      SpecialJigsawGameLoadFinishData{args.picNameID, args.runtimeData, customData});
   SetTragetProgress(1);
   const double milliseconds = (Time::realtimeSinceStartup() - m_netLoadStartTime) * 1000;
   StatisticsHelper_New::Send_Load_Puzzle(LoadAction::load_puzzle_success, picName,

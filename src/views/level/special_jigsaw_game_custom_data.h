@@ -29,7 +29,7 @@ struct SpecialJigsawGameCustomData {
 
   explicit SpecialJigsawGameCustomData(Ref<IPictureWindowAgent> window, std::string typeClass = {},
                                        PictureUnlockData unlockData = {}, int indexInList = -1)
-      : pictureWindow(window),
+      : pictureWindow(std::move(window)),
         typeClass(std::move(typeClass)),
         unlockData(unlockData),
         indexInList(indexInList) {}

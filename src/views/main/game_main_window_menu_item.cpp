@@ -71,7 +71,7 @@ kit::Node GameMainWindowMenuItem::Build(GameMainPanelType menuType) {
 
 void GameMainWindowMenuItem::Init(std::function<void(GameMainPanelType)> clickHandle) {
   menuItemAnimator->Init();
-  clickBtn->onClick.Add(this, [this, clickHandle] { clickHandle(menuType); });
+  clickBtn->onClick.Add(this, [this, clickHandle = std::move(clickHandle)] { clickHandle(menuType); });
 }
 
 void GameMainWindowMenuItem::Play(bool isSelected, float startPlayPos) {

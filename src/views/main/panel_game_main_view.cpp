@@ -172,7 +172,7 @@ void Panel_GameMainView::Slide(int from, int to, Action onTweenFinish) {
   m_slide = Sequence(this)
                 .Append(TweenAnchorPosX(leaving.root, -distance, kSlideTime))
                 .Join(TweenAnchorPosX(entering.root, 0, kSlideTime))
-                .OnComplete([=] {
+                .OnComplete([=, onTweenFinish = std::move(onTweenFinish)] {
                   leaving.root->sceneObject()->SetActive(false);
                   isTweeningPanel = false;
                   UIBridge::onChangePanelEnd.Raise(change);

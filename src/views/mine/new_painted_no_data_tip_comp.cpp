@@ -9,8 +9,8 @@ void NewPaintedNoDataTipComp::BuildCell(SceneObject* root) {
   using namespace kit;
   auto& cell = *root->AddComponent<NewPaintedNoDataTipComp>();
   const auto tip = [](const char* icon, const char* title, const char* hint, Node button) {
-    return Column(
-               {Emblem(icon), Title(title), Label(hint, theme::kBodySize, theme::kMuted), Space(8), button})
+    return Column({Emblem(icon), Title(title), Label(hint, theme::kBodySize, theme::kMuted), Space(8),
+                   std::move(button)})
         .Width(800)
         .At(Anchor::MiddleCenter, 0, 60);
   };

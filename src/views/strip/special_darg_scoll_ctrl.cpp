@@ -155,7 +155,7 @@ std::optional<float> SpecialDargScollCtrl::GetContentAnchorPosXToSetItemInMiddle
 }
 
 void SpecialDargScollCtrl::MoveToItem(int itemId, bool ani, std::function<void(bool)> onfinish) {
-  const auto report = [onfinish](bool moved) {
+  const auto report = [onfinish = std::move(onfinish)](bool moved) {
     if (onfinish) onfinish(moved);
   };
   const std::optional<float> target = GetContentAnchorPosXToSetItemInMiddle(GetItemIndex(itemId));

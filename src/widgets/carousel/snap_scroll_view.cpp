@@ -140,7 +140,7 @@ void SnapScrollView::StartSnapReverse() {
   scrollRect->StopMovement();
   const auto nearest = std::ranges::min_element(gridCenterList, {},
                                                 [this](Vec2 centre) { return DistanceFromMiddle(centre); });
-  snapTargetPos = CaleContenPosWhenItemInCenter(nearest - gridCenterList.begin());
+  snapTargetPos = CaleContenPosWhenItemInCenter(static_cast<int>(nearest - gridCenterList.begin()));
 }
 
 void SnapScrollView::UpdateSnapReverse() {

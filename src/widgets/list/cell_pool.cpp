@@ -64,7 +64,7 @@ void CellPool::GiveBack(ScrollViewItem* cell) {
 }
 
 std::vector<Ref<ScrollViewItem>> CellPool::ParkWaiting(SceneObject* parkingPlace) {
-  const std::vector<Ref<ScrollViewItem>> parked = std::exchange(m_waitRecycleItemList, {});
+  std::vector<Ref<ScrollViewItem>> parked = std::exchange(m_waitRecycleItemList, {});
   for (ScrollViewItem* cell : parked) {
     if (!cell) continue;
     cell->m_status = ItemStatus::Standby;

@@ -123,7 +123,7 @@ void GalleryScrollView::ScrollToPos(Vec2 pos, float time, Action onFinish) {
   m_isTweening = true;
   const Tween move =
       horizontal ? TweenAnchorPosX(content, pos.x, time) : TweenAnchorPosY(content, pos.y, time);
-  move.OnComplete(Bind(this, [this, onFinish] {
+  move.OnComplete(Bind(this, [this, onFinish = std::move(onFinish)] {
     m_isTweening = false;
     if (onFinish) onFinish();
   }));

@@ -212,13 +212,14 @@ void PageView::ScrollToPage(int index, float time, bool isAuto, Action onFinish)
 
   const Vec2 position = ContentPositionAt(target);
   OnBeginScrollToItem.Raise(target, isAuto);
-  DoContentScroll(position, Clamp(time, kShortestMove, kLongestMove), [=, this] {
-    if (turns && m_backupItem) PromoteNeighbour();
-    DropNeighbour();
-    Layout();
-    if (m_mainItem) OnFinishScrollToItem.Raise(m_mainItem, isAuto);
-    if (onFinish) onFinish();
-  });
+  DoContentScroll(position, Clamp(time, kShortestMove, kLongestMove),
+                  [=, this, onFinish = std::move(onFinish)] {
+                    if (turns && m_backupItem) PromoteNeighbour();
+                    DropNeighbour();
+                    Layout();
+                    if (m_mainItem) OnFinishScrollToItem.Raise(m_mainItem, isAuto);
+                    if (onFinish) onFinish();
+                  });
 }
 
 void PageView::MoveToItem(int index) {

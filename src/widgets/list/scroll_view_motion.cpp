@@ -139,11 +139,13 @@ void ScrollView::DoContentScroll(Vec2 target, float time, Action onFinish) {
   m_seq.Kill();
   m_isTweening = true;
   StopMovement();
-  m_seq = TweenAnchorPos(content, target, time).SetEase(Ease::Linear).OnComplete(Bind(this, [this, onFinish] {
-    m_isTweening = false;
-    m_seq = {};
-    if (onFinish) onFinish();
-  }));
+  m_seq = TweenAnchorPos(content, target, time)
+              .SetEase(Ease::Linear)
+              .OnComplete(Bind(this, [this, onFinish = std::move(onFinish)] {
+                m_isTweening = false;
+                m_seq = {};
+                if (onFinish) onFinish();
+              }));
 }
 
 }  // namespace hueloom

@@ -28,7 +28,7 @@ class ReuseLoopItemData {
   // Where it starts in the content: rightwards from 0, or downwards and so negative.
   float GetAnchoredPos() const { return m_anchorPosition; }
   void SetAnchorPosition(float distance) {
-    m_anchorPosition = std::copysign(distance, m_isHorizontal ? 1 : -1);
+    m_anchorPosition = std::copysign(distance, m_isHorizontal ? 1.0f : -1.0f);
   }
   // Its cell, while it has one.
   SpecialObjectItem* Item() const { return m_item; }

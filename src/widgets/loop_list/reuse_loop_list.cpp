@@ -70,7 +70,7 @@ bool ReuseLoopList::Refresh(RefreshMode mode) {
   }
   // Held here, as a cell that is being drawn may give the list other data.
   const std::shared_ptr<ReuseLoopData> data = m_data;
-  const int count = std::ssize(data->m_list);
+  const auto count = static_cast<int>(data->m_list.size());
   if (count == 0 || !m_scrollRect) {
     Clear();
     return false;
@@ -101,7 +101,7 @@ bool ReuseLoopList::Refresh(RefreshMode mode) {
 
 void ReuseLoopList::ReturnHiddenCells(Vec2 content) {
   std::erase(m_showItems, nullptr);
-  for (int i = std::ssize(m_showItems) - 1; i >= 0; --i) {
+  for (int i = static_cast<int>(m_showItems.size()) - 1; i >= 0; --i) {
     ReuseLoopListItem* const cell = m_showItems[i];
     if (!cell->m_data) {
       Log::Error("ReuseLoopList m_data is null");
@@ -120,8 +120,8 @@ void ReuseLoopList::MoveWindow(Vec2 content) {
       std::ranges::partition_point(entries, [&](auto& entry) { return !entry->IsAfter(content, m_offset); });
   // With only a gap in view the window stays where it was.
   if (first >= pastLast) return;
-  m_startIndex = first - entries.begin();
-  m_endIndex = pastLast - entries.begin() - 1;
+  m_startIndex = static_cast<int>(first - entries.begin());
+  m_endIndex = static_cast<int>(pastLast - entries.begin()) - 1;
 }
 
 bool ReuseLoopList::ShowEntry(const ReuseLoopItemData::Ptr& entry, RefreshMode mode) {

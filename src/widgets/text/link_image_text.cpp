@@ -79,8 +79,8 @@ std::string LinkImageText::GetOutputText(std::string_view outputText) {
 
   const std::vector<StyledCharacter> glyphs = GlyphsOf(output, format());
   const auto verticesBefore = [&glyphs](size_t offset) {
-    return (std::ranges::lower_bound(glyphs, offset, {}, &StyledCharacter::offset) - glyphs.begin()) *
-           kVerticesPerGlyph;
+    const auto at = std::ranges::lower_bound(glyphs, offset, {}, &StyledCharacter::offset);
+    return static_cast<int>(at - glyphs.begin()) * kVerticesPerGlyph;
   };
   for (size_t i = 0; i < labels.size(); ++i) {
     m_HrefInfos[i].startIndex = verticesBefore(labels[i].first);
@@ -113,7 +113,7 @@ void LinkImageText::UpdateQuadImage() {
   for (size_t i = 0; i < glyphs.size(); ++i) {
     if (!glyphs[i].placeholder) continue;
     Image* const image = ImageAt(m_ImagesVertexIndex.size());
-    m_ImagesVertexIndex.push_back((i + 1) * kVerticesPerGlyph - 1);
+    m_ImagesVertexIndex.push_back(static_cast<int>(i + 1) * kVerticesPerGlyph - 1);
     const std::string name = SpriteNameIn(std::string_view(m_OutputText).substr(glyphs[i].offset));
     if (!image->sprite() || image->sprite()->name() != name) {
       image->SetSprite(funLoadSprite ? funLoadSprite(name) : Assets::GetSprite(name));

@@ -16,7 +16,7 @@ class TweenTest : public test::EngineTest {
     return TweenTo(owner.get(), get, set, target, duration).SetEase(Ease::Linear);
   }
   Action Note(std::string word) {
-    return [this, word] { log += word + " "; };
+    return [this, word = std::move(word)] { log += word + " "; };
   }
 
   std::unique_ptr<Object> owner = std::make_unique<Object>();

@@ -41,7 +41,7 @@ class BoardTest : public testing::Test, public BoardTable, public Object {
   }
 
   bool OpenPuzzle(std::vector<int> placed = {}) {
-    return Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), placed);
+    return Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), std::move(placed));
   }
   std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
   static bool IsNumbered(int chunkID) {

@@ -17,8 +17,8 @@ TEST(NetCheckDataParser, SortsTheDigestsByKindOfFile) {
 }
 
 TEST(ConfigParserUtil, AMissingOrBadChannelIsFull) {
-  EXPECT_EQ(ConfigParserUtil::StringToIntRGBAColor("0,,x,51"), Color(0, 1, 0.2f, 1));
-  EXPECT_EQ(ConfigParserUtil::StringToIntRGBAColor("0,0"), Color(1, 1, 1, 1));
+  EXPECT_EQ(ConfigParserUtil::StringToIntRGBAColor("0,,x,51"), (Color{0, 1, 0.2f, 1}));
+  EXPECT_EQ(ConfigParserUtil::StringToIntRGBAColor("0,0"), (Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/config/server_config.h"
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"

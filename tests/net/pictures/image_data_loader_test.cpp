@@ -52,7 +52,7 @@ class ImageDataLoaderTest : public NetTest {
   // The size field of what was loaded, or 0.
   static int Load(const std::string& name, ImageDataLoadType loadType) {
     std::optional<int> size;
-    const auto onFinish = [&](std::shared_ptr<IImageDataCache> entry, LoadResultType result, int) {
+    const auto onFinish = [&](const std::shared_ptr<IImageDataCache>& entry, LoadResultType result, int) {
       EXPECT_EQ(result, entry ? Success : Failed);
       size = entry ? entry->GetImageData()->metaData.size : 0;
       if (entry) entry->Release();
@@ -131,7 +131,7 @@ TEST_F(ImageDataLoaderTest, CallersShareADownloadOrItsAbort) {
 TEST_F(ImageDataLoaderTest, TexturesAreMadeFromTheDataWhichIsThenLetGo) {
   using enum PicTextureType;
   std::map<int, int> widths;
-  const auto onFinish = [&](std::shared_ptr<ITextureCache> entry, LoadResultType, int id) {
+  const auto onFinish = [&](const std::shared_ptr<ITextureCache>& entry, LoadResultType, int id) {
     widths[id] = entry ? entry->GetTexture()->width() : 0;
   };
   int id = 0;

@@ -35,7 +35,7 @@ void DrawPng(cairo_t* context, ByteView png, double x, double y) {
 
 Bitmap DrawContactSheet(const std::vector<BakedPicture>& pictures, bool withCuts) {
   const int tilesEach = withCuts ? 2 : 1;
-  const int rows = (pictures.size() * tilesEach + kColumns - 1) / kColumns;
+  const int rows = (static_cast<int>(pictures.size()) * tilesEach + kColumns - 1) / kColumns;
   const int columnWidth = kTileSize + kGap;
   const int rowHeight = kTileSize + kCaptionHeight + kGap;
   Canvas canvas(kGap + kColumns * columnWidth, kGap + rows * rowHeight);

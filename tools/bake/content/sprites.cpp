@@ -41,10 +41,10 @@ std::vector<int> BorderOf(const SvgDocument& svg, int width, int height) {
 // Filtering mixes in the colour of transparent pixels, so they take that of the nearest visible one.
 void BleedColors(Bitmap& bitmap) {
   std::vector<int> open;
-  std::vector<bool> known(bitmap.width * bitmap.height);
+  std::vector<bool> known(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   for (size_t i = 0; i < known.size(); ++i) {
     known[i] = bitmap.pixels[i * Bitmap::kChannels + 3] != 0;
-    if (known[i]) open.push_back(i);
+    if (known[i]) open.push_back(static_cast<int>(i));
   }
   for (size_t next = 0; next < open.size(); ++next) {
     const int x = open[next] % bitmap.width;
@@ -91,7 +91,7 @@ std::vector<int> Place(std::vector<Sprite>& sprites) {
       y = pageHeights.back();
       pageHeights.back() += CellSize(entry.height);
     }
-    entry.page = pageHeights.size() - 1;
+    entry.page = static_cast<int>(pageHeights.size()) - 1;
     entry.x = x + kPadding;
     entry.y = y + kPadding;
     x += CellSize(entry.width);

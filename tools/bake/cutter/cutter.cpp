@@ -50,11 +50,11 @@ class Cutter {
   }
 
  private:
-  int count() const { return m_mosaic.regions().size(); }
+  int count() const { return static_cast<int>(m_mosaic.regions().size()); }
   const Region& region(int id) const { return m_mosaic.regions().at(id); }
 
   void CarveShapes() {
-    const int paper = m_shapes.size() - 1;
+    const int paper = static_cast<int>(m_shapes.size()) - 1;
     std::map<std::pair<std::string, int>, int> keys;
     std::vector<Stencil> stencils;
     for (int i = paper - 1; i >= 0; --i) {
@@ -177,13 +177,13 @@ class Cutter {
     const double maxBulk = kMaxBulk * kPlaneSize * kPlaneSize / m_pieceCount;
     int needed = 0;
     for (const auto& [id, each] : m_mosaic.regions()) {
-      needed += std::clamp<int>(std::lround(Bulk(each) / maxBulk), 1, MaxCells(each));
+      needed += std::clamp(static_cast<int>(std::lround(Bulk(each) / maxBulk)), 1, MaxCells(each));
     }
     return needed;
   }
 
   int MaxCells(const Region& each) const {
-    return std::max(1.0, each.area / (7 * m_minRadius * m_minRadius));
+    return static_cast<int>(std::max(1.0, each.area / (7 * m_minRadius * m_minRadius)));
   }
 
   // Each piece still missing goes to the region whose cells are the bulkiest.

@@ -76,7 +76,7 @@ std::vector<GlowGroup> FindGlowGroups(const std::vector<Piece>& pieces, const st
     };
     GlowGroup group{(*std::ranges::max_element(members, {}, brightness))->color, {}};
     for (size_t i = 0; i < pieces.size(); ++i) {
-      if (shapes[pieces[i].shape].glow == glow) group.pieces.push_back(i);
+      if (shapes[pieces[i].shape].glow == glow) group.pieces.push_back(static_cast<int>(i));
     }
     const bool hasOwnPieces = !group.pieces.empty();
     for (size_t i = 0; i < pieces.size() && !hasOwnPieces; ++i) {
@@ -84,7 +84,7 @@ std::vector<GlowGroup> FindGlowGroups(const std::vector<Piece>& pieces, const st
       const auto isOnPiece = [&](const Shape* shape) {
         return WindingNumber(boundary, shape->area.PointInside()) != 0;
       };
-      if (std::ranges::any_of(members, isOnPiece)) group.pieces.push_back(i);
+      if (std::ranges::any_of(members, isOnPiece)) group.pieces.push_back(static_cast<int>(i));
     }
     if (!group.pieces.empty()) groups.push_back(std::move(group));
   }

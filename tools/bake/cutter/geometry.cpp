@@ -62,6 +62,7 @@ Geometry Geometry::Line(const std::vector<Point>& points, bool closed) {
 
 Geometry Geometry::Polygon(const std::vector<Ring>& rings) {
   std::vector<GEOSGeometry*> loops;
+  loops.reserve(rings.size());
   for (const Ring& ring : rings) {
     loops.push_back(Checked(GEOSGeom_createLinearRing_r(context.handle, ToSequence(ring, true))));
   }
@@ -70,6 +71,7 @@ Geometry Geometry::Polygon(const std::vector<Ring>& rings) {
 
 Geometry Geometry::Collection(const std::vector<Geometry>& parts) {
   std::vector<GEOSGeometry*> copies;
+  copies.reserve(parts.size());
   for (const Geometry& part : parts) copies.push_back(GEOSGeom_clone_r(context.handle, part.m_handle.get()));
   return Geometry(
       GEOSGeom_createCollection_r(context.handle, GEOS_GEOMETRYCOLLECTION, copies.data(), copies.size()));
@@ -89,9 +91,8 @@ std::vector<Triangle> Geometry::Delaunay(const std::vector<Point>& sites) {
 }
 
 Geometry Geometry::Buffer(double distance, LineJoin join, LineCap cap, double mitreLimit) const {
-  const Geometry buffer(GEOSBufferWithStyle_r(context.handle, m_handle.get(), distance,
-                                              kSegmentsPerQuarterCircle, static_cast<int>(cap),
-                                              static_cast<int>(join), mitreLimit));
+  Geometry buffer(GEOSBufferWithStyle_r(context.handle, m_handle.get(), distance, kSegmentsPerQuarterCircle,
+                                        static_cast<int>(cap), static_cast<int>(join), mitreLimit));
   if (GEOSisValid_r(context.handle, buffer.m_handle.get()) == 1) return buffer;
   // Now and then a mitred buffer crosses itself.
   return Collection(Geometry(GEOSMakeValid_r(context.handle, buffer.m_handle.get())).Polygons()).Union();

@@ -23,7 +23,8 @@ class AreaFinder {
   // -1 when there is none.
   int Find(Point p) const {
     for (size_t i = 0; i < m_areas.size(); ++i) {
-      if (m_areas[i].first.Contains(p) && WindingNumber(m_areas[i].second, p) != 0) return i;
+      if (m_areas[i].first.Contains(p) && WindingNumber(m_areas[i].second, p) != 0)
+        return static_cast<int>(i);
     }
     return -1;
   }
@@ -127,7 +128,7 @@ void Mosaic::Merge(int id, int into) {
 void Mosaic::Reset(std::vector<Region> regions) {
   m_regions.clear();
   m_owners.clear();
-  for (size_t id = 0; id < regions.size(); ++id) {
+  for (int id = 0; id < static_cast<int>(regions.size()); ++id) {
     for (const Edge& edge : regions[id].boundary) m_owners[edge] = id;
     m_regions[id] = std::move(regions[id]);
   }
@@ -155,7 +156,7 @@ void Mosaic::Dissolve(const std::vector<std::pair<int, int>>& keys) {
     Region& whole = joined.emplace_back();
     double largest = 0;
     for (std::vector<size_t> open{seed}; !open.empty();) {
-      const Region& face = m_regions.at(open.back());
+      const Region& face = m_regions.at(static_cast<int>(open.back()));
       open.pop_back();
       whole.area += face.area;
       if (face.area > largest) whole.shape = face.shape;

@@ -56,13 +56,14 @@ std::vector<Ring> RingsOf(const Boundary& boundary) {
         walk.push_back(step->second);
       } else {
         const size_t start = seen->second;
-        rings.emplace_back(walk.begin() + start, walk.end());
+        rings.emplace_back(walk.begin() + static_cast<std::ptrdiff_t>(start), walk.end());
         for (; walk.size() > start + 1; walk.pop_back()) visited.erase(walk.back());
       }
       next.erase(step);
     }
   }
-  std::ranges::stable_partition(rings, [](const Ring& ring) { return AreaOf(EdgesOf({ring})) > 0; });
+  std::stable_partition(rings.begin(), rings.end(),
+                        [](const Ring& ring) { return AreaOf(EdgesOf({ring})) > 0; });
   return rings;
 }
 

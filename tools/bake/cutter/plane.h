@@ -46,8 +46,8 @@ using Ring = std::vector<Point>;
 using Boundary = std::vector<Edge>;
 
 struct Box {
-  Point min{INFINITY, INFINITY};
-  Point max{-INFINITY, -INFINITY};
+  Point min{HUGE_VAL, HUGE_VAL};
+  Point max{-HUGE_VAL, -HUGE_VAL};
 
   void Include(Point p);
   bool Contains(Point p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

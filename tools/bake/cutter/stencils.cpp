@@ -90,6 +90,7 @@ Geometry BordersBetween(const std::map<Point, int>& owners) {
 
 std::vector<Stencil> ToStencils(const std::vector<Geometry>& areas, const Region& region) {
   std::vector<Stencil> stencils;
+  stencils.reserve(areas.size());
   for (const Geometry& area : areas)
     stencils.push_back({area, region.shape, static_cast<int>(stencils.size())});
   return stencils;

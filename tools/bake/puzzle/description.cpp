@@ -32,7 +32,7 @@ struct Proportions {
 };
 
 float ToBoard(double length) {
-  return length / kPlanePerBoardUnit;
+  return static_cast<float>(length / kPlanePerBoardUnit);
 }
 Vec3 ToBoard(Point offset, float z) {
   return {ToBoard(offset.x), ToBoard(offset.y), z};
@@ -88,13 +88,13 @@ void SetSides(ChunkData& chunk, const Piece& piece, Point origin, double sideOff
   std::vector<Color32> colors;
   std::vector<int> triangles;
   for (const Ring& ring : piece.rings) {
-    const int first = vertices.size();
+    const auto first = static_cast<int>(vertices.size());
     for (size_t i = 0; i < ring.size(); ++i) {
       vertices.push_back(ToBoard(ring[i] - origin, -kThickness));
       vertices.push_back(ToBoard(ring[i] - origin - Point{0, sideOffset}, 0));
       colors.insert(colors.end(), {{255, 255, 255, 255}, {0, 0, 0, 255}});
-      const int top = first + 2 * i;
-      const int nextTop = first + 2 * ((i + 1) % ring.size());
+      const int top = first + 2 * static_cast<int>(i);
+      const int nextTop = first + 2 * static_cast<int>((i + 1) % ring.size());
       triangles.insert(triangles.end(), {top, nextTop, nextTop + 1, top, nextTop + 1, top + 1});
     }
   }
@@ -145,7 +145,7 @@ JigsawGlowConfigData DescribeGlow(const std::vector<GlowGroup>& groups, const st
 }  // namespace
 
 JigsawMetaData Describe(const Cut& cut, int imageSize) {
-  const Proportions proportions(cut.pieces.size());
+  const Proportions proportions(static_cast<int>(cut.pieces.size()));
   const std::vector<int> ids = ChunkIds(cut.pieces);
   JigsawMetaData description{
       .version = 1,
@@ -159,7 +159,8 @@ JigsawMetaData Describe(const Cut& cut, int imageSize) {
   };
   description.chunkDatas.emplace();
   for (size_t i = 0; i < cut.pieces.size(); ++i) {
-    description.chunkDatas->push_back(DescribePiece(cut.pieces[i], ids[i], i + 1, proportions));
+    description.chunkDatas->push_back(
+        DescribePiece(cut.pieces[i], ids[i], static_cast<int>(i) + 1, proportions));
   }
   if (!cut.glowGroups.empty()) description.glowData = DescribeGlow(cut.glowGroups, ids);
   return description;

@@ -29,7 +29,10 @@ void AddTrack(Stereo& sound, const Track& track, const Instrument& instrument) {
     const Signal voice = PlayNote(instrument, note.frequency, note.steps * track.step, first + 1);
     Extend(sound, first + voice.size());
     for (size_t side = 0; side < sound.size(); ++side) {
-      for (size_t i = 0; i < voice.size(); ++i) sound[side][first + i] += voice[i] * gains[side];
+      for (size_t i = 0; i < voice.size(); ++i) {
+        float& sample = sound[side][first + i];
+        sample = static_cast<float>(sample + voice[i] * gains[side]);
+      }
     }
   }
 }
@@ -39,7 +42,8 @@ void FoldIntoLoop(Signal& channel, size_t length) {
 }
 
 void FadeOutAt(Signal& channel, size_t length) {
-  for (size_t i = 0; i < length; ++i) channel[i] *= FadeIn(length - 1 - i, length * kFadeOutShare);
+  for (size_t i = 0; i < length; ++i)
+    channel[i] *= FadeIn(length - 1 - i, static_cast<size_t>(length * kFadeOutShare));
 }
 
 void Normalise(Stereo& sound, double loudness) {
@@ -58,7 +62,7 @@ void Normalise(Stereo& sound, double loudness) {
   const double gain =
       std::min(GainOf(loudness) / std::sqrt(mostEnergy / window), GainOf(kPeakCeiling) / peak);
   for (Signal& channel : sound) {
-    for (float& sample : channel) sample *= gain;
+    for (float& sample : channel) sample = static_cast<float>(sample * gain);
   }
 }
 

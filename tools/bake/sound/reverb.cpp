@@ -22,6 +22,7 @@ struct DelayLine {
 // A feedback delay network: each line feeds all the others through a reflection, which loses no energy.
 void AddReverb(Stereo& sound, double amount) {
   std::vector<DelayLine> lines;
+  lines.reserve(kDelays.size());
   for (const size_t delay : kDelays) {
     lines.push_back({Signal(delay), static_cast<float>(GainOf(-60.0 * delay / SamplesIn(kReverbSeconds)))});
   }
@@ -38,7 +39,7 @@ void AddReverb(Stereo& sound, double amount) {
       DelayLine& line = lines[n];
       line.samples[line.cursor] = dry[n % 2] + line.output - reflected;
       if (++line.cursor == line.samples.size()) line.cursor = 0;
-      sound[n % 2][i] += line.output * amount / 2;
+      sound[n % 2][i] = static_cast<float>(sound[n % 2][i] + line.output * amount / 2);
     }
   }
 }

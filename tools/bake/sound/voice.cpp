@@ -33,7 +33,7 @@ void AddPartial(Signal& out, const Partial& partial, double frequency, double gl
       const double noise = damping > 0 ? (static_cast<double>(random()) / random.max() - 0.5) * noiseGain : 0;
       low += tuning * band;
       band += tuning * (noise - low - damping * band);
-      out[i] += band * gain;
+      out[i] = static_cast<float>(out[i] + band * gain);
       gain *= gainStep;
     }
     pitch *= pitchStep;

@@ -35,8 +35,8 @@ Bitmap Canvas::ToBitmap() const {
   cairo_surface_flush(surface);
   Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                        y * cairo_image_surface_get_stride(surface));
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        cairo_image_surface_get_data(surface) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface));
     for (int x = 0; x < bitmap.width; ++x) {
       const uint32_t alpha = row[x] >> 24;
       if (alpha == 0) continue;

@@ -14,7 +14,8 @@ constexpr double kMaxStepsPerCurve = 200;
 void AppendCurve(std::vector<Point>& points, Point b, Point c, Point d) {
   const Point a = points.back();
   const double bend = std::max(Length(a - b * 2 + c), Length(b - c * 2 + d));
-  const int steps = std::clamp(std::ceil(std::sqrt(0.75 * bend / kFlatness)), 1.0, kMaxStepsPerCurve);
+  const auto steps =
+      static_cast<int>(std::clamp(std::ceil(std::sqrt(0.75 * bend / kFlatness)), 1.0, kMaxStepsPerCurve));
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
     const double u = 1 - t;
@@ -70,6 +71,7 @@ Geometry FilledArea(const std::vector<Subpath>& path, bool evenOdd) {
 
 Geometry StrokedArea(const std::vector<Subpath>& path, const Pen& pen) {
   std::vector<Geometry> lines;
+  lines.reserve(path.size());
   for (const Subpath& subpath : path) lines.push_back(Geometry::Line(subpath.points, subpath.closed));
   return Geometry::Collection(lines).Buffer(pen.width / 2, pen.join, pen.cap, pen.mitreLimit);
 }

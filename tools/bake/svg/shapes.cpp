@@ -173,7 +173,7 @@ std::vector<Shape> ReadShapes(const SvgDocument& picture) {
   std::map<decltype(Fingerprint(std::declval<Shape>())), int> glowing;
   for (size_t group = 0; group < picture.glowIds().size(); ++group) {
     for (const Shape& shape : ShapeReader(Simplify(picture, picture.glowIds()[group])).Read()) {
-      glowing[Fingerprint(shape)] = group;
+      glowing[Fingerprint(shape)] = static_cast<int>(group);
     }
   }
   std::vector<Shape> shapes = ShapeReader(Simplify(picture, {})).Read();

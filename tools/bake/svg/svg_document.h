@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct _RsvgHandle;
+struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): the library's own name for it.
 
 namespace hueloom::bake {
 

@@ -31,7 +31,7 @@ class Decoder final : public VideoDecoder {
     m_codec.reset(avcodec_alloc_context3(codec));
     if (!m_codec || !m_frame || !m_spare || !m_packet) return false;
     if (avcodec_parameters_to_context(m_codec.get(), &format) < 0) return false;
-    m_codec->max_pixels = kMaxSide * kMaxSide;
+    m_codec->max_pixels = int64_t{kMaxSide} * kMaxSide;
     return avcodec_open2(m_codec.get(), codec, nullptr) == 0;
   }
 

@@ -12,7 +12,8 @@ void BasePictureComp::LoadPicture(const std::string& picName, bool isBuiltIn, bo
 
 void BasePictureComp::LoadPictureSmart(const std::string& picNameID, bool isBuiltIn, bool isFinish,
                                        CacheExtension::OnFinish onFinish) {
-  const auto answer = [=, image = rawImage](Texture2D* texture, const PictureLoadContextInfo& info) {
+  const auto answer = [=, image = rawImage, onFinish = std::move(onFinish)](
+                          Texture2D* texture, const PictureLoadContextInfo& info) {
     if (!texture && isFinish && !IsAbort(info.loadResultType)) {
       CacheExtension::LoadPicture(image, picNameID, PicTextureType::NoPaint_Low, onFinish);
     } else if (onFinish) {

@@ -36,7 +36,8 @@ void CacheExtension::LoadPictureSmart(RawImage* rawImage, const std::string& pic
   painted.recoverFromNetIfNotExist =
       std::exchange(options.recoverFromNetIfNotExist, false) && DataHelper::IsPictureHasFinished(picNameID);
 
-  const auto onPainted = [=, image = Ref(rawImage)](Texture2D* texture, const PictureLoadContextInfo& info) {
+  const auto onPainted = [=, image = Ref(rawImage), onFinish = std::move(onFinish)](
+                             Texture2D* texture, const PictureLoadContextInfo& info) {
     if (texture) {
       if (onFinish) onFinish(texture, info);
     } else if (!painted.recoverFromNetIfNotExist || !IsAbort(info.loadResultType)) {

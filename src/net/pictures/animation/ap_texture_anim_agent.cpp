@@ -28,8 +28,9 @@ void APTextureAnimAgent::LoadAndPlayAnim(const std::string& picNameID, bool isCo
   m_State = State::Loading;
   m_CurrentCallbackID = NextID();
 
-  const auto answer = [self = Ref(this)](std::shared_ptr<AssetbundleCache> bundle, LoadResultInfo, int id) {
-    if (self && id == self->m_CurrentCallbackID) return self->OnBundleLoaded(std::move(bundle));
+  const auto answer = [self = Ref(this)](const std::shared_ptr<AssetbundleCache>& bundle, LoadResultInfo,
+                                         int id) {
+    if (self && id == self->m_CurrentCallbackID) return self->OnBundleLoaded(bundle);
     if (bundle) bundle->Release();
   };
   PictureLoader::LoadAssetbundle(isColor ? AssetbundleType::FAData_Color : AssetbundleType::FAData_Line,
@@ -47,7 +48,7 @@ void APTextureAnimAgent::StopAndRelease() {
   }
 }
 
-void APTextureAnimAgent::OnBundleLoaded(std::shared_ptr<AssetbundleCache> bundle) {
+void APTextureAnimAgent::OnBundleLoaded(const std::shared_ptr<AssetbundleCache>& bundle) {
   m_State = State::None;
   if (!bundle) return;
   if (bundle->GetAllAssetNames().empty()) return bundle->Release();

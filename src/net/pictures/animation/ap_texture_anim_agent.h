@@ -31,7 +31,7 @@ class APTextureAnimAgent : public Component {
   void OnDestroy() override { StopAndRelease(); }
   void Update() override;
 
-  void OnBundleLoaded(std::shared_ptr<AssetbundleCache> bundle);
+  void OnBundleLoaded(const std::shared_ptr<AssetbundleCache>& bundle);
   void LoadNextFrame();
   void StartPlay();
   int FrameAt(int step) const;

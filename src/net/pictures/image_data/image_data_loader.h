@@ -30,11 +30,12 @@ class ImageDataLoader {
 
   // The line drawing in the picture's data, as NoPaint_High or NoPaint_Middle; other kinds fail.
   static void DoLoadPictureRaw(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
-                               LoadPriority priority, PictureLoader::TextureAnswer onFinish, int callbackID);
+                               LoadPriority priority, const PictureLoader::TextureAnswer& onFinish,
+                               int callbackID);
   // The icon in the picture's data, which also becomes the file of that kind of texture.
   static void LoadPictureFromImageData(const std::string& picNameID, PicTextureType tType,
                                        PicAspectType aType, LoadPriority priority, bool needUpdate,
-                                       PictureLoader::TextureAnswer onFinish, int callbackID);
+                                       const PictureLoader::TextureAnswer& onFinish, int callbackID);
 };
 
 }  // namespace hueloom

@@ -59,7 +59,7 @@ void Answer(const TextureAnswer& onFinish, std::shared_ptr<TextureCache> entry, 
 
 void LoadTexture(const TextureKey& key, TextureMaker make, LoadPriority priority, bool needUpdate,
                  const TextureAnswer& onFinish, int callbackID) {
-  const auto onData = [=](std::shared_ptr<IImageDataCache> source, LoadResultType result, int) {
+  const auto onData = [=](const std::shared_ptr<IImageDataCache>& source, LoadResultType result, int) {
     if (!source) return onFinish(nullptr, result, callbackID);
     const std::shared_ptr<ImageData> data = source->GetImageData();
     source->Release();
@@ -77,8 +77,8 @@ void LoadTexture(const TextureKey& key, TextureMaker make, LoadPriority priority
 }  // namespace
 
 void ImageDataLoader::DoLoadPictureRaw(const std::string& picNameID, PicTextureType tType,
-                                       PicAspectType aType, LoadPriority priority, TextureAnswer onFinish,
-                                       int callbackID) {
+                                       PicAspectType aType, LoadPriority priority,
+                                       const TextureAnswer& onFinish, int callbackID) {
   if (tType != PicTextureType::NoPaint_High && tType != PicTextureType::NoPaint_Middle) {
     return Answer(onFinish, nullptr, callbackID);
   }
@@ -91,7 +91,7 @@ void ImageDataLoader::DoLoadPictureRaw(const std::string& picNameID, PicTextureT
 
 void ImageDataLoader::LoadPictureFromImageData(const std::string& picNameID, PicTextureType tType,
                                                PicAspectType aType, LoadPriority priority, bool needUpdate,
-                                               TextureAnswer onFinish, int callbackID) {
+                                               const TextureAnswer& onFinish, int callbackID) {
   LoadTexture({picNameID, tType, aType}, MakeIcon, priority, needUpdate, onFinish, callbackID);
 }
 

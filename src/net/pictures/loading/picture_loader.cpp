@@ -60,7 +60,8 @@ void PictureLoader::LoadImageIconFromNetInBackground(const std::string& picNameI
   if (!url) return onFinish(false);
   if (NetLoader::Instance()->IsLoading(url, NetLoadType::Texture)) return onFinish(true);
 
-  const auto onDownloaded = [picNameID, onFinish](const NetLoadRequest& request, int callbackIndex, int) {
+  const auto onDownloaded = [picNameID, onFinish = std::move(onFinish)](const NetLoadRequest& request,
+                                                                        int callbackIndex, int) {
     if (!request.error().empty() && !request.isAbort()) {
       Log::Warning(
           "DataManager: LoadImageIconFromNetInBackground(): NetLoad error! picNameID = {0}, url = {1}, error "
