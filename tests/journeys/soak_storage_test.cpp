@@ -116,7 +116,8 @@ TEST(SoakDamage, TheGameStartsWithAnyFileDamagedAndKeepsTheRest) {
   ASSERT_GE(files.size(), 15u);
   std::mt19937 random(1);
 
-  for (std::size_t i = 0; i < files.size() * SoakCount(1, 2); ++i) {
+  // Each file cut short, and each overwritten with noise.
+  for (std::size_t i = 0; i < files.size() * 2; ++i) {
     const fs::path& file = files[i % files.size()];
     RestoreData(start);
     Bytes bytes = ReadFile(start / file).value();

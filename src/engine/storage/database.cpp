@@ -63,6 +63,8 @@ Database::Database(const std::string& path) : m_connection(nullptr, &sqlite3_clo
   try {
     // A write-ahead log makes a commit one append, cheap enough for the main thread.
     Run("PRAGMA journal_mode = WAL");
+    // The first read is where a file that cannot be used shows it.
+    Run("SELECT count(*) FROM sqlite_master");
   } catch (const DatabaseError&) {
     if (!CanOnlyBeRead(path)) {
       throw;
@@ -91,7 +93,7 @@ bool Database::CanOnlyBeRead(const std::string& path) const {
     case SQLITE_PERM:
     case SQLITE_FULL:
     case SQLITE_IOERR:
-      return FileExists(path) && !FileExists(path + "-wal");
+      return FileExists(path) && FileSize(path + "-wal").value_or(0) == 0;
     default:
       return false;
   }
