@@ -156,7 +156,8 @@ class WarningCapture {
 
   bool Holds(std::string_view text) {
     const std::lock_guard lock(m_mutex);
-    return std::ranges::any_of(m_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(m_lines,
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
  private:
@@ -250,9 +251,12 @@ unsigned long LockedMountFlags(const fs::path& path) {
   struct statvfs status {};
   statvfs(path.c_str(), &status);
   unsigned long flags = 0;
-  for (const auto& [from, to] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV}, {ST_NOEXEC, MS_NOEXEC},
-                                {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME},
-                                {ST_RELATIME, MS_RELATIME}}) {
+  for (const auto& [from, to] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                 {ST_NODEV, MS_NODEV},
+                                 {ST_NOEXEC, MS_NOEXEC},
+                                 {ST_NOATIME, MS_NOATIME},
+                                 {ST_NODIRATIME, MS_NODIRATIME},
+                                 {ST_RELATIME, MS_RELATIME}}) {
     if (status.f_flag & from) flags |= to;
   }
   return flags;
