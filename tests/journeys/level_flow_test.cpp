@@ -42,6 +42,11 @@ TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
   UntilGallery();
   OpenDetail(kWhale);
   EXPECT_FALSE(FindNode("del_btn") || FindNode("save_btn"));
+  // The back key closes it, as its close button does.
+  Back();
+  UntilGallery();
+  EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+  OpenDetail(kWhale);
   Answer("restart_btn", "noBtn");
   TapNode("color_btn");
   UntilPlayable();

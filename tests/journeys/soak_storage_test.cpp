@@ -1,12 +1,20 @@
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 
 #include "app/data/data_helper.h"
+#include "app/state/game_prefs.h"
 #include "engine/storage/files.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
@@ -108,7 +116,8 @@ TEST(SoakDamage, TheGameStartsWithAnyFileDamagedAndKeepsTheRest) {
   ASSERT_GE(files.size(), 15u);
   std::mt19937 random(1);
 
-  for (std::size_t i = 0; i < files.size() * SoakCount(1, 2); ++i) {
+  // Each file cut short, and each overwritten with noise.
+  for (std::size_t i = 0; i < files.size() * 2; ++i) {
     const fs::path& file = files[i % files.size()];
     RestoreData(start);
     Bytes bytes = ReadFile(start / file).value();
@@ -129,27 +138,184 @@ TEST(SoakDamage, TheGameStartsWithAnyFileDamagedAndKeepsTheRest) {
   }
 }
 
+// What MakeSomeProgress saved.
+void ExpectTheProgress() {
+  EXPECT_TRUE(DataHelper::IsPictureHasFinished(kGuidePicture));
+  EXPECT_GE(SavedPieces(), 2);
+  EXPECT_EQ(DataHelper::GetPropCount(PropType::Wand), 6);
+}
+
+constexpr char kDiskFullMessage[] = "Oops! Storage is not enough. Please clear your cache.";
+
+// The warnings that the game logs while it lives; the desktop shows the player's messages as warnings.
+class WarningCapture {
+ public:
+  WarningCapture() = default;
+  WarningCapture(const WarningCapture&) = delete;
+  ~WarningCapture() { Log::RemoveCallback(m_id); }
+
+  bool Holds(std::string_view text) {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_lines,
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::string> m_lines;
+  int m_id = Log::AddCallback([this](LogLevel level, std::string_view message, std::string_view) {
+    const std::lock_guard lock(m_mutex);
+    if (level == LogLevel::Warning) m_lines.emplace_back(message);
+  });
+};
+
+// Starts the game on the data folder as it is, lets it save on a pause and play a while, and quits.
+void PlayAWhile(bool expectsDiskFull) {
+  WarningCapture warnings;
+  {
+    Driver game({.offline = true});
+    UntilGallery();
+    // The desktop shows the player's messages as warnings, which the game would not log.
+    Log::SetFilter(LogLevel::Warning);
+    // Something from each store.
+    EXPECT_EQ(GamePrefs::GetInt("SpecialJigsawGuide_HasFinish", 0), 1);
+    EXPECT_NE(GamePrefs::GetString("user_register_date", ""), "");
+    // The message waits for the game's first seconds.
+    RunSeconds(12);
+    game.Run("pause");
+    game.Run("resume");
+    RunSeconds(2);
+    ExpectTheProgress();
+    ContinuePicture();
+    PlacePieces(1);
+    game.Run("pause");
+    game.Run("resume");
+    RunSeconds(2);
+  }
+  EXPECT_EQ(warnings.Holds(kDiskFullMessage), expectsDiskFull);
+}
+
+void LaunchAndExpectTheProgress() {
+  InFreshProcess([] {
+    const PlayJourney game;
+    UntilGallery();
+    ExpectTheProgress();
+  });
+}
+
 class SoakUnwritable : public testing::TestWithParam<int> {};
 
 TEST_P(SoakUnwritable, TheGamePlaysOnAndLosesNothingOld) {
   MakeSomeProgress();
   InFreshProcess([] {
     SetWriteFaultHook([error = GetParam()](const std::string&) { return error; });
-    Driver game({.offline = true});
-    UntilWindow(kMainView);
-    game.Run("pause");
-    game.Run("resume");
-    RunSeconds(2);
+    PlayAWhile(GetParam() == ENOSPC);
   });
-
-  const PlayJourney game;
-  UntilGallery();
-  EXPECT_TRUE(DataHelper::IsPictureHasFinished(kGuidePicture));
-  EXPECT_EQ(SavedPieces(), 2);
-  EXPECT_EQ(DataHelper::GetPropCount(PropType::Wand), 6);
+  LaunchAndExpectTheProgress();
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndReadOnly, SoakUnwritable, testing::Values(ENOSPC, EROFS));
+
+// The exit status of a child that could not have mounts of its own.
+constexpr int kNoPrivateMounts = 77;
+
+// Gives this process mounts of its own, so that it can put a read-only or a full file system over the
+// data folder without anyone else seeing it. Root needs only a mount namespace; anyone else needs a user
+// namespace too, where the system allows one. Exits the process when neither can be had.
+void TakePrivateMounts() {
+  if (unshare(CLONE_NEWNS) != 0) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoPrivateMounts);
+    WriteFileSafely("/proc/self/setgroups", AsBytes("deny"));
+    std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+  }
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(kNoPrivateMounts);
+}
+
+// Runs `body` in a child process with mounts of its own. False where the system allows none.
+bool InProcessWithOwnMounts(const std::function<void()>& body) {
+  const int status = InFreshProcess(
+      [&] {
+        TakePrivateMounts();
+        body();
+      },
+      false);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoPrivateMounts) return false;
+  EXPECT_EQ(status, 0) << "The child process failed";
+  return true;
+}
+
+unsigned long LockedMountFlags(const fs::path& path) {
+  struct statvfs status {};
+  statvfs(path.c_str(), &status);
+  unsigned long flags = 0;
+  for (const auto& [from, to] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                 {ST_NODEV, MS_NODEV},
+                                 {ST_NOEXEC, MS_NOEXEC},
+                                 {ST_NOATIME, MS_NOATIME},
+                                 {ST_NODIRATIME, MS_NODIRATIME},
+                                 {ST_RELATIME, MS_RELATIME}}) {
+    if (status.f_flag & from) flags |= to;
+  }
+  return flags;
+}
+
+TEST(SoakReadOnly, TheGameReadsEveryStoreFromAReadOnlyFolderAndLosesNothing) {
+  MakeSomeProgress();
+  const fs::path data = TempDir() / "data";
+  const bool mounted = InProcessWithOwnMounts([&] {
+    ASSERT_EQ(mount(data.c_str(), data.c_str(), nullptr, MS_BIND | MS_REC, nullptr), 0) << strerror(errno);
+    ASSERT_EQ(mount(nullptr, data.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | LockedMountFlags(data),
+                    nullptr),
+              0)
+        << strerror(errno);
+    ASSERT_NE(access(data.c_str(), W_OK), 0);
+    ASSERT_EQ(errno, EROFS);
+    InFreshProcess([] { PlayAWhile(false); });
+  });
+  if (!mounted) GTEST_SKIP() << "This system allows no mount namespace";
+}
+
+// Fills the file system that holds `folder` to its last byte.
+void FillUp(const fs::path& folder) {
+  const int file = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(file, 0);
+  const std::vector<char> block(64 * 1024);
+  for (std::size_t size = block.size(); size > 0; size /= 2) {
+    while (write(file, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  ASSERT_EQ(errno, ENOSPC);
+  close(file);
+}
+
+TEST(SoakFullDisk, TheGameSaysTheDiskIsFullAndLosesNothing) {
+  MakeSomeProgress();
+  const fs::path data = TempDir() / "data";
+  const fs::path start = TempDir() / "start";
+  fs::copy(data, start, fs::copy_options::recursive);
+  const bool mounted = InProcessWithOwnMounts([&] {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(start)) {
+      if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    const std::string size = "size=" + std::to_string(bytes + (4 << 20));
+    ASSERT_EQ(mount("tmpfs", data.c_str(), "tmpfs", 0, size.c_str()), 0) << strerror(errno);
+    fs::copy(start, data, fs::copy_options::recursive);
+    FillUp(data);
+
+    InFreshProcess([] { PlayAWhile(true); });
+    // Nothing that was saved before went in the attempts to save on a full disk.
+    InFreshProcess([] {
+      const Driver game({.offline = true});
+      UntilGallery();
+      ExpectTheProgress();
+    });
+  });
+  if (!mounted) GTEST_SKIP() << "This system allows no mount namespace";
+}
 
 }  // namespace
 }  // namespace hueloom::test

@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -39,21 +40,63 @@ SqlValue ColumnValue(sqlite3_stmt* statement, int column) {
   }
 }
 
+// As a URI path, whose '?', '#' and '%' would otherwise be read as its syntax.
+std::string UriPath(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      escaped += fmt::format("%{:02x}", c);
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : m_connection(nullptr, &sqlite3_close) {
   if (const size_t slash = path.rfind('/'); slash != std::string::npos) {
     CreateFolder(path.substr(0, slash));
   }
+  Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  try {
+    // A write-ahead log makes a commit one append, cheap enough for the main thread.
+    Run("PRAGMA journal_mode = WAL");
+    // The first read is where a file that cannot be used shows it.
+    Run("SELECT count(*) FROM sqlite_master");
+  } catch (const DatabaseError&) {
+    if (!CanOnlyBeRead(path)) {
+      throw;
+    }
+    // Reading a log database takes an index file beside it, which a read-only folder or a full disk
+    // cannot hold. Without a log, though, the file is the whole database, and can be read as one that
+    // does not change.
+    Connect("file:" + UriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+}
+
+void Database::Connect(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(path.c_str(), &connection);
+  const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   m_connection.reset(connection);
   if (status != SQLITE_OK) {
     ThrowLastError();
   }
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  // A write-ahead log makes a commit one append, cheap enough for the main thread.
-  Run("PRAGMA journal_mode = WAL");
+}
+
+bool Database::CanOnlyBeRead(const std::string& path) const {
+  switch (sqlite3_errcode(m_connection.get())) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+      return FileExists(path) && FileSize(path + "-wal").value_or(0) == 0;
+    default:
+      return false;
+  }
 }
 
 Database Database::OpenOrReplace(const std::string& path) {

@@ -27,7 +27,8 @@ class Database {
  public:
   static constexpr char kInMemory[] = ":memory:";
 
-  // Opens or creates the file, and its folder.
+  // Opens or creates the file, and its folder. Where the file can be read but not written (a read-only
+  // folder, a full disk), it is opened for reading alone.
   explicit Database(const std::string& path);
 
   // As the constructor, but a damaged file is renamed to "<path>.damaged" and a new one begun: for
@@ -41,6 +42,9 @@ class Database {
   void Transaction(const std::function<void()>& body);
 
  private:
+  void Connect(const std::string& name, int flags);
+  // Whether opening failed because nothing can be written, and the file alone can be read.
+  bool CanOnlyBeRead(const std::string& path) const;
   [[noreturn]] void ThrowLastError() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
