@@ -13,7 +13,8 @@ SDL_RWops* StreamOver(ByteView bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-// The length by decoding every sample: slow and as large as the samples, but it takes whatever the mixer takes.
+// The length by decoding every sample: slow and as large as the samples, but it takes whatever the mixer
+// takes.
 std::optional<float> MeasureByDecoding(ByteView wav) {
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
@@ -34,8 +35,8 @@ bool TagAt(ByteView bytes, size_t at, const char (&tag)[5]) {
   return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
-// The length from the header alone, for plain integer or float samples whose "fmt " chunk comes before a "data"
-// chunk that lies wholly inside the file. Nothing for any other file, even a valid one.
+// The length from the header alone, for plain integer or float samples whose "fmt " chunk comes before a
+// "data" chunk that lies wholly inside the file. Nothing for any other file, even a valid one.
 std::optional<float> MeasureFromHeader(ByteView wav) {
   constexpr size_t kChunkHeader = 8;
   if (wav.size() < 12 || !TagAt(wav, 0, "RIFF") || !TagAt(wav, 8, "WAVE")) return std::nullopt;

@@ -31,7 +31,9 @@ Bytes Format(uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits) {
   return Chunk("fmt ", body);
 }
 
-Bytes Data(size_t size) { return Chunk("data", Bytes(size, 0)); }
+Bytes Data(size_t size) {
+  return Chunk("data", Bytes(size, 0));
+}
 
 Bytes Riff(const std::vector<Bytes>& chunks, const std::string& kind = "WAVE") {
   Bytes body(kind.begin(), kind.end());
@@ -48,8 +50,8 @@ struct WavCase {
 TEST(AudioClipTest, MeasuresAWavFromItsChunks) {
   const std::vector<WavCase> cases = {
       {"8-bit mono", Riff({Format(1, 1, 8000, 8), Data(4000)}), 0.5f},
-      {"16-bit stereo after an odd-sized chunk", Riff({Chunk("LIST", Bytes(5, 1)), Format(1, 2, 44100, 16), Data(441000)}),
-       2.5f},
+      {"16-bit stereo after an odd-sized chunk",
+       Riff({Chunk("LIST", Bytes(5, 1)), Format(1, 2, 44100, 16), Data(441000)}), 2.5f},
       {"24-bit with a partial frame left over", Riff({Format(1, 2, 48000, 24), Data(6 * 24000 + 5)}), 0.5f},
       {"32-bit float", Riff({Format(3, 1, 1000, 32), Chunk("fact", Bytes(4, 0)), Data(4000)}), 1.0f},
       {"not RIFF", Riff({Format(1, 1, 8000, 8), Data(4000)}, "AVI "), std::nullopt},
@@ -64,7 +66,9 @@ TEST(AudioClipTest, MeasuresAWavFromItsChunks) {
     SCOPED_TRACE(test.name);
     const std::optional<float> length = AudioClip::MeasureWav(test.wav);
     ASSERT_EQ(length.has_value(), test.length.has_value());
-    if (length) EXPECT_FLOAT_EQ(*length, *test.length);
+    if (length) {
+      EXPECT_FLOAT_EQ(*length, *test.length);
+    }
   }
 }
 
