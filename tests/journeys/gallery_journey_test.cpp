@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/data/data_helper.h"
+#include "engine/render/render_loop.h"
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/pictures/agents/base_picture_comp.h"
@@ -150,6 +151,20 @@ TEST(GalleryJourney, ADownloadedPuzzleIsPlayedAndItsCellShowsTheProgress) {
   EXPECT_EQ(ShownClass(), classId);
   ASSERT_TRUE(cell());
   EXPECT_TRUE(cell()->sceneObject()->FindDeep("progressObj")->activeInHierarchy());
+}
+
+TEST(GalleryJourney, AtRestNeitherTheGalleryNorABoardDrawsAFrame) {
+  ReturningPlayer player({}, true);
+  RunSeconds(3);
+  EXPECT_FALSE(RenderLoop::DrawFrame());
+  TapNode(RectTransform::Of(ShownPictureCells().front()->sceneObject()));
+  UntilPlayable();
+  RunSeconds(3);
+  EXPECT_FALSE(RenderLoop::DrawFrame());
+  Back();
+  UntilWindow("Panel_GameMainView");
+  RunSeconds(3);
+  EXPECT_FALSE(RenderLoop::DrawFrame());
 }
 
 TEST(GalleryJourney, OfflineItHoldsTheBuiltInPicturesAndExplainsTheRest) {

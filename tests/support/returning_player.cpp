@@ -10,7 +10,8 @@
 
 namespace hueloom::test {
 
-ReturningPlayer::ReturningPlayer(Options options) : driver(std::move(options)) {
+ReturningPlayer::ReturningPlayer(Options options, bool drawEveryFrame)
+    : driver(std::move(options), drawEveryFrame) {
   GamePrefs::SetBool("SpecialJigsawGuide_HasFinish", true);
   UntilWindow("Panel_GameMainView");
   RunSeconds(1);

@@ -16,9 +16,10 @@ namespace hueloom::test {
 
 // The game of a player who has been through the first-puzzle guide, run until the daily wands are claimed
 // and the gallery is at rest. The test fails if an error is logged that it does not take from `errors`.
+// With `drawEveryFrame`, frames are drawn as on a screen.
 class ReturningPlayer {
  public:
-  explicit ReturningPlayer(Options options = {});
+  explicit ReturningPlayer(Options options = {}, bool drawEveryFrame = false);
   ~ReturningPlayer();
 
   ErrorCapture errors;
