@@ -282,7 +282,7 @@ TEST(SoakReadOnly, TheGameReadsEveryStoreFromAReadOnlyFolderAndLosesNothing) {
 void FillUp(const fs::path& folder) {
   const int file = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   ASSERT_GE(file, 0);
-  const std::vector<char> block(64 * 1024);
+  const std::vector<char> block(std::size_t{64} * 1024);
   for (std::size_t size = block.size(); size > 0; size /= 2) {
     while (write(file, block.data(), size) == static_cast<ssize_t>(size)) {
     }

@@ -64,7 +64,8 @@ std::optional<float> MeasureFromHeader(ByteView wav) {
         return std::nullopt;
     } else if (TagAt(wav, at, "data")) {
       if (blockAlign == 0 || size < blockAlign) return std::nullopt;
-      return static_cast<float>(size / blockAlign) / static_cast<float>(rate);
+      const auto wholeFrames = size / blockAlign;
+      return static_cast<float>(wholeFrames) / static_cast<float>(rate);
     }
     at = body + size + (size & 1);
   }

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_batch.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/immortal.h"
@@ -130,7 +131,7 @@ void CanvasBatch::AppendGeometry(const CanvasItem& item) {
     vertex.position.x = origin.x + right.x * local.x + up.x * local.y;
     vertex.position.y = origin.y + right.y * local.x + up.y * local.y;
     vertex.position.z = 0;
-    vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * item.scope.alpha + 0.5f);
+    vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * item.scope.alpha));
   }
 }
 

@@ -74,6 +74,7 @@ void LinearLayoutGroup::ApplyLayout(RectAxis axis) {
   const std::vector<RectTransform*> children = LaidOutChildren();
   const float room = InnerSize(axis);
   std::vector<LayoutSize> asked;
+  asked.reserve(children.size());
   for (const RectTransform* child : children) asked.push_back(MeasureLayout(child, axis));
 
   if (axis != m_direction) {
@@ -108,13 +109,13 @@ float GridLayoutGroup::Extent(RectAxis axis, int childCount) const {
 }
 
 LayoutSize GridLayoutGroup::MeasureContent(RectAxis axis) const {
-  const float size = Extent(axis, LaidOutChildren().size()) + padding().Total(axis);
+  const float size = Extent(axis, static_cast<int>(LaidOutChildren().size())) + padding().Total(axis);
   return {axis == kHorizontal && m_columnCount <= 0 ? 0 : size, size};
 }
 
 void GridLayoutGroup::ApplyLayout(RectAxis axis) {
   const std::vector<RectTransform*> children = LaidOutChildren();
-  const int count = children.size();
+  const int count = static_cast<int>(children.size());
   const float start = StartOf(axis, Extent(axis, count));
   for (int i = 0; i < count; ++i) {
     const int cell = axis == kHorizontal ? i % Columns() : i / Columns();

@@ -60,7 +60,7 @@ StatisticsImageData* StatisticsProxy::GetStatisticsImageData(const std::string& 
   auto& pictures = m_SaveData->imageDatas;
   const auto found = std::ranges::find(pictures, picName, &StatisticsImageData::picName);
   if (found != pictures.end()) return &*found;
-  return createIfNotExist ? &pictures.emplace_back(picName) : nullptr;
+  return createIfNotExist ? &pictures.emplace_back(StatisticsImageData{.picName = picName}) : nullptr;
 }
 
 bool StatisticsProxy::IsPicExistOperation(const std::string& picName, StatisticsImageOperateType type) {
