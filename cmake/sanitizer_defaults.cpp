@@ -6,6 +6,13 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libcairo.so\n";
 }
 
+// GCC 12's address sanitizer guesses where a thread's dynamic TLS block begins from its address, and a block
+// that a newer glibc allocates 16 bytes past a page boundary sends the leak checker off to scan a wild range.
+// Such blocks sit in the heap, where the leak checker finds them through the thread's vector anyway.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }

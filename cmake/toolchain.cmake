@@ -14,7 +14,9 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Mold 1.10 can start the read-only-after-relocation range on a page that no segment maps, when the code
+  # ends a few bytes short of a page; the loader then refuses the program. Page-aligned segments avoid it.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 add_library(hueloom_options INTERFACE)
