@@ -22,6 +22,12 @@ struct Graphics {
   // Stretches `source` over `destination` (null is the screen): as a plain copy, or through one pass of
   // a material. The active render texture is left as it was.
   static void Blit(Texture* source, RenderTexture* destination, Material* material = nullptr, int pass = 0);
+
+  // Has the driver ready what drawing one pass of `material` into a target like `target` (null is the
+  // screen) needs, as if each texture that it samples were a render texture of `sampledSize`; draws nothing.
+  // A software driver builds code for each pass, state, target and kind of texture when it first draws with
+  // them, which can take a visible frame: call this while a loading screen shows.
+  static void Prepare(Material* material, int pass, RenderTexture* target, Vec2i sampledSize);
 };
 
 }  // namespace hueloom

@@ -31,6 +31,7 @@ void GlowGroups::SetupGlowChunks(const PJigsawController& board) {
   camera.intensity = params.glowIntensity;
   camera.exposure = params.glowExposure;
 
+  const ChunkOutline* anyOutline = nullptr;
   for (const ChunkGlowGroupData& data : params.glowGroupDatas) {
     Group& group = m_groups.emplace_back();
     std::vector<ChunkOutline*> outlines;
@@ -39,6 +40,7 @@ void GlowGroups::SetupGlowChunks(const PJigsawController& board) {
       if (!chunk) continue;
       chunk->BuildOutline();
       outlines.push_back(chunk->outlineObj);
+      anyOutline = chunk->outlineObj;
     }
     if (outlines.size() < 2) continue;
     if (const auto sweep =
@@ -46,6 +48,8 @@ void GlowGroups::SetupGlowChunks(const PJigsawController& board) {
       for (ChunkOutline* outline : outlines) outline->SetAnimParams(*sweep, true);
     }
   }
+  // While the loading screen shows, so that the first glow does not stall its frame.
+  if (anyOutline) camera.Prepare(*anyOutline);
 }
 
 bool GlowGroups::CheckShowChunkGlowOutline(const ChunkObject& chunk) const {

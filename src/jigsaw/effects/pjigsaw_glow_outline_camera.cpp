@@ -45,6 +45,20 @@ void PJigsawGlowOutlineCamera::ApplyGlobalColor() const {
   Shader::SetGlobalColor("_JigsawGlobalOutlineColor", globalColor);
 }
 
+void PJigsawGlowOutlineCamera::Prepare(const ChunkOutline& outline) const {
+  // Every pass draws into an RGBA texture, as the glow's are, and every level has the screen's shape. The
+  // glow's own texture is left for its first frame, so that a board whose groups never glow holds none.
+  const TemporaryTexture target(1, 1);
+  const Vec2i screen = Screen::size();
+  for (const MeshRenderer* renderer : {outline.outlineRendererObj.get(), outline.outlineMaskObj.get()}) {
+    Graphics::Prepare(renderer->sharedMaterial, 0, target.get(), screen);
+  }
+  for (const int pass : {kDownPass, kUpPass, kCompositePass}) {
+    Graphics::Prepare(m_Mat, pass, target.get(), screen);
+  }
+  PJigsawCamera::Instance()->mainCamera->GetComponent<PJigsawGlowOutlinePostEffect>()->Prepare();
+}
+
 void PJigsawGlowOutlineCamera::LateUpdate() {
   if (m_IsEnable) camera()->SetEnabled(!ChunkOutline::AllShowingOutlines().empty());
 }
@@ -65,6 +79,10 @@ void PJigsawGlowOutlineCamera::OnRenderImage(RenderTexture* source, RenderTextur
   m_Mat->SetTexture("_SourceTex", source);
   m_Mat->SetFloat("_Intensity", intensity);
   Graphics::Blit(levels.front().get(), destination, m_Mat, kCompositePass);
+}
+
+void PJigsawGlowOutlinePostEffect::Prepare() const {
+  Graphics::Prepare(m_Mat, 0, nullptr, Screen::size());
 }
 
 void PJigsawGlowOutlinePostEffect::Submit(const Camera& camera, DrawList& draws) {

@@ -5,6 +5,8 @@
 
 namespace hueloom {
 
+class ChunkOutline;
+
 // Draws the outlines that are showing into a texture and gives them a halo. Costs nothing while none shows.
 class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
  public:
@@ -19,6 +21,9 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
   void SetGlobalColor(Color color);
   void ApplyGlobalColor() const;
+  // Has the driver ready, while the board loads, for every draw of a glow like `outline`'s, which would
+  // otherwise stall the first frame that shows one.
+  void Prepare(const ChunkOutline& outline) const;
   RenderTexture* GetRT() const { return m_RT; }
 
  private:
@@ -36,6 +41,9 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
 class PJigsawGlowOutlinePostEffect : public Component, private DrawSource {
  public:
   Shader* shader = nullptr;
+
+  // See PJigsawGlowOutlineCamera::Prepare.
+  void Prepare() const;
 
  private:
   void OnWake() override { m_Mat = Material::Create(shader); }
