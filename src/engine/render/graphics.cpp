@@ -42,6 +42,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
 }
 
 void Graphics::Prepare(Material* material, int pass, RenderTexture* target, Vec2i sampledSize) {
+  if (!material) material = CopyMaterial();
   Shader* shader = material->shader();
   const ShaderProgram* program = shader ? shader->Program(pass, material->keywords()) : nullptr;
   if (!program) return;

@@ -25,6 +25,7 @@ struct Graphics {
 
   // Has the driver ready what drawing one pass of `material` into a target like `target` (null is the
   // screen) needs, as if each texture that it samples were a render texture of `sampledSize`; draws nothing.
+  // A null `material` is the plain copy of Blit.
   // A software driver builds code for each pass, state, target and kind of texture when it first draws with
   // them, which can take a visible frame: call this while a loading screen shows.
   static void Prepare(Material* material, int pass, RenderTexture* target, Vec2i sampledSize);

@@ -14,6 +14,7 @@
 #include "jigsaw/data/chunk_creator_from_config.h"
 #include "jigsaw/data/pjigsaw_record_data.h"
 #include "jigsaw/data/pjigsaw_util.h"
+#include "jigsaw/effects/chunk_lift_shadow.h"
 #include "jigsaw/effects/pjigsaw_ao_camera.h"
 #include "jigsaw/effects/pjigsaw_flow_light.h"
 #include "jigsaw/input/pjigsaw_drag_ctrl.h"
@@ -132,6 +133,7 @@ void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vecto
   m_State = State::Ready;
   SetupMaterials();
   m_glowGroups.SetupGlowChunks(*this);
+  PrepareEffects();
   SetupChunksExtraInfo();
 
   m_RuntimeData = std::make_shared<PJigsawRuntimeData>();
@@ -140,6 +142,15 @@ void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vecto
   lightObj->SetActive(true);
   aoObj->SetActive(true);
   ChunkRenderController::Instance()->InitChunks(m_AllChunkList, m_ColorTex);
+}
+
+void PJigsawController::PrepareEffects() const {
+  // While the loading screen shows, so that the first lift and placement do not stall their frames.
+  if (m_AllChunkList.empty()) return;
+  const ChunkObject& chunk = *m_AllChunkList.front();
+  chunk.liftShadow->Prepare();
+  chunk.chunkEffect->Prepare();
+  PJigsawCamera::Instance()->aoCamera->Prepare(*chunk.aoRenderer);
 }
 
 Routine PJigsawController::AnnounceBuilt(std::function<void(bool)> onFinish) {

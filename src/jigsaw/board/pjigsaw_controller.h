@@ -126,6 +126,7 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
   void SetupBg();
   void SetupMaterials();
   void SetupChunksExtraInfo();
+  void PrepareEffects() const;
   void ApplyRecordData(const std::vector<int>& finishedTiles);
   Routine AnnounceBuilt(std::function<void(bool)> onFinish);
 

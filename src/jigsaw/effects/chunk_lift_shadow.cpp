@@ -39,6 +39,16 @@ void ChunkLiftShadow::Show(Mesh* topMesh) {
   SetEnabled(true);
 }
 
+void ChunkLiftShadow::Prepare() const {
+  const Vec2i shape(kTextureSize, kTextureSize);
+  {
+    const TemporaryTexture target(1, 1);
+    Graphics::Prepare(ShapeMaterial(), 0, target.get(), shape);
+  }
+  PrepareBlurShadow(shape, false);
+  Graphics::Prepare(sharedMaterial, 0, nullptr, shape);
+}
+
 void ChunkLiftShadow::Land(float seconds) {
   m_landing.Kill();
   m_landing = TweenValue(this, m_lift, 0, seconds, [this](float lift) { m_lift = lift; }).SetRealTime();

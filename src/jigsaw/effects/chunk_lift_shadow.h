@@ -14,6 +14,8 @@ class ChunkLiftShadow : public MeshRenderer {
   // Draws in under the piece as that sinks into its slot.
   void Land(float seconds);
   void Hide();
+  // Has the driver ready, while the board loads, for what Show and the first frame of a shadow draw.
+  void Prepare() const;
 
  private:
   void OnDestroy() override;

@@ -11,11 +11,16 @@ namespace {
 constexpr int kTextureSize = 512;
 constexpr const char* kTextureProperty = "_JigsawAOTex";
 
+Material* BlurMaterial() {
+  static Ref<Material> blur;
+  if (!blur) blur = Material::Create("Jigsaw_poly/Jigsaw_AOPass");
+  return blur;
+}
+
 }  // namespace
 
 void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations) {
-  static Ref<Material> blur;
-  if (!blur) blur = Material::Create("Jigsaw_poly/Jigsaw_AOPass");
+  Material* blur = BlurMaterial();
   blur->SetFloat("_BlurSize", blurSize);
   const TemporaryTexture across(destination->width(), destination->height());
   for (int i = 0; i < iterations; ++i) {
@@ -23,6 +28,12 @@ void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSiz
     Graphics::Blit(across.get(), destination, blur, 1);
   }
   if (source != destination) Graphics::Blit(source, destination);
+}
+
+void PrepareBlurShadow(Vec2i size, bool copies) {
+  const TemporaryTexture target(1, 1);
+  for (const int pass : {0, 1}) Graphics::Prepare(BlurMaterial(), pass, target.get(), size);
+  if (copies) Graphics::Prepare(nullptr, 0, target.get(), size);
 }
 
 void PJigsawAOCamera::OnWake() {
@@ -41,6 +52,15 @@ void PJigsawAOCamera::DoReset() {
   m_DirtyFlag = false;
   const ActiveTargetScope scope(m_RT);
   Graphics::Clear(Color::Clear());
+}
+
+void PJigsawAOCamera::Prepare(const ChunkAORenderer& renderer) const {
+  const Vec2i size(kTextureSize, kTextureSize);
+  {
+    const TemporaryTexture target(1, 1);
+    Graphics::Prepare(renderer.meshRenderer->sharedMaterial, 0, target.get(), size);
+  }
+  PrepareBlurShadow(size, true);
 }
 
 void PJigsawAOCamera::LateUpdate() {

@@ -5,10 +5,14 @@
 
 namespace hueloom {
 
+class ChunkAORenderer;
 class ChunkObject;
 
 // Blurs `source` into `destination` with the shader "Jigsaw_poly/Jigsaw_AOPass"; the two may be the same.
 void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations);
+// Has the driver ready, while the board loads, for BlurShadow of a texture of `size`, with its final copy
+// when the source is not the destination.
+void PrepareBlurShadow(Vec2i size, bool copies);
 
 // Keeps "_JigsawAOTex", the soft shadow of the placed pieces. It renders only after MarkDirty.
 class PJigsawAOCamera : public Component, public ImageFilter {
@@ -19,6 +23,8 @@ class PJigsawAOCamera : public Component, public ImageFilter {
   // Renders again after this frame's updates.
   void MarkDirty() { m_DirtyFlag = true; }
   void DoReset();
+  // Has the driver ready, while the board loads, for the first render, of copies like `renderer`.
+  void Prepare(const ChunkAORenderer& renderer) const;
 
  private:
   void OnWake() override;
