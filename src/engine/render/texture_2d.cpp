@@ -181,6 +181,11 @@ void Texture2D::MarkRows(int first, int count) {
 void Texture2D::Apply(bool makeNoLongerReadable) {
   if (!m_readable) return;
   m_readable = !makeNoLongerReadable;
+  // When the GPU already has every change there is nothing to send, and the pixels can go at once.
+  if (!m_readable && m_allocated && !m_uploadDue && m_staleBegin == m_staleEnd) {
+    m_texels = std::vector<uint8_t>();
+    return;
+  }
   m_uploadDue = true;
   Touch();
 }
