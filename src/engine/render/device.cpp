@@ -131,12 +131,19 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
 
 Bitmap Device::Read(RenderTexture* target, Vec2i origin, Vec2i size) {
   Bitmap image(size.x, size.y);
-  if (!hasContext) return image;
-  target = Resolve(target);
-  target ? target->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  ReadInto(target, origin, size, image.pixels.data(), size.x);
   image.FlipRows();
   return image;
+}
+
+void Device::ReadInto(RenderTexture* target, Vec2i origin, Vec2i size, uint8_t* texels, int rowLength) {
+  if (!hasContext) return;
+  target = Resolve(target);
+  target ? target->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 }  // namespace hueloom

@@ -26,6 +26,8 @@ struct Device {
   static void Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
                    std::optional<int> onlyPass = std::nullopt);
   static Bitmap Read(RenderTexture* target, Vec2i origin, Vec2i size);
+  // Bottom row first, into rows of rowLength RGBA texels.
+  static void ReadInto(RenderTexture* target, Vec2i origin, Vec2i size, uint8_t* texels, int rowLength);
 };
 
 }  // namespace hueloom

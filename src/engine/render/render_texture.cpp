@@ -19,6 +19,22 @@ struct Temporary {
 std::vector<Temporary> g_temporaries;
 Ref<RenderTexture> g_active;
 
+// Starts transparent without a full-size image of zeros to copy from, past any scissor and colour mask.
+void ClearToTransparent() {
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  GLboolean mask[4] = {};
+  glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+  GLfloat clearColor[4] = {};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  glColorMask(mask[0], mask[1], mask[2], mask[3]);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 Ref<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
@@ -83,14 +99,13 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Upload() {
   if (m_framebuffer) return;
   // This can run in the middle of another target's draw, so it leaves the drawing state alone.
-  const std::vector<uint8_t> transparent(size_t{4} * m_width * m_height);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               transparent.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glGenFramebuffers(1, &m_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, 0);
+  ClearToTransparent();
   if (m_hasDepth) {
     glGenRenderbuffers(1, &m_depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);

@@ -161,8 +161,14 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
   const int width = std::min(RoundToInt(source.width), m_width - destX);
   const int height = std::min(RoundToInt(source.height), m_height - destY);
   if (!CanWrite(destX, destY, width, height)) return;
-  const Bitmap read =
-      Device::Read(RenderTexture::Active(), {RoundToInt(source.x), RoundToInt(source.y)}, {width, height});
+  const Vec2i origin(RoundToInt(source.x), RoundToInt(source.y));
+  if (m_format != TextureFormat::Alpha8) {
+    // Straight into place: a picture read back whole would otherwise exist twice for a moment.
+    Device::ReadInto(RenderTexture::Active(), origin, {width, height}, TexelAt(destX, destY), m_width);
+    MarkRows(destY, height);
+    return;
+  }
+  const Bitmap read = Device::Read(RenderTexture::Active(), origin, {width, height});
   for (int row = 0; row < height; ++row) StoreRow(destX, destY + row, read.At(0, height - 1 - row), width);
 }
 
@@ -175,6 +181,11 @@ void Texture2D::MarkRows(int first, int count) {
 void Texture2D::Apply(bool makeNoLongerReadable) {
   if (!m_readable) return;
   m_readable = !makeNoLongerReadable;
+  // When the GPU already has every change there is nothing to send, and the pixels can go at once.
+  if (!m_readable && m_allocated && !m_uploadDue && m_staleBegin == m_staleEnd) {
+    m_texels = std::vector<uint8_t>();
+    return;
+  }
   m_uploadDue = true;
   Touch();
 }
@@ -185,9 +196,23 @@ Bitmap Texture2D::ToBitmap() {
     Graphics::Blit(this, copy.get());
     return Device::Read(copy.get(), {0, 0}, {m_width, m_height});
   }
+  // Row by row into the image, which is top row first, with no copy of the whole in between.
   Bitmap image(m_width, m_height);
-  std::memcpy(image.pixels.data(), GetPixels32().data(), image.pixels.size());
-  image.FlipRows();
+  for (int y = 0; y < m_height; ++y) {
+    uint8_t* out = image.At(0, m_height - 1 - y);
+    const uint8_t* in = TexelAt(0, y);
+    if (m_format == TextureFormat::Alpha8) {
+      for (int x = 0; x < m_width; ++x) {
+        std::memset(out + 4 * x, 255, 3);
+        out[4 * x + 3] = in[x];
+      }
+    } else {
+      std::memcpy(out, in, size_t{4} * m_width);
+      if (m_format == TextureFormat::RGB24) {
+        for (int x = 0; x < m_width; ++x) out[4 * x + 3] = 255;
+      }
+    }
+  }
   return image;
 }
 

@@ -28,6 +28,8 @@ Texture2D* CreatePaintedTexture(const PJigsawController& board) {
 void Store(const std::string& picNameID, PicTextureType type, Texture2D* texture, float protectedSeconds) {
   if (!texture) return;
   FileHelper::SavePaintedTexture(picNameID, type, PicAspectType::Normal, texture);
+  // Saved, it is only drawn from now on, so its pixels need not stay in memory.
+  texture->Apply(true);
   const auto entry =
       DataCacheManager::Instance()->CacheTexture(picNameID, type, PicAspectType::Normal, texture, true);
   if (!entry) return Destroy(texture);

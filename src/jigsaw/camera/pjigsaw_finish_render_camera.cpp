@@ -14,7 +14,8 @@ void PJigsawFinishRenderCamera::SetData(const JigsawFinishRenderCameraData& data
 }
 
 Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
-  const TemporaryTexture film(width, height, 24);
+  // The board draws in order and tests no depth, so the film needs none.
+  const TemporaryTexture film(width, height);
   Camera* camera = GetComponent<Camera>();
   camera->orthographicSize = PJigsawController::Instance()->renderSize.y / 2 * transform()->lossyScale().y;
   camera->targetTexture = film.get();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/codec/image.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "jigsaw/board/pjigsaw_number_controller.h"
@@ -49,6 +50,12 @@ class BoardTest : public testing::Test, public BoardTable, public Object {
   }
   static Texture2D* Painted(PicTextureType type) {
     return DataCacheManager::Instance()->GetTextureCache(kPicture, type, PicAspectType::Normal)->GetTexture();
+  }
+  // From the GPU, as the pictures keep no pixels once saved. Rows count from the bottom, as in GetPixel.
+  static Color32 PaintedPixel(PicTextureType type, int x, int y) {
+    const Bitmap image = Painted(type)->ToBitmap();
+    const uint8_t* texel = image.At(x, image.height - 1 - y);
+    return {texel[0], texel[1], texel[2], texel[3]};
   }
 
   GridPuzzle m_puzzle{2, 2};
@@ -153,9 +160,9 @@ TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
     EXPECT_FLOAT_EQ(zoom(), 1);
 
     // Out to the corners it is the picture and nothing else.
-    EXPECT_EQ(Painted(PicTextureType::Paint_High)->GetPixel(0, 1023), GridPuzzle::ColorOf(1));
-    EXPECT_EQ(Painted(PicTextureType::Paint_High)->GetPixel(1023, 0), GridPuzzle::ColorOf(4));
-    EXPECT_EQ(Painted(PicTextureType::Paint_Low)->GetPixel(300, 100), GridPuzzle::ColorOf(4));
+    EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 0, 1023), GridPuzzle::ColorOf(1));
+    EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 1023, 0), GridPuzzle::ColorOf(4));
+    EXPECT_EQ(PaintedPixel(PicTextureType::Paint_Low, 300, 100), GridPuzzle::ColorOf(4));
     board().ResetData();
   }
   EXPECT_EQ(Log::errorCount(), 0);
