@@ -203,8 +203,9 @@ Bitmap Texture2D::ToBitmap() {
     const uint8_t* in = TexelAt(0, y);
     if (m_format == TextureFormat::Alpha8) {
       for (int x = 0; x < m_width; ++x) {
-        std::memset(out + 4 * x, 255, 3);
-        out[4 * x + 3] = in[x];
+        uint8_t* texel = out + size_t{4} * x;
+        std::memset(texel, 255, 3);
+        texel[3] = in[x];
       }
     } else {
       std::memcpy(out, in, size_t{4} * m_width);
