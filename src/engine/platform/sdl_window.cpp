@@ -75,6 +75,7 @@ class SdlWindow final : public HostWindow {
     if (!m_context) Fail("this display does not offer OpenGL ES 3.0");
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
     Device::hasContext = true;
+    ++Device::contextSerial;
     ReportSize();
   }
 

@@ -12,6 +12,8 @@ namespace hueloom {
 struct Device {
   // Without a GL context, as in tests of logic, nothing is drawn and everything reads back as zeros.
   static inline bool hasContext = false;
+  // Counts the contexts made so far. GL names are only good in the context that gave them.
+  static inline unsigned contextSerial = 0;
 
   // The driver's own texts; empty without a context.
   static std::string name();

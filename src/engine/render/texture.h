@@ -78,6 +78,7 @@ class Texture2D : public Texture {
   static Texture2D* Clear();
 
   Texture2D(int width, int height, TextureFormat format, bool mipmaps);
+  ~Texture2D() override;
 
   TextureFormat format() const { return m_format; }
   bool isReadable() const { return m_readable; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 #include "engine/codec/image.h"
 #include "engine/render/device.h"
@@ -29,6 +30,60 @@ bool FitsBelow(const std::vector<Bitmap>& levels, const Bitmap& image) {
   }
   return !levels.empty() && size == Vec2i(1);
 }
+
+// The software driver can keep a deleted texture's storage for as long as it keeps the batch of work that
+// last sampled it, which may be for good: each board left could leave its pictures behind, 21 MB apiece. So
+// the storage of a large mipmapped texture is kept for the next texture of the same shape, which also spares
+// the next board allocating it. Two, for a board's picture and its background.
+class StorageShelf {
+ public:
+  struct Shape {
+    int width;
+    int height;
+    TextureFormat format;
+    bool operator==(const Shape&) const = default;
+  };
+
+  static constexpr int kLargeTexels = 2048 * 2048;
+
+  static bool Wants(const Shape& shape) { return shape.width * shape.height >= kLargeTexels; }
+
+  void Put(unsigned handle, const Shape& shape) {
+    Forget();
+    m_shelf.push_back({handle, shape});
+    if (m_shelf.size() <= kPlaces) return;
+    glDeleteTextures(1, &m_shelf.front().handle);
+    m_shelf.pop_front();
+  }
+
+  // A texture name with storage of that shape, or 0.
+  unsigned Take(const Shape& shape) {
+    Forget();
+    const auto found = std::ranges::find(m_shelf, shape, &Place::shape);
+    if (found == m_shelf.end()) return 0;
+    const unsigned handle = found->handle;
+    m_shelf.erase(found);
+    return handle;
+  }
+
+ private:
+  static constexpr size_t kPlaces = 2;
+
+  struct Place {
+    unsigned handle;
+    Shape shape;
+  };
+
+  // Names from a context that has gone went with it.
+  void Forget() {
+    if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) m_shelf.clear();
+  }
+
+  std::deque<Place> m_shelf;
+  unsigned m_context = 0;
+};
+
+StorageShelf g_shelf;
 
 }  // namespace
 
@@ -68,6 +123,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
       m_texels(static_cast<size_t>(m_width) * m_height * TexelSize()) {
   m_mipmaps = mipmaps;
   MarkRows(0, m_height);
+}
+
+Texture2D::~Texture2D() {
+  const StorageShelf::Shape shape{m_width, m_height, m_format};
+  if (m_handle && m_fixedStorage && Device::hasContext && StorageShelf::Wants(shape)) {
+    g_shelf.Put(std::exchange(m_handle, 0), shape);
+  }
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable) {
@@ -254,8 +316,16 @@ void Texture2D::Upload() {
   const bool allocating = !std::exchange(m_allocated, true);
   if (allocating) {
     if (m_mipmaps) {
-      // Every level at once: given one by one, the driver reallocates the texture for each.
-      glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
+      const StorageShelf::Shape shape{m_width, m_height, m_format};
+      if (const unsigned shelved = StorageShelf::Wants(shape) ? g_shelf.Take(shape) : 0) {
+        glDeleteTextures(1, &m_handle);
+        m_handle = shelved;
+        glBindTexture(GL_TEXTURE_2D, m_handle);
+        ForgetSampler();
+      } else {
+        // Every level at once: given one by one, the driver reallocates the texture for each.
+        glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
+      }
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, layout, GL_UNSIGNED_BYTE, m_texels.data());
       m_fixedStorage = true;
     } else {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <thread>
 
 #include "engine/codec/image.h"
@@ -218,6 +219,30 @@ TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
   texture->Apply();
   Graphics::Blit(texture, target.get());
   EXPECT_EQ(ReadBack(target.get())->GetPixel(0, 0), (Color32{128, 0, 0, 128}));
+}
+
+TEST_F(RenderTest, ABoardSizedPictureShowsNothingOfTheOneBeforeIt) {
+  // Pictures of this size pass their storage on to the next of the same shape.
+  const auto picture = [](Color32 color, bool levelsAhead) {
+    Bitmap image(2048, 2048);
+    for (size_t i = 0; i < image.pixels.size(); i += 4) std::memcpy(&image.pixels[i], &color, 4);
+    Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, true);
+    texture->SetFilterMode(FilterMode::Trilinear);
+    levelsAhead ? texture->SetBitmap(image, SmallerLevels(image), true) : texture->SetBitmap(image, true);
+    return texture;
+  };
+  const TemporaryTexture whole(64, 64);
+  const TemporaryTexture tiny(1, 1);
+  for (const auto& [color, levelsAhead] :
+       {std::pair(kRed, false), std::pair(kGreen, true), std::pair(kBlue, false)}) {
+    Texture2D* texture = picture(color, levelsAhead);
+    for (RenderTexture* target : {whole.get(), tiny.get()}) {
+      Graphics::Blit(texture, target);
+      EXPECT_THAT(ReadBack(target)->GetPixels32(), testing::Each(color));
+    }
+    DestroyImmediate(texture);
+    FlushDestroyed();
+  }
 }
 
 TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
