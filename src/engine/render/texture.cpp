@@ -13,8 +13,6 @@
 namespace hueloom {
 namespace {
 
-constexpr int kLargeTexels = 2048 * 2048;
-
 bool g_trimDue = false;
 
 // A board's textures leave holes of many megabytes in the heap, which the allocator would keep for good.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <utility>
 
 #include "engine/codec/image.h"
 #include "engine/render/device.h"
@@ -44,16 +44,12 @@ class StorageShelf {
     bool operator==(const Shape&) const = default;
   };
 
-  static constexpr int kLargeTexels = 2048 * 2048;
-
-  static bool Wants(const Shape& shape) { return shape.width * shape.height >= kLargeTexels; }
-
   void Put(unsigned handle, const Shape& shape) {
     Forget();
     m_shelf.push_back({handle, shape});
     if (m_shelf.size() <= kPlaces) return;
     glDeleteTextures(1, &m_shelf.front().handle);
-    m_shelf.pop_front();
+    m_shelf.erase(m_shelf.begin());
   }
 
   // A texture name with storage of that shape, or 0.
@@ -79,7 +75,7 @@ class StorageShelf {
     if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) m_shelf.clear();
   }
 
-  std::deque<Place> m_shelf;
+  std::vector<Place> m_shelf;
   unsigned m_context = 0;
 };
 
@@ -126,9 +122,10 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 Texture2D::~Texture2D() {
-  const StorageShelf::Shape shape{m_width, m_height, m_format};
-  if (m_handle && m_fixedStorage && Device::hasContext && StorageShelf::Wants(shape)) {
-    g_shelf.Put(std::exchange(m_handle, 0), shape);
+  // Only storage that has this texture's size: a new picture may not have reached it yet.
+  const bool shelve = m_fixedStorage && m_allocated && m_width * m_height >= kLargeTexels;
+  if (m_handle && shelve && Device::hasContext) {
+    g_shelf.Put(std::exchange(m_handle, 0), {m_width, m_height, m_format});
   }
 }
 
@@ -317,7 +314,7 @@ void Texture2D::Upload() {
   if (allocating) {
     if (m_mipmaps) {
       const StorageShelf::Shape shape{m_width, m_height, m_format};
-      if (const unsigned shelved = StorageShelf::Wants(shape) ? g_shelf.Take(shape) : 0) {
+      if (const unsigned shelved = m_width * m_height >= kLargeTexels ? g_shelf.Take(shape) : 0) {
         glDeleteTextures(1, &m_handle);
         m_handle = shelved;
         glBindTexture(GL_TEXTURE_2D, m_handle);

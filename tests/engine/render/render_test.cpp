@@ -223,25 +223,40 @@ TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
 
 TEST_F(RenderTest, ABoardSizedPictureShowsNothingOfTheOneBeforeIt) {
   // Pictures of this size pass their storage on to the next of the same shape.
-  const auto picture = [](Color32 color, bool levelsAhead) {
-    Bitmap image(2048, 2048);
+  Bitmap image(2048, 2048);
+  const auto fill = [&image](Color32 color) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) std::memcpy(&image.pixels[i], &color, 4);
-    Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, true);
-    texture->SetFilterMode(FilterMode::Trilinear);
-    levelsAhead ? texture->SetBitmap(image, SmallerLevels(image), true) : texture->SetBitmap(image, true);
-    return texture;
+  };
+  const auto destroy = [](Texture2D* texture) {
+    DestroyImmediate(texture);
+    FlushDestroyed();
   };
   const TemporaryTexture whole(64, 64);
   const TemporaryTexture tiny(1, 1);
+  // Its storage is still 4 x 4 when it goes, so it must not be passed on as a picture's.
+  Texture2D* resized = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
+  Graphics::Blit(resized, tiny.get());
+  fill(kRed);
+  resized->SetBitmap(image, true);
+  destroy(resized);
+
   for (const auto& [color, levelsAhead] :
        {std::pair(kRed, false), std::pair(kGreen, true), std::pair(kBlue, false)}) {
-    Texture2D* texture = picture(color, levelsAhead);
-    for (RenderTexture* target : {whole.get(), tiny.get()}) {
+    fill(color);
+    Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, true);
+    if (levelsAhead) {
+      texture->SetBitmap(image, SmallerLevels(image), true);
+    } else {
+      texture->SetBitmap(image, true);
+    }
+    // Point sampling reads the largest level only; trilinear onto one texel, the smallest.
+    for (const auto& [filter, target] :
+         {std::pair(FilterMode::Point, whole.get()), std::pair(FilterMode::Trilinear, tiny.get())}) {
+      texture->SetFilterMode(filter);
       Graphics::Blit(texture, target);
       EXPECT_THAT(ReadBack(target)->GetPixels32(), testing::Each(color));
     }
-    DestroyImmediate(texture);
-    FlushDestroyed();
+    destroy(texture);
   }
 }
 
