@@ -40,7 +40,7 @@ Texture::Texture(int width, int height)
 }
 
 Texture::~Texture() {
-  if (m_width * m_height >= kLargeTexels) g_trimDue = true;
+  if (isLarge()) g_trimDue = true;
   if (m_handle) glDeleteTextures(1, &m_handle);
   --g_liveCount;
 }

@@ -49,8 +49,8 @@ class Texture : public Resource {
   // After Upload has replaced the handle.
   void ForgetSampler() { m_samplerStale = true; }
 
-  // A board picture's size. Freeing a texture this large deserves care.
-  static constexpr int kLargeTexels = 2048 * 2048;
+  // A board picture's size or more. Freeing a texture this large deserves care.
+  bool isLarge() const { return m_width * m_height >= 2048 * 2048; }
 
   int m_width;
   int m_height;

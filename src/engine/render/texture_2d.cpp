@@ -123,7 +123,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 
 Texture2D::~Texture2D() {
   // Only storage that has this texture's size: a new picture may not have reached it yet.
-  const bool shelve = m_fixedStorage && m_allocated && m_width * m_height >= kLargeTexels;
+  const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {
     g_shelf.Put(std::exchange(m_handle, 0), {m_width, m_height, m_format});
   }
@@ -314,7 +314,7 @@ void Texture2D::Upload() {
   if (allocating) {
     if (m_mipmaps) {
       const StorageShelf::Shape shape{m_width, m_height, m_format};
-      if (const unsigned shelved = m_width * m_height >= kLargeTexels ? g_shelf.Take(shape) : 0) {
+      if (const unsigned shelved = isLarge() ? g_shelf.Take(shape) : 0) {
         glDeleteTextures(1, &m_handle);
         m_handle = shelved;
         glBindTexture(GL_TEXTURE_2D, m_handle);
