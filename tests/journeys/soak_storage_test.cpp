@@ -17,8 +17,10 @@
 #include "app/state/game_prefs.h"
 #include "bridge/sdk_manager.h"
 #include "engine/storage/files.h"
-#include "jigsaw/data/pjigsaw_player_data_proxy.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "jigsaw/data/pjigsaw_util.h"
+#include "jigsaw/data/scrambled_json.h"
 #include "journeys/play_journey.h"
 #include "journeys/soak.h"
 #include "rewards/wands/prop_types.h"
@@ -123,7 +125,15 @@ std::string WhatIsSaved() {
                              SDKManager::Instance()->GetFPID());
 }
 
+// The file itself, without the copy that would stand in for it.
+template <class T>
+std::optional<T> ReadScrambled(const std::string& path) {
+  std::optional<Bytes> bytes = ReadFile(path);
+  return bytes ? FromScrambledJson<T>(std::move(*bytes), nullptr) : std::nullopt;
+}
+
 enum class Damage { CutShort, Zeroed, Noise };
+constexpr const char* kDamageNames[] = {"cut short", "zeroed", "filled with noise"};
 
 void DamageFile(const fs::path& path, Damage damage, std::mt19937& random) {
   Bytes bytes = ReadFile(path).value();
@@ -146,7 +156,7 @@ TEST(SoakDamage, NothingSavedGoesBackWhateverFileIsDamaged) {
   }
   std::ranges::sort(files);
   ASSERT_GE(files.size(), 15u);
-  const std::string before = TempDir() / "before.json";
+  const std::string before = TempDir() / "saved.txt";
   InFreshProcess([&] {
     const Driver game({.offline = true});
     UntilWindow(kMainView);
@@ -160,15 +170,18 @@ TEST(SoakDamage, NothingSavedGoesBackWhateverFileIsDamaged) {
     for (const Damage damage : {Damage::CutShort, Damage::Zeroed, Damage::Noise}) {
       RestoreData(start);
       DamageFile(TempDir() / "data" / file, damage, random);
-      SCOPED_TRACE(file.string() + " damaged in the manner " + std::to_string(static_cast<int>(damage)));
+      SCOPED_TRACE(file.string() + " " + kDamageNames[static_cast<int>(damage)]);
       InFreshProcess([&] {
         Driver game({.offline = true});
         UntilWindow(kMainView);
         EXPECT_EQ(WhatIsSaved(), ReadTextFile(before).value());
-        // What the next save leaves on the disk holds it all too.
+        // After the next save the files themselves hold it again.
         game.Run("pause");
-        EXPECT_EQ(PJigsawPlayerDataProxy::LoadData().value_or(PJigsawPlayerSaveData()).myPictures.size(), 2u);
-        EXPECT_EQ(SavedPieces(), 2);
+        const auto save = ReadScrambled<PJigsawPlayerSaveData>(PJigsawPathDefine::GetPlayerSaveDataPath());
+        EXPECT_EQ(save ? save->myPictures.size() : 0, 2u);
+        const auto record =
+            ReadScrambled<PJigsawRecordData>(PJigsawPathDefine::GetJigsawRecordDataPath(kPicture));
+        EXPECT_EQ(record ? record->finishedTiles.size() : 0, 2u);
       });
     }
   }
