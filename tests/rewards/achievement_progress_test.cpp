@@ -126,6 +126,8 @@ TEST(AchievementProgress, ADamagedSaveIsRebuiltFromThePicturesWithoutAnnouncemen
   }
   EXPECT_EQ(DataHelper::CheckAllAchievementHaveRewardToGet(), 2);
   EXPECT_TRUE(native.Analytics("act_get_achievements").empty());
+  EXPECT_EQ(ReadTextFile(DamagedFilePath(PathDefine::GetPlayerSavePath(AchievementProxy::fileKey))),
+            "damaged");
 
   SetProgress(105, 9);
   SetProgress(106, 1);
