@@ -6,6 +6,7 @@
 #include "bridge/sdk_manager.h"
 #include "engine/codec/json.h"
 #include "engine/http/web_request.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/settings.h"
 #include "jigsaw/data/pjigsaw_data_helper.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
@@ -98,6 +99,20 @@ TEST(SignIn, TheRecordIsPrivateAndAFailedWriteIsTriedAgain) {
   RemoveFile(path);
   proxy.WriteToFile();
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SignIn, ADamagedRecordGivesWayToItsCopy) {
+  InFreshProcess([] {
+    ReturningPlayer player;
+    SignIn();
+    player.driver.Run("pause");
+    const std::string path = PathDefine::GetPlayerLoginDataSavePath();
+    EXPECT_EQ(fs::status(KeptCopyPath(path)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    WriteFileSafely(path, AsBytes("{\"uui"));
+  });
+  ReturningPlayer player;
+  EXPECT_TRUE(PJigsawDataHelper::IsLoginValid());
+  EXPECT_THAT(player.errors.Take(), testing::IsEmpty());
 }
 
 // A signed-in game whose account server says what the test wants.

@@ -8,7 +8,9 @@
 #include "desktop/services/services.h"
 #include "engine/codec/image.h"
 #include "engine/codec/json.h"
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/settings.h"
 #include "support/scripted_native.h"
 
@@ -62,11 +64,49 @@ TEST_P(OnEitherPhone, StringsAndTheIdentityOutliveTheProcess) {
 
   const fs::path file = Application::dataDir() / "identity";
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(KeptCopyPath(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  // A damaged identity gives way to its copy; with the copy damaged too, it is kept as it is, for it may be
+  // the only key to an account.
   Write(file, AsBytes("half a copy"));
+  EXPECT_EQ(SignIn().userID, user.userID);
+  EXPECT_EQ(ReadTextFile(DamagedFilePath(file)), "half a copy");
+  Write(file, AsBytes("half a copy"));
+  Write(KeptCopyPath(file), AsBytes("half a copy"));
   EXPECT_EQ(SignIn().result, LoginPlatformResult::Failed);
   EXPECT_EQ(ReadTextFile(file), "half a copy");
+  // One copied in from another machine wins over the copy of the old one.
+  Write(file, AsBytes(std::string(32, 'a')));
+  EXPECT_EQ(SignIn().userID, std::string(32, 'a'));
+  EXPECT_EQ(ReadTextFile(KeptCopyPath(file)), std::string(32, 'a'));
   phone.native.CancelSignIn();
   EXPECT_EQ(SignIn().result, LoginPlatformResult::Cancel);
+}
+
+TEST_P(OnEitherPhone, AnInstallIdThatIsLostWithItsCopyIsReplacedOnce) {
+  test::InFreshProcess([] {
+    test::TestPhone phone(GetParam());
+    const std::string id = SDKManager::Instance()->GetFPID();
+    const fs::path file = Application::dataDir() / "install-id";
+    for (const std::string& damaged : {file.string(), KeptCopyPath(file)})
+      Write(damaged, AsBytes(id.substr(7)));
+    Write(test::TempDir() / "first", AsBytes(id));
+  });
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  const int listener = Log::AddCallback([&](LogLevel level, std::string_view message, std::string_view) {
+    if (level >= LogLevel::Warning) lines.emplace_back(level, message);
+  });
+  test::TestPhone phone(GetParam());
+  SDKManager& sdk = *SDKManager::Instance();
+  const std::string id = sdk.GetFPID();
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(id, ReadTextFile(test::TempDir() / "first"));
+  EXPECT_EQ(sdk.GetSDKUserID(), id);
+  EXPECT_EQ(sdk.GetFPID(), id);
+  Log::RemoveCallback(listener);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].first, LogLevel::Warning);
+  EXPECT_THAT(lines[0].second, testing::HasSubstr("replaced by a new one"));
+  EXPECT_EQ(ReadTextFile(Application::dataDir() / "install-id"), id + "\n");
 }
 
 TEST_P(OnEitherPhone, TheIdentityOfAnEarlierRunStaysOutOfTheLog) {

@@ -15,11 +15,16 @@
 
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
+#include "bridge/sdk_manager.h"
 #include "engine/storage/files.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "jigsaw/data/pjigsaw_util.h"
+#include "jigsaw/data/scrambled_json.h"
 #include "journeys/play_journey.h"
 #include "journeys/soak.h"
 #include "rewards/wands/prop_types.h"
+#include "support/achievement_test.h"
 #include "support/error_capture.h"
 
 namespace hueloom::test {
@@ -103,38 +108,82 @@ TEST(SoakKill, WhatWasSavedSurvivesAKillAtAnyMoment) {
   }
 }
 
-TEST(SoakDamage, TheGameStartsWithAnyFileDamagedAndKeepsTheRest) {
+// What the player had saved, as the running game tells it, a line a store.
+std::string WhatIsSaved() {
+  std::string saved = "my puzzles:";
+  for (const auto& picture : DataHelper::GetAllMyPic(false)) {
+    saved += fmt::format(" {} {}", picture->picNameID, picture->isFinished ? 1.f : picture->jigsawProgress);
+  }
+  saved += fmt::format("\npieces: {}\nachievements:", SavedPieces());
+  for (int big = 1; big <= 4; ++big) {
+    for (int small = 1; small <= 20; ++small) {
+      const int id = big * 100 + small;
+      if (Counter(id) > 0) saved += fmt::format(" {} {}/{}", id, Counter(id), Claimed(id));
+    }
+  }
+  return saved + fmt::format("\nwands: {}\ninstall id: {}", DataHelper::GetPropCount(PropType::Wand),
+                             SDKManager::Instance()->GetFPID());
+}
+
+// The file itself, without the copy that would stand in for it.
+template <class T>
+std::optional<T> ReadScrambled(const std::string& path) {
+  std::optional<Bytes> bytes = ReadFile(path);
+  return bytes ? FromScrambledJson<T>(std::move(*bytes), nullptr) : std::nullopt;
+}
+
+enum class Damage { CutShort, Zeroed, Noise };
+constexpr const char* kDamageNames[] = {"cut short", "zeroed", "filled with noise"};
+
+void DamageFile(const fs::path& path, Damage damage, std::mt19937& random) {
+  Bytes bytes = ReadFile(path).value();
+  if (damage == Damage::CutShort) bytes.resize(bytes.size() / 2);
+  if (damage == Damage::Zeroed) std::ranges::fill(bytes, 0);
+  if (damage == Damage::Noise)
+    std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
+  ASSERT_TRUE(WriteFileSafely(path, bytes));
+}
+
+TEST(SoakDamage, NothingSavedGoesBackWhateverFileIsDamaged) {
   MakeSomeProgress();
   const fs::path start = TempDir() / "start";
   fs::copy(TempDir() / "data", start, fs::copy_options::recursive);
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(start)) {
     const bool isMedia = entry.path().extension() == ".png" || entry.path().extension() == ".mp4";
-    if (entry.is_regular_file() && !isMedia) files.push_back(entry.path().lexically_relative(start));
+    if (entry.is_regular_file() && !isMedia && entry.file_size() > 0)
+      files.push_back(entry.path().lexically_relative(start));
   }
   std::ranges::sort(files);
   ASSERT_GE(files.size(), 15u);
+  const std::string before = TempDir() / "saved.txt";
+  InFreshProcess([&] {
+    const Driver game({.offline = true});
+    UntilWindow(kMainView);
+    ASSERT_EQ(DataHelper::GetAllMyPic(false).size(), 2u);
+    ASSERT_EQ(SavedPieces(), 2);
+    WriteFileSafely(before, AsBytes(WhatIsSaved()));
+  });
   std::mt19937 random(1);
 
-  // Each file cut short, and each overwritten with noise.
-  for (std::size_t i = 0; i < files.size() * 2; ++i) {
-    const fs::path& file = files[i % files.size()];
-    RestoreData(start);
-    Bytes bytes = ReadFile(start / file).value();
-    if ((i % files.size() + i / files.size()) % 2 == 0) {
-      bytes.resize(bytes.size() / 2);
-    } else {
-      std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
+  for (const fs::path& file : files) {
+    for (const Damage damage : {Damage::CutShort, Damage::Zeroed, Damage::Noise}) {
+      RestoreData(start);
+      DamageFile(TempDir() / "data" / file, damage, random);
+      SCOPED_TRACE(file.string() + " " + kDamageNames[static_cast<int>(damage)]);
+      InFreshProcess([&] {
+        Driver game({.offline = true});
+        UntilWindow(kMainView);
+        EXPECT_EQ(WhatIsSaved(), ReadTextFile(before).value());
+        // After the next save the files themselves hold it again.
+        game.Run("pause");
+        const auto save = ReadScrambled<PJigsawPlayerSaveData>(PJigsawPathDefine::GetPlayerSaveDataPath());
+        EXPECT_EQ(save ? save->myPictures.size() : 0, 2u);
+        const auto record =
+            ReadScrambled<PJigsawRecordData>(PJigsawPathDefine::GetJigsawRecordDataPath(kPicture));
+        EXPECT_EQ(record ? record->finishedTiles.size() : 0, 2u);
+      });
     }
-    WriteFileSafely(TempDir() / "data" / file, bytes);
-
-    SCOPED_TRACE(file.string());
-    InFreshProcess([&] {
-      const Driver game;
-      UntilWindow(kMainView);
-      EXPECT_EQ(DataHelper::IsPictureHasFinished(kGuidePicture), file.stem() != "playerSave");
-      EXPECT_EQ(SavedPieces(), file.stem() == kPicture ? 0 : 2);
-    });
   }
 }
 

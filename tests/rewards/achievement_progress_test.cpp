@@ -3,6 +3,7 @@
 #include "app/events/game_response.h"
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
+#include "engine/storage/kept_file.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
 #include "jigsaw/data/pjigsaw_player_data_proxy.h"
 #include "jigsaw/data/pjigsaw_util.h"
@@ -113,7 +114,7 @@ TEST(AchievementProgress, ADamagedSaveIsRebuiltFromThePicturesWithoutAnnouncemen
     PJigsawUtil::SaveRecordData({.picNameID = kFox, .finishedTiles = {1, 2, 3, 4}});
     const std::string path = PathDefine::GetPlayerSavePath(AchievementProxy::fileKey);
     player.driver.Close();
-    WriteFileSafely(path, ToBytes("damaged"));
+    for (const std::string& file : {path, KeptCopyPath(path)}) WriteFileSafely(file, ToBytes("damaged"));
   });
 
   ScriptedNative native;
@@ -125,6 +126,8 @@ TEST(AchievementProgress, ADamagedSaveIsRebuiltFromThePicturesWithoutAnnouncemen
   }
   EXPECT_EQ(DataHelper::CheckAllAchievementHaveRewardToGet(), 2);
   EXPECT_TRUE(native.Analytics("act_get_achievements").empty());
+  EXPECT_EQ(ReadTextFile(DamagedFilePath(PathDefine::GetPlayerSavePath(AchievementProxy::fileKey))),
+            "damaged");
 
   SetProgress(105, 9);
   SetProgress(106, 1);

@@ -8,7 +8,7 @@
 #include "bridge/sdk_manager.h"
 #include "engine/codec/enum_name.h"
 #include "engine/core/log.h"
-#include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "jigsaw/data/scrambled_json.h"
 #include "telemetry/statistics_helper_new.h"
 
@@ -42,18 +42,27 @@ void PlayerLoginProxy::Load() {
 
 void PlayerLoginProxy::LoadSaveData() {
   const std::string path = PathDefine::GetPlayerLoginDataSavePath();
-  if (!FileExists(path)) return;
-  std::string error;
-  const std::optional<Bytes> bytes = ReadFile(path, &error);
-  const auto record = bytes ? FromScrambledJson<PlayerLoginData>(*bytes, &error) : std::nullopt;
-  if (!record) return Log::Error("PlayerLoginProxy: LoadSaveData() error! msg = {0}", error);
+  std::optional<PlayerLoginData> record;
+  std::string error = "the file cannot be read";
+  const auto check = [&](ByteView bytes) {
+    record = FromScrambledJson<PlayerLoginData>(Bytes(bytes.begin(), bytes.end()), &error);
+    return record.has_value();
+  };
+  // Kept like the player's other files, but private to the player.
+  const KeptFileRead read = ReadKeptFile(path, check, FileAccess::OwnerOnly);
+  if (!read) {
+    if (!read.wasDamaged) return;
+    SetDamagedFileAside(path);
+    return Log::Error("PlayerLoginProxy: LoadSaveData() error! msg = {0}", error);
+  }
+  if (read.wasDamaged) Log::Warning("PlayerLoginProxy: {} was damaged; its copy takes its place", path);
   m_PlayerLoginData = std::make_shared<PlayerLoginData>(*record);
 }
 
 void PlayerLoginProxy::WriteToFile() {
   if (!m_DirtyFlag || !m_PlayerLoginData) return;
-  const WriteResult written = WriteFileSafely(PathDefine::GetPlayerLoginDataSavePath(),
-                                              ToScrambledJson(*m_PlayerLoginData), FileAccess::OwnerOnly);
+  const WriteResult written = WriteKeptFile(PathDefine::GetPlayerLoginDataSavePath(),
+                                            ToScrambledJson(*m_PlayerLoginData), FileAccess::OwnerOnly);
   if (!written) return Log::Error("PlayerLoginProxy: SaveData() error! msg = {0}", written.message());
   m_DirtyFlag = false;
 }

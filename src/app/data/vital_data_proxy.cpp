@@ -3,6 +3,7 @@
 #include "app/state/game_prefs.h"
 #include "app/storage/file_util.h"
 #include "engine/codec/json.h"
+#include "engine/codec/utf8.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/storage/files.h"
@@ -67,13 +68,15 @@ void VitalDataProxy::SaveArchive(const std::string& json, const std::string& pre
   }
   if (!prefKey.empty()) GamePrefs::SetString(prefKey, text);
   if (immediately) GamePrefs::Save();
-  FileUtil::WriteAllText(path, text);
+  FileUtil::WriteKeptBytes(path, AsBytes(text));
 }
 
 void VitalDataProxy::LoadArchive(const std::string& prefKey, const std::string& filePath, bool isDecrypt,
                                  const std::type_info& type, const RecordReader& read) {
   if (!prefKey.empty() && ReadArchive(GamePrefs::GetString(prefKey), isDecrypt, type, read)) return;
-  if (FileExists(filePath)) ReadArchive(FileUtil::ReadAllText(filePath).value_or(""), isDecrypt, type, read);
+  FileUtil::ReadKept(filePath, [&](ByteView bytes) {
+    return ReadArchive(RepairUtf8(SkipByteOrderMark(AsText(bytes))), isDecrypt, type, read);
+  });
 }
 
 }  // namespace hueloom

@@ -10,8 +10,8 @@
 namespace hueloom {
 
 // A data proxy whose data carries a version and is kept as an archive: JSON, optionally enciphered, in a
-// backup file and optionally in a string setting too. A file that calls the archive templates includes
-// "engine/codec/json.h".
+// backup file (kept twice, see FileUtil::WriteKeptBytes) and optionally in a string setting too. A file that
+// calls the archive templates includes "engine/codec/json.h".
 class VitalDataProxy : public DataProxy {
  public:
   // The version that the code expects, and the one that is stored.
@@ -35,7 +35,8 @@ class VitalDataProxy : public DataProxy {
     SaveArchive(ToJsonText(obj), {}, path, isEncrypt, false);
   }
 
-  // The setting wins; the file stands in when the setting is missing or damaged, or `prefKey` is empty.
+  // The setting wins; the file stands in when the setting is missing or damaged, or `prefKey` is empty, and
+  // the file's copy when the file is damaged.
   // Null when neither holds a T.
   template <class T>
   static std::shared_ptr<T> LoadObjFromArchiveData(const std::string& prefKey, const std::string& filePath,

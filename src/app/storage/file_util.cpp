@@ -65,6 +65,36 @@ void FileUtil::ClearMD5(const std::string& path) {
   mMD5RecordDict.erase(path);
 }
 
+bool FileUtil::WriteKeptBytes(const std::string& path, ByteView bytes) {
+  if (!WriteAllBytes(path, bytes)) return false;
+  WriteAllBytes(KeptCopyPath(path), bytes);
+  return true;
+}
+
+bool FileUtil::ReadKept(const std::string& path, const KeptFileCheck& check) {
+  const KeptFileRead read = ReadKeptFile(path, check);
+  // Either file may now hold other bytes than this run last wrote there.
+  ClearMD5(path);
+  ClearMD5(KeptCopyPath(path));
+  if (!read.wasDamaged) return static_cast<bool>(read);
+
+  if (read) {
+    Log::Warning("FileUtil: {} was damaged; its copy takes its place{}", path,
+                 read.wasSetAside ? ", and the damaged file is kept as " + DamagedFilePath(path) : "");
+  } else if (SetDamagedFileAside(path)) {
+    Log::Warning("FileUtil: {} is damaged and has no good copy; it is kept as {}", path,
+                 DamagedFilePath(path));
+  } else {
+    Log::Error("FileUtil: {} is damaged, has no good copy and cannot be set aside", path);
+  }
+  return static_cast<bool>(read);
+}
+
+void FileUtil::DeleteKept(const std::string& path) {
+  Delete(path);
+  Delete(KeptCopyPath(path));
+}
+
 std::optional<Bytes> FileUtil::ReadAllBytes(const std::string& path) {
   std::string error;
   std::optional<Bytes> bytes = ReadFile(path, &error);

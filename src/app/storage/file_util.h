@@ -5,6 +5,7 @@
 
 #include "engine/core/bytes.h"
 #include "engine/core/event.h"
+#include "engine/storage/kept_file.h"
 
 namespace hueloom {
 
@@ -19,6 +20,15 @@ struct FileUtil {
   // False when the file is there and was last written with these very bytes.
   static bool CanWrite(ByteView bytes, const std::string& path);
   static void ClearMD5(const std::string& path);
+
+  // The player's saves are kept twice, the file and a copy beside it, so that damage to one file takes
+  // nothing back. Writes the file, then the copy; false when the file was not written.
+  static bool WriteKeptBytes(const std::string& path, ByteView bytes);
+  // Whether the file, or else its copy, holds what `check` takes; the copy then takes the file's place. A
+  // damaged file without a good copy is set aside under its own name with ".damaged", so that no save
+  // overwrites it, and reads as missing.
+  static bool ReadKept(const std::string& path, const KeptFileCheck& check);
+  static void DeleteKept(const std::string& path);
 
   static std::optional<Bytes> ReadAllBytes(const std::string& path);
   static std::optional<std::string> ReadAllText(const std::string& path);

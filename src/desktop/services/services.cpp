@@ -8,6 +8,7 @@
 #include "engine/core/install.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/settings.h"
 #include "framework/util/parse_helper.h"
 
@@ -15,6 +16,7 @@ namespace hueloom::desktop {
 namespace {
 
 constexpr char kIdentityFile[] = "identity";
+constexpr char kInstallIdFile[] = "install-id";
 
 // Removes and answers what stands before the first `mark`, and the mark with it.
 std::string_view TakeUntil(std::string_view& text, std::string_view mark) {
@@ -39,7 +41,9 @@ Services::Services(const std::filesystem::path& dataDir, bool interactive)
       m_interactive(interactive) {
   CreateFolder(dataDir);
   // A player who is still signed in from an earlier run does not come through SignIn.
-  log.Conceal(std::string(ParseHelper::Trim(ReadTextFile(dataDir / kIdentityFile).value_or(""))));
+  const std::string identity = dataDir / kIdentityFile;
+  for (const std::string& file : {identity, KeptCopyPath(identity)})
+    log.Conceal(std::string(ParseHelper::Trim(ReadTextFile(file).value_or(""))));
 }
 
 int64_t Services::freeStorage() const {
@@ -59,12 +63,13 @@ std::string Services::layerVersion() {
 }
 
 std::string Services::InstallId() {
-  if (m_installId.empty()) m_installId = LoadOrCreateIdentity(m_dataDir / "install-id").value_or("");
+  if (m_installId.empty())
+    m_installId = LoadOrCreateIdentity(m_dataDir / kInstallIdFile, DamagedIdentity::Replace).value_or("");
   return m_installId;
 }
 
 bool Services::SignIn() {
-  m_userId = LoadOrCreateIdentity(m_dataDir / kIdentityFile).value_or("");
+  m_userId = LoadOrCreateIdentity(m_dataDir / kIdentityFile, DamagedIdentity::Keep).value_or("");
   log.Conceal(m_userId);
   return !m_userId.empty();
 }

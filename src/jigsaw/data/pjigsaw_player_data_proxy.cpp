@@ -13,6 +13,7 @@
 #include "engine/storage/settings.h"
 #include "framework/util/game_util.h"
 #include "jigsaw/board/pjigsaw_runtime_data.h"
+#include "jigsaw/data/my_pictures_from_records.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/scrambled_json.h"
 #include "jigsaw/pjigsaw_response.h"
@@ -39,7 +40,11 @@ void PJigsawPlayerDataProxy::Init() {
 }
 
 void PJigsawPlayerDataProxy::Load() {
-  m_PlayerSaveData = LoadData().value_or(PJigsawPlayerSaveData());
+  if (std::optional<PJigsawPlayerSaveData> save = LoadData()) {
+    m_PlayerSaveData = std::move(*save);
+  } else {
+    RebuildFromRecords();
+  }
   if (m_PlayerSaveData.userPropertyInfo) {
     launchSecond_total = GamePrefs::GetInt(launchSecond_total_PrefKey);
   } else {
@@ -51,6 +56,16 @@ void PJigsawPlayerDataProxy::Load() {
     MarkDirty();
   }
   m_IsDone = true;
+}
+
+void PJigsawPlayerDataProxy::RebuildFromRecords() {
+  m_PlayerSaveData = PJigsawPlayerSaveData();
+  m_PlayerSaveData.myPictures = MyPicturesFromRecords();
+  if (m_PlayerSaveData.myPictures.empty()) return;
+  Log::Warning("PJigsawPlayerDataProxy: my pictures are rebuilt from {} progress records",
+               m_PlayerSaveData.myPictures.size());
+  SortMyPics();
+  MarkDirty();
 }
 
 void PJigsawPlayerDataProxy::Tick(float deltaTime) {
@@ -152,14 +167,15 @@ void PJigsawPlayerDataProxy::AddOne_UserPropertyInfo_UseWandCount() {
 }
 
 std::optional<PJigsawPlayerSaveData> PJigsawPlayerDataProxy::LoadData() {
-  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
-  if (!FileExists(path)) return std::nullopt;
+  std::optional<PJigsawPlayerSaveData> save;
   std::string error;
-  std::optional<Bytes> bytes = ReadFile(path, &error);
-  auto save = bytes ? FromScrambledJson<PJigsawPlayerSaveData>(std::move(*bytes), &error) : std::nullopt;
+  FileUtil::ReadKept(PJigsawPathDefine::GetPlayerSaveDataPath(), [&](ByteView bytes) {
+    save = FromScrambledJson<PJigsawPlayerSaveData>(Bytes(bytes.begin(), bytes.end()), &error);
+    return save.has_value();
+  });
   if (save) {
     std::erase(save->myPictures, nullptr);
-  } else {
+  } else if (!error.empty()) {
     Log::Error("PJigsawPlayerDataProxy: LoadData() error! msg = {0}", error);
   }
   return save;
@@ -171,7 +187,7 @@ void PJigsawPlayerDataProxy::WriteToFile() {
   GamePrefs::Save();
   if (!m_DirtyFlag) return;
   const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
-  if (FileUtil::WriteAllBytes(path, ToScrambledJson(m_PlayerSaveData))) {
+  if (FileUtil::WriteKeptBytes(path, ToScrambledJson(m_PlayerSaveData))) {
     m_DirtyFlag = false;
   } else {
     Log::Error("PJigsawPlayerDataProxy: WriteToFile() error! msg = cannot write {0}", path);

@@ -52,7 +52,7 @@ class PJigsawPlayerDataProxy : public DataProxy {
   void AddOne_UserPropertyInfo_UseWandCount();
 
   void MarkDirty() { m_DirtyFlag = true; }
-  // What the file holds; nothing when it is missing or damaged.
+  // What the file holds, or its copy when the file is damaged; nothing when both are missing or damaged.
   static std::optional<PJigsawPlayerSaveData> LoadData();
   // After a failure the save stays dirty, so that the next call tries again.
   void WriteToFile();
@@ -67,6 +67,8 @@ class PJigsawPlayerDataProxy : public DataProxy {
   bool SetFlag(const std::string& picNameID, Flag flag, bool value);
   void CountOne(int UserPropertyInfo::*total);
   void SortMyPics();
+  // For a save that could not be read: my pictures from the progress records.
+  void RebuildFromRecords();
 
   void OnPJigsawInitFinish(const PJigsawInitFinishArgs& args);
   void OnSavePJigsawPlayData(const SavePJigsawPlayDataArgs& args);

@@ -24,18 +24,24 @@ void PJigsawUtil::EncodeBytes(std::span<uint8_t> bytes) {
 
 bool PJigsawUtil::SaveRecordData(const PJigsawRecordData& recordData) {
   const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(recordData.picNameID);
-  if (!path.empty() && FileUtil::WriteAllBytes(path, ToScrambledJson(recordData))) return true;
+  if (!path.empty() && FileUtil::WriteKeptBytes(path, ToScrambledJson(recordData))) return true;
   Log::Error("PJigsawUtil: SaveRecordData() error! errorMsg = cannot write the record of {0}",
              recordData.picNameID);
   return false;
 }
 
 std::optional<PJigsawRecordData> PJigsawUtil::LoadRecordData(const std::string& picNameID) {
-  std::optional<Bytes> bytes = ReadFile(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
-  if (!bytes || bytes->empty()) return std::nullopt;
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(picNameID);
+  std::optional<PJigsawRecordData> record;
   std::string error;
-  auto record = FromScrambledJson<PJigsawRecordData>(std::move(*bytes), &error);
-  if (!record)
+  if (path.empty()) return record;
+  FileUtil::ReadKept(path, [&](ByteView bytes) {
+    // An empty file is no record, and says nothing about why.
+    record = bytes.empty() ? std::nullopt
+                           : FromScrambledJson<PJigsawRecordData>(Bytes(bytes.begin(), bytes.end()), &error);
+    return record.has_value();
+  });
+  if (!record && !error.empty())
     Log::Error("PJigsawUtil: LoadRecordData() error! picNameID = {0}, errorMsg = {1}", picNameID, error);
   return record;
 }
@@ -45,7 +51,7 @@ void PJigsawUtil::DeleteRecordData(const std::string& picNameID) {
   const auto remove = [](const std::string& path) {
     if (FileExists(path)) FileUtil::Delete(path);
   };
-  remove(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
+  FileUtil::DeleteKept(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
   if (auto* manager = PJigsawDataManager::InstanceNotAutoCreate())
     manager->playerDataProxy()->DeleteMyPic(picNameID);
   for (const PicTextureType type : {PicTextureType::Paint_Low, PicTextureType::Paint_High}) {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "support/sandbox.h"
@@ -43,6 +44,72 @@ TEST(Files, OnlyPlainNamesMayBuildPaths) {
 
   EXPECT_TRUE(IsPlainRelativePath("a/b/c.png"));
   for (const char* path : {"/a", "a/", "a//b", "a/../b"}) EXPECT_FALSE(IsPlainRelativePath(path)) << path;
+}
+
+// A file kept twice, as each of its two files is found; "good" is what the reader takes.
+struct KeptCase {
+  std::optional<std::string> file;
+  std::optional<std::string> copy;
+  std::optional<std::string> read;
+  // What lies where afterwards.
+  std::optional<std::string> fileAfter;
+  std::optional<std::string> copyAfter;
+  std::optional<std::string> damagedAfter;
+};
+
+TEST(KeptFiles, TheFileWinsTheCopyStandsInAndNothingDamagedIsLost) {
+  const KeptCase cases[] = {
+      {"good 1", "good 1", "good 1", "good 1", "good 1", {}},
+      // Written by a build that knows no copy, or copied in from elsewhere.
+      {"good 2", {}, "good 2", "good 2", "good 2", {}},
+      {"good 2", "good 1", "good 2", "good 2", "good 2", {}},
+      {"good 2", "bad", "good 2", "good 2", "good 2", {}},
+      {"bad", "good 1", "good 1", "good 1", "good 1", "bad"},
+      {"", "good 1", "good 1", "good 1", "good 1", ""},
+      {"bad", "bad too", {}, "bad", "bad too", {}},
+      {"bad", {}, {}, "bad", {}, {}},
+      // Deleted on purpose, also by a build that knows no copy.
+      {{}, "good 1", {}, {}, "good 1", {}},
+  };
+  const std::string path = TempPath("kept/save");
+  const auto put = [](const std::string& at, const std::optional<std::string>& text) {
+    RemoveFile(at);
+    if (text) {
+      ASSERT_TRUE(WriteFileSafely(at, AsBytes(*text)));
+    }
+  };
+  for (const KeptCase& c : cases) {
+    SCOPED_TRACE(c.file.value_or("no file") + ", " + c.copy.value_or("no copy"));
+    put(path, c.file);
+    put(KeptCopyPath(path), c.copy);
+    put(DamagedFilePath(path), {});
+    std::optional<std::string> taken;
+    const KeptFileRead read = ReadKeptFile(path, [&](ByteView bytes) {
+      taken = std::string(AsText(bytes));
+      return taken->starts_with("good");
+    });
+    EXPECT_EQ(read ? taken : std::nullopt, c.read);
+    EXPECT_EQ(read.wasDamaged, c.file && !c.file->starts_with("good"));
+    EXPECT_EQ(ReadTextFile(path), c.fileAfter);
+    EXPECT_EQ(ReadTextFile(KeptCopyPath(path)), c.copyAfter);
+    EXPECT_EQ(ReadTextFile(DamagedFilePath(path)), c.damagedAfter);
+  }
+}
+
+TEST(KeptFiles, TheCopyIsWrittenOnlyAfterTheFile) {
+  const std::string path = TempPath("kept/save");
+  ASSERT_TRUE(WriteKeptFile(path, AsBytes("old")));
+  SetWriteFaultHook([&](const std::string& written) { return written == path ? EIO : 0; });
+  EXPECT_FALSE(WriteKeptFile(path, AsBytes("new")));
+  SetWriteFaultHook({});
+  EXPECT_EQ(ReadTextFile(KeptCopyPath(path)), "old");
+
+  ASSERT_TRUE(WriteKeptFile(path, AsBytes("new")));
+  EXPECT_EQ(ReadTextFile(KeptCopyPath(path)), "new");
+  EXPECT_TRUE(SetDamagedFileAside(path));
+  EXPECT_EQ(ReadTextFile(DamagedFilePath(path)), "new");
+  EXPECT_TRUE(RemoveKeptFile(path));
+  EXPECT_THAT(ListFiles(TempPath("kept")), ElementsAre("save.damaged"));
 }
 
 TEST(Database, AFailedTransactionChangesNothing) {

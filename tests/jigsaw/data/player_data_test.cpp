@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "jigsaw/board/pjigsaw_runtime_data.h"
 #include "jigsaw/data/pjigsaw_data_helper.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
@@ -22,6 +25,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+const std::string kGuidePicture = "jig_Wc4WIr5h5k";
 
 void WriteScrambled(const std::string& path, std::string_view json) {
   Bytes bytes = ToBytes(json);
@@ -58,23 +63,80 @@ class JigsawPlayerData : public EngineTest {
   ErrorCapture errors;
 };
 
-TEST_F(JigsawPlayerData, ARecordIsScrambledJsonAndADamagedOneIsAbsent) {
+TEST_F(JigsawPlayerData, ARecordIsScrambledJsonAndADamagedOneGivesWayToItsCopy) {
   const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath("fox");
   EXPECT_THAT(path, testing::EndsWith("/PJigsaw/Record/fox.pjg"));
   ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {4, 2}}));
   Bytes stored = ReadFile(path).value();
+  EXPECT_EQ(ReadFile(KeptCopyPath(path)), stored);
   EXPECT_NE(stored[0], '{');
   PJigsawUtil::DecodeBytes(stored);
   EXPECT_EQ(AsText(stored), R"({"dataVersion":1,"picNameID":"fox","finishedTiles":[4,2]})");
   EXPECT_THAT(PJigsawUtil::LoadRecordData("fox").value().finishedTiles, ElementsAre(4, 2));
 
+  // Each damaged alone, then both.
+  for (const std::string& damaged : {path, KeptCopyPath(path)}) {
+    WriteScrambled(damaged, "{\"finishedT");
+    EXPECT_THAT(PJigsawUtil::LoadRecordData("fox").value().finishedTiles, ElementsAre(4, 2)) << damaged;
+  }
+  EXPECT_EQ(ReadFile(path), ReadFile(KeptCopyPath(path)));
+  EXPECT_TRUE(FileExists(DamagedFilePath(path)));
   WriteScrambled(path, "");
+  WriteScrambled(KeptCopyPath(path), "");
   EXPECT_FALSE(PJigsawUtil::LoadRecordData("fox"));
   EXPECT_FALSE(PJigsawUtil::LoadRecordData("never played"));
   EXPECT_THAT(errors.Take(), IsEmpty());
+
   WriteScrambled(path, "{\"finishedT");
   EXPECT_FALSE(PJigsawUtil::LoadRecordData("fox"));
   EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("PJigsawUtil: LoadRecordData() error! picNameID = fox")));
+  EXPECT_FALSE(FileExists(path)) << "set aside, so that no save overwrites it";
+
+  PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {1}});
+  PJigsawUtil::DeleteRecordData("fox");
+  EXPECT_FALSE(FileExists(KeptCopyPath(path)));
+}
+
+TEST_F(JigsawPlayerData, ADamagedSaveGivesWayToItsCopyAndWithoutOneMyPicturesComeFromTheRecords) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  Play("fox", 100, true);
+  Play("whale", 200);
+  proxy.UnlockPic("whale");
+  proxy.WriteToFile();
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  ASSERT_EQ(ReadFile(KeptCopyPath(path)), ReadFile(path));
+  WriteScrambled(path, R"({"myPictures":[{"picNameID":"fo)");
+  EXPECT_THAT(StoredPictures(), ElementsAre("whale", "fox"));
+  EXPECT_TRUE(PJigsawPlayerDataProxy::LoadData().value().myPictureStates.at(0).unlock);
+
+  // The records, and the puzzles at hand, tell a picture's progress; the newest record comes first.
+  const std::string whale = "jig_moon_whale";
+  std::vector<int> allPieces(32);
+  std::iota(allPieces.begin(), allPieces.end(), 0);
+  PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {1}});
+  PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {0, 1, 1}});
+  PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = allPieces});
+  std::filesystem::last_write_time(PJigsawPathDefine::GetJigsawRecordDataPath("fox"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const std::string& file : {path, KeptCopyPath(path)}) WriteScrambled(file, "[");
+  proxy.Load();
+  const MyPJigsawPictures rebuilt = proxy.GetAllMyJigsawPic(false);
+  ASSERT_EQ(rebuilt.size(), 3u);
+  EXPECT_EQ(rebuilt[2]->picNameID, "fox");
+  for (const auto& picture : rebuilt) {
+    const auto [progress, isFinished] = std::pair(picture->jigsawProgress, picture->isFinished);
+    if (picture->picNameID == "fox") {
+      EXPECT_TRUE(progress > 0 && !isFinished) << "a started puzzle that is not at hand";
+    } else if (picture->picNameID == whale) {
+      EXPECT_EQ(progress, 2.f / 32);
+      EXPECT_FALSE(isFinished);
+    } else {
+      EXPECT_EQ(progress, 1);
+      EXPECT_TRUE(isFinished);
+    }
+  }
+  EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("PJigsawPlayerDataProxy: LoadData() error!")));
+  EXPECT_TRUE(FileExists(DamagedFilePath(path)));
 }
 
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
