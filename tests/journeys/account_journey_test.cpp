@@ -7,9 +7,11 @@
 #include "app/data/data_helper.h"
 #include "engine/core/install.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "journeys/play_journey.h"
 #include "rewards/wands/prop_types.h"
 #include "support/returning_player.h"
+#include "support/stub_server.h"
 #include "support/ui_test.h"
 
 namespace hueloom::test {
@@ -113,6 +115,24 @@ TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
   UntilWindow("Panel_CommonTipView");
   EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
   EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+}
+
+TEST(AccountJourney, AnUploadRefusedAfterAPuzzleTellsThePlayer) {
+  const ReturningPlayer player;
+  SignIn();
+  TapNode("notFinish_noneBtn");
+  RunSeconds(1);
+  TapPicture(kStarted);
+  PlacePieces(2);
+  // Meanwhile the account has been signed in on another device.
+  const StubServer cloud([](const StubRequest&) { return StubReply{.body = R"({"code":401})"}; });
+  Settings::SetString("hosts.account", cloud.origin());
+  Back();
+  const std::string toast = "You are signed in on another device. The current device has been signed out.";
+  EXPECT_TRUE(RunUntil([&] { return TextOf("Panel_CommonTipView/tip") == toast; }, 20))
+      << testing::PrintToString(ShownWindows());
+  EXPECT_EQ(cloud.Count("/userCenter/sync"), 1);
+  EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
 }
 
 }  // namespace
