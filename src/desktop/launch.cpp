@@ -68,6 +68,8 @@ struct Launch::Parts {
 };
 
 Launch::Launch(const Options& options, Mode mode, WindowOptions window) : m_parts(std::make_unique<Parts>()) {
+  // Only errors reach standard error, from the first line on; the game sets the same once it is up.
+  Log::SetFilter(LogLevel::Error);
   Log::SetVerbose(options.verbose);
   Application::SetDebug(options.debug);
   Application::SetPlatform(options.platform);

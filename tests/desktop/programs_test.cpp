@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <boost/json/parse.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/codec/image.h"
 #include "engine/core/install.h"
@@ -128,6 +131,38 @@ TEST(GameProgram, HelpAndVersionNeedNoDisplay) {
   const Outcome version = Execute(Game(), "--version");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_THAT(version.out, ElementsAre("Hueloom " + std::string(Install::version())));
+}
+
+// What the game wrote to standard error from its start until it had loaded its data and was sent away.
+Lines StandardErrorOfALaunch(const std::string& flag) {
+  const fs::path data = TempDir() / ("data" + flag);
+  const fs::path err = TempDir() / ("err" + flag);
+  const pid_t game = fork();
+  if (game == 0) {
+    freopen(err.c_str(), "w", stderr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(Game().c_str(), "hueloom", "--offline", "--size", "270x480", "--data-dir", data.c_str(),
+          flag.empty() ? nullptr : flag.c_str(), nullptr);
+    _exit(127);
+  }
+  // The launch is told to the analytics once the data is loading, well after the first frame.
+  const auto hasLaunched = [&] {
+    return ReadTextFile(data / "native-log.jsonl").value_or("").find("act_app_launch") != std::string::npos;
+  };
+  for (int tries = 0; tries < 600 && !hasLaunched(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(hasLaunched());
+  kill(game, SIGTERM);
+  int status = 0;
+  waitpid(game, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return ReadLines(err);
+}
+
+TEST(GameProgram, OnlyErrorsReachStandardErrorUnlessVerbose) {
+  EXPECT_EQ(StandardErrorOfALaunch(""), Lines{});
+  EXPECT_THAT(StandardErrorOfALaunch("--verbose"), Contains("[info] First frame"));
 }
 
 TEST(DriveProgram, AnswersEveryCommandOverTwoLaunches) {

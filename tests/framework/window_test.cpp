@@ -244,6 +244,7 @@ TEST_P(PresetTest, EndsAtRestWithItsMaskOnEveryShowing) {
     EXPECT_EQ(dialog->panel->localPosition(), Vec3(0));
     EXPECT_EQ(dialog->panel->GetComponent<CanvasGroup>()->alpha(), 1);
     EXPECT_FLOAT_EQ(dialog->maskImage()->color().a, 0.7f);
+    EXPECT_EQ(dialog->maskImage()->color().WithAlpha(1), Color::Black());
     dialog->Hide();
     settle();
     EXPECT_FALSE(dialog->sceneObject()->activeSelf());

@@ -2,14 +2,18 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
 
 #include "account/views/account_login_ui_ctrl.h"
 #include "app/data/data_helper.h"
 #include "engine/core/install.h"
+#include "engine/http/web_request.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "journeys/play_journey.h"
 #include "rewards/wands/prop_types.h"
 #include "support/returning_player.h"
+#include "support/stub_server.h"
 #include "support/ui_test.h"
 
 namespace hueloom::test {
@@ -113,6 +117,39 @@ TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
   UntilWindow("Panel_CommonTipView");
   EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
   EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+}
+
+// The answer to the upload that follows a puzzle may come when the next puzzle is loading.
+TEST(AccountJourney, AnUploadRefusedAfterAPuzzleTellsThePlayerOverTheNextLoading) {
+  const ReturningPlayer player;
+  SignIn();
+  TapNode("notFinish_noneBtn");
+  RunSeconds(1);
+  TapPicture(kStarted);
+  PlacePieces(2);
+  // Meanwhile the account has been signed in on another device.
+  std::promise<void> answer;
+  const StubServer cloud([future = answer.get_future().share()](const StubRequest&) {
+    future.wait_for(std::chrono::seconds(10));
+    return StubReply{.body = R"({"code":401})"};
+  });
+  Settings::SetString("hosts.account", cloud.origin());
+  WebRequest::SetSteppedPatience(std::chrono::milliseconds(1));
+  Back();
+  UntilWindow(kMainView);
+  TapPicture([](const std::string& id) { return id != kStarted && id != kFinished; });
+  ASSERT_TRUE(RunUntil([] { return IsWindowShown(kLoadingView); }));
+  answer.set_value();
+
+  const std::string toast = "You are signed in on another device. The current device has been signed out.";
+  ASSERT_TRUE(RunUntil([&] { return TextOf("Panel_CommonTipView/tip") == toast; }, 20))
+      << testing::PrintToString(ShownWindows());
+  EXPECT_TRUE(IsWindowShown(kLoadingView));
+  EXPECT_EQ(ShownWindows().back(), "Panel_CommonTipView");
+  RunSeconds(0.3);
+  TakeShot("forced_sign_out_over_loading");
+  EXPECT_EQ(cloud.Count("/userCenter/sync"), 1);
+  EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
 }
 
 }  // namespace

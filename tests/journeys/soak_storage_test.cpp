@@ -15,8 +15,10 @@
 
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
+#include "app/storage/path_define.h"
 #include "bridge/sdk_manager.h"
 #include "engine/storage/files.h"
+#include "jigsaw/data/pjigsaw_data_manager.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "jigsaw/data/pjigsaw_util.h"
@@ -361,6 +363,52 @@ TEST(SoakFullDisk, TheGameSaysTheDiskIsFullAndLosesNothing) {
       const Driver game({.offline = true});
       UntilGallery();
       ExpectTheProgress();
+    });
+  });
+  if (!mounted) GTEST_SKIP() << "This system allows no mount namespace";
+}
+
+// A picture finished long ago, with its downloads. Its id tells how long ago.
+std::string OldPicture(int age) {
+  return "jig_old_" + std::to_string(age);
+}
+
+std::vector<std::string> DownloadsOf(const std::string& id) {
+  return {PathDefine::GetDownloadedImageDataPath(id),
+          PathDefine::GetDownloadedAssetbundlePath(
+              AssetbundleType::APScene, PathDefine::GetAssetbundleFileName(AssetbundleType::APScene, id))};
+}
+
+TEST(SmallDisk, StartUpDeletesTheDownloadsOfAllButTheTenPicturesPlayedLast) {
+  constexpr int kOld = 12;
+  InFreshProcess([] {
+    Driver game({.offline = true});
+    SkipGuide();
+    MyPJigsawPictures pictures;
+    for (int age = 1; age <= kOld; ++age) {
+      pictures.push_back(std::make_shared<MyPJigsawPicture>(
+          MyPJigsawPicture{OldPicture(age), 1, true, std::to_string(1000 - age)}));
+      for (const std::string& file : DownloadsOf(OldPicture(age))) WriteFileSafely(file, AsBytes("12345"));
+    }
+    PJigsawDataManager::Instance()->playerDataProxy()->AddMyPicByASSync(pictures);
+    game.Run("pause");
+  });
+
+  const fs::path data = TempDir() / "data";
+  const fs::path start = TempDir() / "start";
+  fs::copy(data, start, fs::copy_options::recursive);
+  const bool mounted = InProcessWithOwnMounts([&] {
+    ASSERT_EQ(mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64m"), 0) << strerror(errno);
+    fs::copy(start, data, fs::copy_options::recursive);
+    // Of the twelve finished pictures, the two played longest ago lose their downloads.
+    InFreshProcess([&] {
+      const Driver game({.offline = true});
+      UntilGallery();
+      for (int age = 1; age <= kOld; ++age) {
+        for (const std::string& file : DownloadsOf(OldPicture(age)))
+          EXPECT_EQ(FileExists(file), age < kOld - 1) << file;
+      }
+      EXPECT_TRUE(DataHelper::IsPictureHasFinished(OldPicture(kOld)));
     });
   });
   if (!mounted) GTEST_SKIP() << "This system allows no mount namespace";

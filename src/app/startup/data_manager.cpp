@@ -2,7 +2,6 @@
 
 #include "app/data/data_proxy.h"
 #include "app/storage/path_define.h"
-#include "app/storage/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "net/catalogue/buildin_pic_data_proxy.h"
@@ -25,13 +24,6 @@ Routine LoadProxy(std::shared_ptr<DataProxy> proxy) {
   proxy->Load();
   co_await proxy->WaitUntilDone();
   co_await NextFrame{};
-}
-
-Routine CleanStorage(const std::function<void(float)>& report) {
-  return PurifierManager::Instance()->CleanWhenDataLoading({
-      .onProgress = [report](float progress) { report(0.89f + progress * 0.1f); },
-      .onFinished = [report](int64_t) { report(0.99f); },
-  });
 }
 
 }  // namespace
@@ -94,9 +86,6 @@ Routine DataManager::Load(std::function<void(float)> report) {
   co_await LoadProxy(m_achievementProxy);
   co_await LoadProxy(m_InnerVideoDataProxy);
 
-  report(0.89f);
-  co_await CleanStorage(report);
-  report(1);
   Log::Info("------------------- 数据加载完毕 --------------------");
   m_IsDone = true;
 }

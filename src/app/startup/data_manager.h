@@ -25,7 +25,7 @@ class DataManager : public SceneSingleton<DataManager>, public PictureLoader, pu
  public:
   DataManager();
 
-  // Starts the load. `onProgress` may be empty; it gets values from 0.85 to 1.
+  // Starts the load. `onProgress` may be empty; it gets 0.85 and 0.87.
   void LoadData(std::function<void(float)> onProgress);
   bool isDone() const { return m_IsDone; }
 

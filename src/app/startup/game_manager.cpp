@@ -14,6 +14,7 @@
 #include "app/state/game_version.h"
 #include "app/state/global_data.h"
 #include "app/storage/file_io_error_listener.h"
+#include "app/storage/purifier_manager.h"
 #include "bridge/sdk_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/log.h"
@@ -118,6 +119,16 @@ void ReportLoadProgress(float progress) {
   GameResponse::Load::onInitDataLoadProgress.Raise({progress});
 }
 
+// The last step of loading: it needs the player's finished pictures, so it waits for the jigsaw data.
+Routine CleanStorage() {
+  ReportLoadProgress(0.89f);
+  co_await PurifierManager::Instance()->CleanWhenDataLoading({
+      .onProgress = [](float progress) { ReportLoadProgress(0.89f + progress * 0.1f); },
+      .onFinished = [](int64_t) { ReportLoadProgress(0.99f); },
+  });
+  ReportLoadProgress(1);
+}
+
 // Hands on the link or the push message that the app was opened with, once the first view is up.
 Routine HandleLaunchParameters() {
   constexpr const char* kDeepLinkKey = "open_deeplink";
@@ -164,6 +175,7 @@ Routine GameManager::LoadData() {
 
   PJigsawGameManager::Instance()->Init();
   while (!PJigsawDataManager::Instance()->isDone()) co_await NextFrame{};
+  co_await CleanStorage();
   co_await NextFrame{};
 
   FinishDataLoad();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/kit/theme.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -109,7 +108,7 @@ SceneObject* UITools::AddBgColliderToTarget(SceneObject* target, bool isTranspar
   RectTransform* const mask = RectTransform::Create(kMaskName, lowest ? lowest : target);
   mask->SetAsFirstSibling();
   FillInCanvas(mask);
-  mask->sceneObject()->AddComponent<Image>()->SetColor(theme::kInk.WithAlpha(isTransparent ? 0 : alpha));
+  mask->sceneObject()->AddComponent<Image>()->SetColor(Color::Black().WithAlpha(isTransparent ? 0 : alpha));
   isNew = true;
   return mask->sceneObject();
 }

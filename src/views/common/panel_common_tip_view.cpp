@@ -68,7 +68,8 @@ void Panel_CommonTipView::ShowTip(const std::string& tipStr, float showTime) {
 }
 
 void Panel_CommonTipView::OnInitProperty(UIWindowProperty& property) {
-  property.windowType = UIWindowType::Popup2;
+  // In the highest layer, so that what it says is seen also over a loading screen or a reward.
+  property.windowType = UIWindowType::Top3;
 }
 
 void Panel_CommonTipView::OnUpdate() {
