@@ -107,6 +107,22 @@ TEST_F(PuzzleLoaders, AnOldFileDoesNotPassForCurrentAfterAFailedWrite) {
   EXPECT_EQ(Load(), "/j2/pic1");
 }
 
+TEST_F(PuzzleLoaders, AFileThatIsNotTheCataloguesIsNeitherUsedNorKept) {
+  Announce("j1", "pic1");
+  const auto other = std::make_shared<TempData_GalleryPicture>();
+  other->picName = "p";
+  other->picJBin = {.md5 = Base64Encode(Md5(AsBytes("/j2"))), .url = "j1"};
+  other->picJpicBin = {.md5 = Base64Encode(Md5(AsBytes("/pic1"))), .url = "pic1"};
+  GameResponse::NetLoad::onFinishLoadPictureConfig.Raise({{other}});
+  EXPECT_EQ(Load(), "-/pic1");
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path("p")));
+
+  Announce("j1", "pic1");
+  EXPECT_EQ(Load(), "/j1/pic1");
+  EXPECT_EQ(server.Count("/j1"), 2);
+  EXPECT_EQ(server.Count("/pic1"), 1);
+}
+
 TEST_F(PuzzleLoaders, AFailureShowsAsAMissingResult) {
   Announce("j1", "missing");
   EXPECT_EQ(Load(), "/j1-");

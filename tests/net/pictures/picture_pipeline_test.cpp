@@ -135,6 +135,40 @@ TEST_F(PicturePipelineTest, AThumbnailThatCouldNotBeWrittenIsDownloadedAgain) {
   EXPECT_EQ(WidthOn(again->rawImage), 2);
 }
 
+TEST_F(PicturePipelineTest, AThumbnailFileThatNoLongerDecodesIsDownloadedAgain) {
+  const std::string file = PathDefine::GetPicTexturePath("fox", NoPaint_Low);
+  const std::string damages[] = {std::string(100, '\0'), Png(2).substr(0, 30)};
+  for (int round = 0; round <= 2; ++round) {
+    BasePictureComp* const cell = NewCell("fox");
+    RunSeconds(0.5);
+    ASSERT_EQ(WidthOn(cell->rawImage), 2) << round;
+    EXPECT_EQ(Downloads("/fox_L.png"), round + 1);
+    EXPECT_EQ(ReadFile(file), ToBytes(Png(2)));
+    if (round == 2) break;
+    cell->Release();
+    RunSeconds(2.5);
+    ASSERT_TRUE(WriteFileSafely(file, AsBytes(damages[round])));
+  }
+}
+
+TEST_F(PicturePipelineTest, ADownloadThatIsNotTheCataloguesIsNeitherShownNorKept) {
+  Serve("/owl_L.png", {.body = Png(4)});
+  GameAssetBackgroundLoader::Instance()->TryToLoadImageIcons({"owl"}, true);
+  ASSERT_TRUE(RunUntil([this] { return Downloads("/owl_L.png") == 1; }));
+  RunSeconds(0.5);
+  const BasePictureComp* const refused = NewCell("owl");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(refused->rawImage), 0);
+  EXPECT_FALSE(Cached("owl"));
+  EXPECT_FALSE(FileExists(PathDefine::GetPicTexturePath("owl", NoPaint_Low)));
+
+  ServeFile("/owl_L.png", Png(3));
+  const BasePictureComp* const honest = NewCell("owl");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(honest->rawImage), 3);
+  EXPECT_EQ(Downloads("/owl_L.png"), 3);
+}
+
 TEST_F(PicturePipelineTest, LateAnswersAreReleasedAndNeverShown) {
   FileWriter::Instance()->WriteFileImmediate(PathDefine::GetPicTexturePath("fox", Paint_Low),
                                              AsBytes(Png(7)));
