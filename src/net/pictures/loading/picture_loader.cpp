@@ -35,9 +35,8 @@ bool IsCatalogueThumbnail(const std::string& picNameID, const NetLoadRequest& re
   const MD5ConfigDataProxy* const digests = NetDataManager::Instance()->mD5ConfigDataProxy();
   if (digests->IsCatalogueMD5(picNameID, PicMD5Type::Icon_Small, request.bytes())) return true;
   Log::Warning(
-      "DataManager: LoadImageIconFromNetInBackground(): the download is not the catalogue's! picNameID = "
-      "{0}, "
-      "url = {1}",
+      "DataManager: LoadImageIconFromNetInBackground(): the download is not the catalogue's! "
+      "picNameID = {0}, url = {1}",
       picNameID, request.url().GetCurrentUrl());
   return false;
 }
