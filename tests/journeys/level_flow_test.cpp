@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "jigsaw/board/pjigsaw_controller.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
 #include "journeys/play_journey.h"
 #include "server/server.h"
 #include "support/error_capture.h"
@@ -232,7 +233,8 @@ TEST_F(Download, AFailureSaysSoAndReturnsToTheGallery) {
 TEST_F(Download, GarbageIsNotKeptForThePuzzle) {
   const std::string picture = OpenRemotePicture(Trouble::Garbage);
   UntilWindow("Panel_CommonTipView");
-  EXPECT_FALSE(errors.Take().empty());
+  // It is not the file that the catalogue names, so it is refused before it is read.
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path(picture)));
   ExpectThatItOpensOnceMended(picture);
 }
 

@@ -2,8 +2,12 @@
 
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
+#include "app/storage/path_define.h"
+#include "engine/codec/image.h"
+#include "engine/storage/files.h"
 #include "framework/sound/sound_manager.h"
 #include "journeys/play_journey.h"
+#include "net/pictures/agents/base_picture_comp.h"
 #include "support/returning_player.h"
 #include "support/scripted_native.h"
 #include "views/gallery/gallery_main_list_item.h"
@@ -59,6 +63,45 @@ TEST(MyPuzzles, APictureMovesFromInProgressToFinished) {
   EXPECT_TRUE(FindNode("finished/selectedBg"));
   TapAndRest("notFinish");
   EXPECT_TRUE(FindNode("notFinish_nonPic"));
+}
+
+const BasePictureComp* ShownThumbnail(const std::string& picture) {
+  for (const GalleryMainListItem* cell : ShownPictureCells()) {
+    if (cell->GetPictureName() == picture) return cell->sceneObject()->GetComponent<BasePictureComp>();
+  }
+  return nullptr;
+}
+
+TEST(MyPuzzles, AStartedPuzzleOpensWithoutItsThumbnailWhichComesBackWhenTheFileWasZeroed) {
+  const std::string picture = "jig_spring_tulips";
+  InFreshProcess([&] {
+    {
+      ReturningPlayer player;
+      TapPicture(picture);
+      UntilPlayable();
+      PlacePieces(1);
+      Back();
+      UntilGallery();
+    }
+    const std::string thumbnail = PathDefine::GetPicTexturePath(picture, PicTextureType::NoPaint_Low);
+    const auto size = std::filesystem::file_size(thumbnail);
+    ASSERT_TRUE(WriteFileSafely(thumbnail, Bytes(size, 0)));
+  });
+  InFreshProcess([&] {
+    ReturningPlayer player({.offline = true});
+    TapAndRest("menu_mine");
+    ASSERT_TRUE(ShownThumbnail(picture));
+    EXPECT_FALSE(ShownThumbnail(picture)->TextureIsReady());
+    TapPicture(picture);
+    UntilWindow(kDetailView);
+  });
+
+  const ReturningPlayer player;
+  TapAndRest("menu_mine");
+  ASSERT_TRUE(ShownThumbnail(picture));
+  EXPECT_TRUE(RunUntil([&] { return ShownThumbnail(picture)->TextureIsReady(); }));
+  const auto file = ReadFile(PathDefine::GetPicTexturePath(picture, PicTextureType::NoPaint_Low));
+  EXPECT_TRUE(file && DecodeImage(*file));
 }
 
 TEST(Settings, TheSwitchesSurviveARestart) {

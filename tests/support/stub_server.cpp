@@ -24,6 +24,14 @@ std::unique_ptr<T, Free> Own(T* object, Free free) {
 void Send(const StubReply& reply, httplib::Response& response) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (reply.repeat > 1) {
+    const auto sendOnce = [reply, sent = 0](size_t, httplib::DataSink& sink) mutable {
+      if (sent++ < reply.repeat) return sink.write(reply.body.data(), reply.body.size());
+      sink.done();
+      return true;
+    };
+    return response.set_chunked_content_provider("application/octet-stream", sendOnce);
+  }
   if (reply.fault == StubReply::Fault::None)
     return response.set_content(reply.body, "application/octet-stream");
 

@@ -28,6 +28,9 @@ struct StubReply {
   std::string body;
   std::map<std::string, std::string> headers;
   Fault fault = Fault::None;
+  // Over 1, the body is sent this many times over, in chunks and with no length, so that a huge answer
+  // costs the server no memory.
+  int repeat = 1;
 };
 
 // The files of a fresh self-signed certificate, in the test's folder.

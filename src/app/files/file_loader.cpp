@@ -59,7 +59,7 @@ Routine ReadImage(TextureLoadRequest& request) {
   co_await UntilDoneOrAborted(request, decode);
   if (request.isAbort()) co_return request.SetError("Request aborted");
   request.texture = decode.asset<Texture2D>();
-  if (!request.texture) request.SetError("LoadImage() failed!");
+  if (!request.texture) request.SetError(TextureLoadRequest::kNotAnImage);
 }
 
 Routine ReadBundledImage(TextureLoadRequest& request) {

@@ -101,6 +101,9 @@ struct FileLoadRequest : BaseLoadRequest<FileLoadRequest> {
 };
 
 struct TextureLoadRequest : BaseLoadRequest<TextureLoadRequest> {
+  // The error of a file that was read but holds no image.
+  static constexpr char kNotAnImage[] = "LoadImage() failed!";
+
   using BaseLoadRequest::BaseLoadRequest;
 
   bool markNonReadable = false;

@@ -9,7 +9,6 @@
 namespace hueloom {
 namespace {
 
-constexpr size_t kMaxBodySize = 128 << 20;
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferSize = 256 << 10;
 // A connection that carries nothing for this long is dead, whatever limits the caller has set.
@@ -51,7 +50,9 @@ bool Transfer::IsAllowed(const std::string& url) {
   return Parse(url, parsed.get()) && IsSecure(parsed.get());
 }
 
-Transfer::Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body) {
+Transfer::Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body,
+                   size_t maxBodySize)
+    : m_maxBodySize(maxBodySize) {
   if (!Parse(url, m_url.get())) {
     Complete(CURLE_URL_MALFORMAT);
   } else if (!IsSecure(m_url.get())) {
@@ -75,6 +76,8 @@ void Transfer::Configure(const Headers& headers, const std::optional<std::string
   set(CURLOPT_WRITEFUNCTION, &OnData);
   set(CURLOPT_WRITEDATA, this);
   set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  // Refuses a body whose announced length is already too much; OnData counts the rest.
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBodySize));
   set(CURLOPT_NOSIGNAL, 1L);
   // Aborting must not stall the frame until a name look-up returns.
   set(CURLOPT_QUICK_EXIT, 1L);
@@ -101,9 +104,12 @@ void Transfer::Configure(const Headers& headers, const std::optional<std::string
 }
 
 size_t Transfer::OnData(const char* data, size_t, size_t count, void* transfer) {
-  Bytes& bytes = static_cast<Transfer*>(transfer)->m_bytes;
-  if (bytes.size() + count > kMaxBodySize) return CURL_WRITEFUNC_ERROR;
-  bytes.insert(bytes.end(), data, data + count);
+  auto& self = *static_cast<Transfer*>(transfer);
+  if (self.m_bytes.size() + count > self.m_maxBodySize) {
+    self.m_isTooLarge = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  self.m_bytes.insert(self.m_bytes.end(), data, data + count);
   return count;
 }
 
@@ -119,6 +125,8 @@ void Transfer::PumpAll() {
 
 void Transfer::Complete(CURLcode result) {
   m_isDone = true;
+  if (result == CURLE_FILESIZE_EXCEEDED) m_isTooLarge = true;
+  if (m_isTooLarge) m_bytes = Bytes();
   if (result != CURLE_OK) {
     m_error = curl_easy_strerror(result);
   } else if (responseCode() >= 300) {

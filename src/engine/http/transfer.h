@@ -18,8 +18,10 @@ class Transfer {
 
   static bool IsAllowed(const std::string& url);
 
-  // Starts at once. A URL that may not be fetched leaves the transfer done, with an error.
-  Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body);
+  // Starts at once. A URL that may not be fetched leaves the transfer done, with an error. A body, once
+  // decompressed, of more than `maxBodySize` bytes ends it.
+  Transfer(const std::string& url, const Headers& headers, const std::optional<std::string>& body,
+           size_t maxBodySize);
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer();
@@ -30,6 +32,8 @@ class Transfer {
   bool isLoopback() const { return m_isLoopback; }
   bool isDone() const { return m_isDone; }
   const std::string& error() const { return m_error; }
+  // Ended for a body over the limit.
+  bool isTooLarge() const { return m_isTooLarge; }
   float progress() const;
   int responseCode() const;
   Headers responseHeaders() const;
@@ -45,8 +49,10 @@ class Transfer {
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
 
+  size_t m_maxBodySize;
   bool m_isLoopback = false;
   bool m_isDone = false;
+  bool m_isTooLarge = false;
   std::string m_error;
   Bytes m_bytes;
 };

@@ -52,7 +52,7 @@ void WebRequest::Send() {
   if (Application::reachability() == Reachability::NotReachable) return Finish(kNoInternet);
 
   SetRequestHeader("Expect", m_useHttpContinue ? "100-continue" : "");
-  m_transfer = std::make_unique<Transfer>(m_url, m_requestHeaders, m_body);
+  m_transfer = std::make_unique<Transfer>(m_url, m_requestHeaders, m_body, m_maxBodySize);
   m_sendTime = Time::realtimeSinceStartup();
   if (m_transfer->isLoopback()) m_awaitedUntil = Clock::now() + Immortal<InFlight>().steppedPatience;
   Immortal<InFlight>().requests.push_back(this);
@@ -99,7 +99,7 @@ void WebRequest::Update() {
     m_responseCode = m_transfer->responseCode();
     m_responseHeaders = m_transfer->responseHeaders();
     m_bytes = m_transfer->TakeBytes();
-    Finish(m_transfer->error());
+    Finish(m_transfer->isTooLarge() ? kTooLarge : m_transfer->error());
   } else if (m_timeout > 0 && Time::realtimeSinceStartup() - m_sendTime > m_timeout) {
     Finish(kTimedOut);
   }

@@ -29,6 +29,9 @@ class WebRequest {
   static constexpr char kTimedOut[] = "Request timeout";
   static constexpr char kAborted[] = "Request aborted";
   static constexpr char kNoInternet[] = "No Internet Connection";
+  // The body, once decompressed, is larger than the request allows.
+  static constexpr char kTooLarge[] = "Response too large";
+  static constexpr size_t kDefaultMaxBodySize = 128 << 20;
 
   // Whether the URL is well formed and of a kind that may be fetched.
   static bool IsAllowed(const std::string& url);
@@ -44,6 +47,8 @@ class WebRequest {
   void SetUseHttpContinue(bool use) { m_useHttpContinue = use; }
   // In real seconds from Send; 0, the default, is no limit.
   void SetTimeout(double seconds) { m_timeout = seconds; }
+  // In bytes of the body as it is handed over, after decompression.
+  void SetMaxBodySize(size_t bytes) { m_maxBodySize = bytes; }
 
   // A request that is refused outright is done when this returns. A second call does nothing.
   void Send();
@@ -84,6 +89,7 @@ class WebRequest {
   std::optional<std::string> m_body;
   bool m_useHttpContinue = false;
   double m_timeout = 0;
+  size_t m_maxBodySize = kDefaultMaxBodySize;
 
   std::unique_ptr<Transfer> m_transfer;
   double m_sendTime = 0;

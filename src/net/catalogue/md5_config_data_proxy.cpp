@@ -69,6 +69,14 @@ bool MD5ConfigDataProxy::CheckPicUpdate(const std::string& picNameID, PicMD5Type
   return net && field && local->*field != net->*field;
 }
 
+bool MD5ConfigDataProxy::IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type,
+                                        ByteView dataBytes) const {
+  const PictureMD5* net = m_ConfigMD5Info_net.GetPicMD5(picNameID);
+  const auto field = PictureMD5::FieldOf(md5Type);
+  if (!net || !field || (net->*field).empty()) return true;
+  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == net->*field;
+}
+
 void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type,
                                             ByteView dataBytes) {
   if (const PictureMD5* net = m_ConfigMD5Info_net.GetPicMD5(picNameID)) {
@@ -83,6 +91,12 @@ void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5
 
 void MD5ConfigDataProxy::OnPicUpdateFailed(const std::string& picNameID, PicMD5Type md5Type) {
   m_ConfigMD5Info_local.AddOrModifyPicMD5({.nameID = picNameID}, md5Type);
+}
+
+bool MD5ConfigDataProxy::HasPicCopy(const std::string& picNameID, PicMD5Type md5Type) const {
+  const PictureMD5* local = m_ConfigMD5Info_local.GetPicMD5(picNameID);
+  const auto field = PictureMD5::FieldOf(md5Type);
+  return local && field && !(local->*field).empty();
 }
 
 bool MD5ConfigDataProxy::CheckUiImageUpdate(const std::string& picNameID) const {

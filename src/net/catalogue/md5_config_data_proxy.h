@@ -21,10 +21,15 @@ class MD5ConfigDataProxy : public CatalogueProxy {
   // True when the file must be downloaded: nothing of the picture ever was, or the catalogue names another
   // digest.
   bool CheckPicUpdate(const std::string& picNameID, PicMD5Type md5Type) const;
+  // False when the catalogue names another digest for that file than the one of `dataBytes`. Without a value
+  // in the catalogue nothing can be told, and the bytes pass.
+  bool IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes) const;
   // Records that the current file is now on disk.
   void OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes);
   // Takes that record back.
   void OnPicUpdateFailed(const std::string& picNameID, PicMD5Type md5Type);
+  // Whether a copy of that file is recorded, and has not been taken back since.
+  bool HasPicCopy(const std::string& picNameID, PicMD5Type md5Type) const;
 
   // The catalogue has no digests of UI images or bundles, so these are downloaded once.
   bool CheckUiImageUpdate(const std::string& picNameID) const;

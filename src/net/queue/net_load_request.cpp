@@ -102,6 +102,7 @@ void NetLoadRequest::OnProgress(float progress, bool ignoreIfSame) {
 
 void NetLoadRequest::CheckFinishInfo(const WebRequest& transfer) {
   m_ResponseCode = transfer.responseCode();
+  m_IsTooLarge = transfer.error() == WebRequest::kTooLarge;
   if (transfer.error().empty()) m_ResponseHeaders = transfer.responseHeaders();
 }
 

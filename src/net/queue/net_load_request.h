@@ -66,6 +66,8 @@ class NetLoadRequest {
   bool isAbort() const { return m_IsAbort; }
   bool isTimeout() const { return m_IsTimeout; }
   int responseCode() const { return m_ResponseCode; }
+  // The last attempt brought more than a request may.
+  bool isTooLarge() const { return m_IsTooLarge; }
   int retryCount() const { return m_RetryCount; }
   const Bytes& bytes() const { return m_Outcome.bytes; }
   Texture2D* texture() const { return m_Outcome.texture; }
@@ -135,6 +137,7 @@ class NetLoadRequest {
   float m_LastProgress = 0;
 
   int m_ResponseCode = 0;
+  bool m_IsTooLarge = false;
   std::map<std::string, std::string> m_ResponseHeaders;
   Outcome m_Outcome;
 };

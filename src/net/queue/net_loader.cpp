@@ -195,7 +195,8 @@ void NetLoader::OnStartRequest(const NetLoadRequestPtr& request) {
 
 void NetLoader::OnFinishRequest(const NetLoadRequestPtr& request) {
   m_CurrentNetLoadRequestList.FindAndRemove([&](const NetLoadRequestPtr& other) { return other == request; });
-  if (request->responseCode() == kNotFound) Mark404(*request);
+  // An answer too large to take will not shrink by asking again.
+  if (request->responseCode() == kNotFound || request->isTooLarge()) Mark404(*request);
 }
 
 bool NetLoader::RetryRequest(const NetLoadRequestPtr& request) {

@@ -29,8 +29,8 @@ struct NetLoadOptions {
 };
 
 // The one queue of all downloads and config-API calls. A request goes to the worker pool of its priority, is
-// merged with an identical one, and is tried up to six times; what answered 404 is not asked for again in
-// this run.
+// merged with an identical one, and is tried up to six times; what answered 404, or more than a download may
+// bring, is not asked for again in this run.
 //
 // Every outcome, also an abort, reaches the finish callback exactly once. Without a URL nothing happens at
 // all. Main thread only.

@@ -10,6 +10,10 @@ namespace {
 
 using Outcome = NetLoadRequest::Outcome;
 
+// Every file and reply that comes through the queue is far smaller: a puzzle file is under 1 MB. More is a
+// fault of the server, and must cost neither the memory nor the traffic of a whole body.
+constexpr size_t kMaxBodySize = 4 << 20;
+
 // Drops whatever the attempt has made so far.
 void Fail(Outcome& outcome, std::string error) {
   if (outcome.assetbundle) outcome.assetbundle->Unload(true);
@@ -90,6 +94,7 @@ Routine NetLoaderProcessor::Download(NetLoadRequest& request, Outcome& outcome) 
   if (request.FormParam()) transfer->SetForm(*request.FormParam());
   if (request.UseGZip()) transfer->SetRequestHeader("User-Agent", "gzip");
   transfer->SetUseHttpContinue(request.UseHttpContinue());
+  transfer->SetMaxBodySize(kMaxBodySize);
   const NetLoadTimeoutInfo limits =
       request.timeoutInfo().IsNone() ? m_DefaultTimeoutInfo : request.timeoutInfo();
   request.OnStart(transfer);

@@ -114,7 +114,8 @@ void GalleryMainListItem::OnBtnClick() {
   if (Input::touchCount() > 1 || !DataHelper::CheckAndSetClickGolalCD()) return;
   if (Panel_GameMainView::isTweeningPanel) return;
 
-  if (!pictureComp->TextureIsReady()) {
+  // A started puzzle has its files: it opens whether or not its thumbnail came.
+  if (!pictureComp->TextureIsReady() && !(itemData && DataHelper::GetMyPic(itemData->GetPicName()))) {
     if (!Panel_CommonTipView::CheckToShowNoNetWorkTip())
       Panel_CommonTipView::CheckToShowView("Picture will be ready soon");
   } else if (const auto entry = itemData; entry && entry->itemClickHandle) {

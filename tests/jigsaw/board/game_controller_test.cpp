@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/events/game_response.h"
+#include "engine/codec/base64.h"
+#include "engine/codec/digest.h"
 #include "engine/codec/json_value.h"
 #include "engine/storage/settings.h"
 #include "jigsaw/board/pjigsaw_controller.h"
@@ -45,11 +47,16 @@ class GameControllerTest : public testing::Test, public Object {
     hub::onPJigsawExit.Add(this, [this] { m_events.push_back("exit"); });
   }
 
-  static void Announce(const std::string& picture, const std::string& dataPath) {
+  // With the digests of the files served.
+  void Announce(const std::string& picture, const std::string& dataPath) const {
+    const auto file = [this](const std::string& path) {
+      const auto found = m_files.find("/" + path);
+      return AssetInfo{.md5 = found == m_files.end() ? "" : Base64Encode(Md5(found->second)), .url = path};
+    };
     const auto entry = std::make_shared<TempData_GalleryPicture>();
     entry->picName = picture;
-    entry->picJBin = {.md5 = dataPath, .url = dataPath};
-    entry->picJpicBin = {.md5 = "image", .url = "image"};
+    entry->picJBin = file(dataPath);
+    entry->picJpicBin = file("image");
     GameResponse::NetLoad::onFinishLoadPictureConfig.Raise({{entry}});
   }
 

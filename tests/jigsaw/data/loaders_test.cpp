@@ -3,6 +3,8 @@
 #include "app/events/game_response.h"
 #include "app/startup/data_manager.h"
 #include "app/storage/path_define.h"
+#include "engine/codec/base64.h"
+#include "engine/codec/digest.h"
 #include "engine/codec/image.h"
 #include "engine/codec/json_value.h"
 #include "engine/core/install.h"
@@ -33,12 +35,16 @@ class PuzzleLoaders : public GraphicsTest {
     NetDataManager::Instance()->netAssetDataProxy()->Load();
   }
 
-  // The catalogue names the files of the picture "p". Each is served with its own path as its content.
+  // The catalogue names the files of the picture "p", with the digests of what is served for them. Most are
+  // served with their own path as their content.
   void Announce(const std::string& j, const std::string& jpic) {
+    const auto file = [](const std::string& path) {
+      return AssetInfo{.md5 = Base64Encode(Md5(AsBytes(Reply({.path = "/" + path}).body))), .url = path};
+    };
     const auto picture = std::make_shared<TempData_GalleryPicture>();
     picture->picName = "p";
-    picture->picJBin = {.md5 = j, .url = j};
-    picture->picJpicBin = {.md5 = jpic, .url = jpic};
+    picture->picJBin = file(j);
+    picture->picJpicBin = file(jpic);
     GameResponse::NetLoad::onFinishLoadPictureConfig.Raise({{picture}});
   }
 
@@ -65,12 +71,14 @@ class PuzzleLoaders : public GraphicsTest {
     return PathDefine::GetPicTexturePath(picture, PicTextureType::Paint_High, PicAspectType::Normal, false);
   }
 
-  StubServer server{[](const StubRequest& request) -> StubReply {
+  static StubReply Reply(const StubRequest& request) {
     if (request.path == "/missing") return {.status = 404};
     if (request.path == "/junk")
       return {.body = ToText(JigsawDataParser::ToJigsawImageDataBytes({ToBytes("junk")}))};
     return {.body = request.path};
-  }};
+  }
+
+  StubServer server{&Reply};
   std::vector<float> progress;
 };
 
@@ -97,6 +105,22 @@ TEST_F(PuzzleLoaders, AnOldFileDoesNotPassForCurrentAfterAFailedWrite) {
   EXPECT_EQ(Load(), "/j2/pic1");
   SetWriteFaultHook({});
   EXPECT_EQ(Load(), "/j2/pic1");
+}
+
+TEST_F(PuzzleLoaders, AFileThatIsNotTheCataloguesIsNeitherUsedNorKept) {
+  Announce("j1", "pic1");
+  const auto other = std::make_shared<TempData_GalleryPicture>();
+  other->picName = "p";
+  other->picJBin = {.md5 = Base64Encode(Md5(AsBytes("/j2"))), .url = "j1"};
+  other->picJpicBin = {.md5 = Base64Encode(Md5(AsBytes("/pic1"))), .url = "pic1"};
+  GameResponse::NetLoad::onFinishLoadPictureConfig.Raise({{other}});
+  EXPECT_EQ(Load(), "-/pic1");
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path("p")));
+
+  Announce("j1", "pic1");
+  EXPECT_EQ(Load(), "/j1/pic1");
+  EXPECT_EQ(server.Count("/j1"), 2);
+  EXPECT_EQ(server.Count("/pic1"), 1);
 }
 
 TEST_F(PuzzleLoaders, AFailureShowsAsAMissingResult) {

@@ -1,5 +1,7 @@
 #include "app/files/file_writer.h"
+#include "engine/codec/base64.h"
 #include "engine/codec/bundle.h"
+#include "engine/codec/digest.h"
 #include "engine/codec/image.h"
 #include "engine/storage/files.h"
 #include "net/catalogue/net_data_manager.h"
@@ -36,18 +38,29 @@ class PicturePipelineTest : public NetTest {
   void SetUp() override {
     NetDataManager::Instance()->LoadData();
     ASSERT_TRUE(RunUntil([] { return NetDataManager::Instance()->isDone(); }));
-    ListPictures("first");
-    Serve("/fox_L.png", {.body = Png(2)});
-    Serve("/owl_L.png", {.body = Png(3)});
+    ServeFile("/fox_L.png", Png(2));
+    ServeFile("/owl_L.png", Png(3));
+    ListPictures();
   }
 
-  void ListPictures(const char* md5) {
-    const auto picture = [md5](const char* name) {
+  // A file that the catalogue will name with its digest.
+  void ServeFile(const std::string& path, std::string body) {
+    m_files[path] = body;
+    Serve(path, {.body = std::move(body)});
+  }
+
+  void ListPictures() {
+    const auto digest = [this](const std::string& path) {
+      const auto found = m_files.find(path);
+      return found == m_files.end() ? "unserved" : Base64Encode(Md5(AsBytes(found->second)));
+    };
+    const auto picture = [&](const std::string& name) {
       return fmt::format(R"({{"picName":"{0}","picType":7,"picUnlockDate":"20240301","picAssets":{{
           "picThumbnailSmall":{{"md5":"{1}","url":"{0}_L.png"}},
-          "picThumbnailMedium":{{"md5":"{1}","url":"{0}_H.png"}},
-          "picColorSmall":{{"md5":"{1}","url":"{0}_PL.png"}}}}}})",
-                         name, md5);
+          "picThumbnailMedium":{{"md5":"{2}","url":"{0}_H.png"}},
+          "picColorSmall":{{"md5":"{3}","url":"{0}_PL.png"}}}}}})",
+                         name, digest("/" + name + "_L.png"), digest("/" + name + "_H.png"),
+                         digest("/" + name + "_PL.png"));
     };
     ServeData("gallery",
               fmt::format(R"({{"isEnd":false,"picList":[{},{}]}})", picture("fox"), picture("owl")));
@@ -71,6 +84,9 @@ class PicturePipelineTest : public NetTest {
   }
 
   int Downloads(const std::string& path) const { return m_server.Count(path) + m_mirror.Count(path); }
+
+ private:
+  std::map<std::string, std::string> m_files;
 };
 
 TEST_F(PicturePipelineTest, CellsShareOneDownloadWhichLaterComesFromItsFile) {
@@ -96,8 +112,8 @@ TEST_F(PicturePipelineTest, CellsShareOneDownloadWhichLaterComesFromItsFile) {
 TEST_F(PicturePipelineTest, ANewDigestReplacesTheTextureButNotUnderItsHolder) {
   const BasePictureComp* const before = NewCell("fox");
   RunSeconds(0.5);
-  Serve("/fox_L.png", {.body = Png(5)});
-  ListPictures("second");
+  ServeFile("/fox_L.png", Png(5));
+  ListPictures();
   const BasePictureComp* const after = NewCell("fox");
   RunSeconds(3);
 
@@ -119,6 +135,40 @@ TEST_F(PicturePipelineTest, AThumbnailThatCouldNotBeWrittenIsDownloadedAgain) {
   EXPECT_EQ(WidthOn(again->rawImage), 2);
 }
 
+TEST_F(PicturePipelineTest, AThumbnailFileThatNoLongerDecodesIsDownloadedAgain) {
+  const std::string file = PathDefine::GetPicTexturePath("fox", NoPaint_Low);
+  const std::string damages[] = {std::string(100, '\0'), Png(2).substr(0, 30)};
+  for (int round = 0; round <= 2; ++round) {
+    BasePictureComp* const cell = NewCell("fox");
+    RunSeconds(0.5);
+    ASSERT_EQ(WidthOn(cell->rawImage), 2) << round;
+    EXPECT_EQ(Downloads("/fox_L.png"), round + 1);
+    EXPECT_EQ(ReadFile(file), ToBytes(Png(2)));
+    if (round == 2) break;
+    cell->Release();
+    RunSeconds(2.5);
+    ASSERT_TRUE(WriteFileSafely(file, AsBytes(damages[round])));
+  }
+}
+
+TEST_F(PicturePipelineTest, ADownloadThatIsNotTheCataloguesIsNeitherShownNorKept) {
+  Serve("/owl_L.png", {.body = Png(4)});
+  GameAssetBackgroundLoader::Instance()->TryToLoadImageIcons({"owl"}, true);
+  ASSERT_TRUE(RunUntil([this] { return Downloads("/owl_L.png") == 1; }));
+  RunSeconds(0.5);
+  const BasePictureComp* const refused = NewCell("owl");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(refused->rawImage), 0);
+  EXPECT_FALSE(Cached("owl"));
+  EXPECT_FALSE(FileExists(PathDefine::GetPicTexturePath("owl", NoPaint_Low)));
+
+  ServeFile("/owl_L.png", Png(3));
+  const BasePictureComp* const honest = NewCell("owl");
+  RunSeconds(0.5);
+  EXPECT_EQ(WidthOn(honest->rawImage), 3);
+  EXPECT_EQ(Downloads("/owl_L.png"), 3);
+}
+
 TEST_F(PicturePipelineTest, LateAnswersAreReleasedAndNeverShown) {
   FileWriter::Instance()->WriteFileImmediate(PathDefine::GetPicTexturePath("fox", Paint_Low),
                                              AsBytes(Png(7)));
@@ -134,7 +184,8 @@ TEST_F(PicturePipelineTest, LateAnswersAreReleasedAndNeverShown) {
 }
 
 TEST_F(PicturePipelineTest, AFinishedPictureRecoversItsColoursOrFallsBackToItsLines) {
-  Serve("/fox_PL.png", {.body = Png(9)});
+  ServeFile("/fox_PL.png", Png(9));
+  ListPictures();
   const BasePictureComp* const recovered = NewCell("fox", true);
   const BasePictureComp* const fallback = NewCell("owl", true);
   RunSeconds(1);
@@ -151,7 +202,8 @@ TEST_F(PicturePipelineTest, TheDetailViewKeepsItsThumbnailWhenTheFullSizeFails) 
   RunSeconds(5);
   EXPECT_EQ(WidthOn(image), 2);
 
-  Serve("/owl_H.png", {.body = Png(11)});
+  ServeFile("/owl_H.png", Png(11));
+  ListPictures();
   detail->LoadPicture("owl", false, false);
   RunSeconds(5);
   EXPECT_EQ(WidthOn(image), 11);

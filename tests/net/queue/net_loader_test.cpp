@@ -1,5 +1,10 @@
 #include "net/queue/net_loader.h"
 
+#include <unistd.h>
+#include <zlib.h>
+
+#include <fstream>
+
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
 #include "engine/assets/asset_bundle.h"
@@ -118,6 +123,64 @@ TEST_F(NetLoaderTest, NotFoundIsRememberedAndNoNetworkIsNotRetried) {
   Load("/a");
   RunFrames(2);
   EXPECT_THAT(m_caller.answers, ElementsAre("0:0:No Internet Connection"));
+}
+
+// A small gzip stream that unpacks to `size` zero bytes, made without holding them.
+std::string GzipBomb(size_t size) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  std::vector<Bytef> zeros(1 << 20);
+  std::vector<Bytef> buffer(1 << 16);
+  std::string packed;
+  for (size_t left = size; left > 0;) {
+    const size_t chunk = std::min(left, zeros.size());
+    left -= chunk;
+    stream.next_in = zeros.data();
+    stream.avail_in = static_cast<uInt>(chunk);
+    do {
+      stream.next_out = buffer.data();
+      stream.avail_out = static_cast<uInt>(buffer.size());
+      deflate(&stream, left > 0 ? Z_NO_FLUSH : Z_FINISH);
+      packed.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
+double ResidentMegabytes() {
+  long total = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(NetLoaderTest, AnAnswerTooLargeIsTakenOnceAndOnlyInPart) {
+  constexpr int kChunk = 64 << 10;
+  Serve("/announced", {.body = std::string(5 << 20, 'a')});
+  Serve("/endless", {.body = std::string(kChunk, 'e'), .repeat = (200 << 20) / kChunk});
+  Serve("/bomb", {.body = GzipBomb(200 << 20), .headers = {{"Content-Encoding", "gzip"}}});
+  const std::vector<std::string> paths = {"/announced", "/endless", "/bomb"};
+
+  const double before = ResidentMegabytes();
+  double peak = before;
+  for (const std::string& path : paths) Load(path);
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        peak = std::max(peak, ResidentMegabytes());
+        return m_caller.answers.size() >= 3;
+      },
+      120));
+  const auto isTooLarge = [](const std::string& answer) { return answer.ends_with(WebRequest::kTooLarge); };
+  EXPECT_EQ(std::ranges::count_if(std::exchange(m_caller.answers, {}), isTooLarge), 3);
+  EXPECT_LT(peak - before, 32) << "megabytes more while the answers came";
+
+  for (const std::string& path : paths) {
+    Load(path);
+    Answers(1);
+    EXPECT_EQ(m_caller.error, "404 before") << path;
+    EXPECT_EQ(m_server.Count(path) + m_mirror.Count(path), 1) << path;
+  }
 }
 
 TEST_F(NetLoaderTest, AStallTimesOutByItsPoolsLimitsInGameTime) {

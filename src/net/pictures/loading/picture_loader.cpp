@@ -31,6 +31,16 @@ void KeepPrefetchedThumbnail(const std::string& picNameID, const Bytes& bytes) {
   });
 }
 
+bool IsCatalogueThumbnail(const std::string& picNameID, const NetLoadRequest& request) {
+  const MD5ConfigDataProxy* const digests = NetDataManager::Instance()->mD5ConfigDataProxy();
+  if (digests->IsCatalogueMD5(picNameID, PicMD5Type::Icon_Small, request.bytes())) return true;
+  Log::Warning(
+      "DataManager: LoadImageIconFromNetInBackground(): the download is not the catalogue's! "
+      "picNameID = {0}, url = {1}",
+      picNameID, request.url().GetCurrentUrl());
+  return false;
+}
+
 }  // namespace
 
 void PictureLoader::LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
@@ -68,7 +78,8 @@ void PictureLoader::LoadImageIconFromNetInBackground(const std::string& picNameI
           "= {2}",
           picNameID, request.url().GetCurrentUrl(), request.error());
     }
-    const bool arrived = request.error().empty() && !request.bytes().empty();
+    bool arrived = request.error().empty() && !request.bytes().empty();
+    if (arrived && !IsCatalogueThumbnail(picNameID, request)) arrived = false;
     if (arrived && callbackIndex == 0) KeepPrefetchedThumbnail(picNameID, request.bytes());
     onFinish(arrived);
   };

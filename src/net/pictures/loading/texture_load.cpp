@@ -3,6 +3,7 @@
 #include "app/data/data_helper.h"
 #include "app/files/file_loader.h"
 #include "app/files/file_writer.h"
+#include "app/storage/file_util.h"
 #include "app/storage/path_define.h"
 #include "engine/codec/enum_name.h"
 #include "engine/core/log.h"
@@ -42,9 +43,8 @@ std::optional<NetUrl> TextureLoad::UrlOf(const std::string& picNameID, PicTextur
 void TextureLoad::Start(bool recoverFromNetIfNotExist) const {
   if (key.tType == PicTextureType::NoPaint_Middle) return Answer(nullptr);
   if (IsStale()) return Download();
-  if (LoadLocalCopy()) return;
-  // For a line drawing the digests alone decide whether to download.
-  if (isIcon() || (recoverFromNetIfNotExist && !md5Type())) return Download();
+  if (LoadLocalCopy(recoverFromNetIfNotExist)) return;
+  if (MayDownload(recoverFromNetIfNotExist)) return Download();
   Answer(nullptr);
 }
 
@@ -52,6 +52,11 @@ std::optional<PicMD5Type> TextureLoad::md5Type() const {
   if (key.tType == PicTextureType::NoPaint_Low) return PicMD5Type::Icon_Small;
   if (key.tType == PicTextureType::NoPaint_High) return PicMD5Type::Icon_Medium;
   return std::nullopt;
+}
+
+std::optional<PicMD5Type> TextureLoad::downloadMD5Type() const {
+  if (key.tType == PicTextureType::Paint_Low) return PicMD5Type::ColorIcon_Small;
+  return md5Type();
 }
 
 std::string TextureLoad::filePath() const {
@@ -63,21 +68,29 @@ bool TextureLoad::IsStale() const {
   return md5Type() && PictureLoader::CheckIfPicNeedUpdateFromNet(key.picNameID, *md5Type()).needUpdate;
 }
 
-bool TextureLoad::LoadLocalCopy() const {
+// With no copy at hand. For a line drawing the digests decide: a catalogue picture's is downloaded once its
+// copy has been taken back.
+bool TextureLoad::MayDownload(bool recoverFromNetIfNotExist) const {
+  if (!md5Type()) return isIcon() || recoverFromNetIfNotExist;
+  return !PictureLoader::CheckIfPicNeedUpdateFromNet(key.picNameID, *md5Type()).isLocal &&
+         !Digests()->HasPicCopy(key.picNameID, *md5Type());
+}
+
+bool TextureLoad::LoadLocalCopy(bool recoverFromNetIfNotExist) const {
   if (auto entry = Cached()) {
     Answer(std::move(entry));
     return true;
   }
   if (!FileExists(filePath())) return false;
-  const auto onLoaded = [load = *this](const TextureLoadRequest& request, int) {
-    load.OnFileLoaded(request);
+  const auto onLoaded = [load = *this, recoverFromNetIfNotExist](const TextureLoadRequest& request, int) {
+    load.OnFileLoaded(request, recoverFromNetIfNotExist);
   };
   FileLoader::Instance()->LoadTexture(filePath(), FilePathType::www_Persistent_full, priority, true, false,
                                       onLoaded, {}, callbackID);
   return true;
 }
 
-void TextureLoad::OnFileLoaded(const TextureLoadRequest& request) const {
+void TextureLoad::OnFileLoaded(const TextureLoadRequest& request, bool recoverFromNetIfNotExist) const {
   if (request.error().empty()) return Answer(Cache(request.texture, false));
   if (isIcon()) {
     Log::Warning(
@@ -89,7 +102,21 @@ void TextureLoad::OnFileLoaded(const TextureLoadRequest& request) const {
         "{3}",
         key.picNameID, EnumName(key.tType), request.filePath(), request.error());
   }
-  Answer(nullptr, FailureOf(request));
+  if (request.error() != TextureLoadRequest::kNotAnImage) return Answer(nullptr, FailureOf(request));
+  // A copy that does not decode would fail on every launch while the digests call it current.
+  ForgetLocalCopy();
+  if (MayDownload(recoverFromNetIfNotExist)) return Download();
+  Answer(nullptr);
+}
+
+// The table goes to disk before the file goes: a table that still called the copy current after a kill would
+// have no copy to try again, nor a reason to download one.
+void TextureLoad::ForgetLocalCopy() const {
+  if (md5Type()) {
+    Digests()->OnPicUpdateFailed(key.picNameID, *md5Type());
+    if (Digests()->IsDone()) Digests()->WriteToFile();
+  }
+  FileUtil::Delete(filePath());
 }
 
 void TextureLoad::Download() const {
@@ -117,6 +144,10 @@ void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex)
     return Answer(nullptr, FailureOf(request));
   }
   if (request.bytes().empty() || !request.texture()) return Answer(nullptr);
+  if (!IsCatalogueCopy(request)) {
+    if (callbackIndex == 0) Destroy(request.texture());
+    return Answer(nullptr);
+  }
 
   // Of the callers merged into one download, the first stores it for all.
   if (callbackIndex == 0) {
@@ -124,6 +155,16 @@ void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex)
     KeepDownload(request.bytes());
   }
   Answer(Cached());
+}
+
+bool TextureLoad::IsCatalogueCopy(const NetLoadRequest& request) const {
+  const std::optional<PicMD5Type> type = downloadMD5Type();
+  if (!type || Digests()->IsCatalogueMD5(key.picNameID, *type, request.bytes())) return true;
+  Log::Warning(
+      "DataManager: _LoadImageIconFromNet(): the download is not the catalogue's! picNameID = {0}, "
+      "url = {1}",
+      key.picNameID, request.url().GetCurrentUrl());
+  return false;
 }
 
 void TextureLoad::KeepDownload(const Bytes& bytes) const {

@@ -27,12 +27,17 @@ struct TextureLoad {
   bool isIcon() const { return key.tType == PicTextureType::NetImageIcon; }
   bool isOutsideImage() const { return isIcon() && sType != PicSourceType::Default; }
   std::optional<PicMD5Type> md5Type() const;
+  // The catalogue's digest that a download must have.
+  std::optional<PicMD5Type> downloadMD5Type() const;
   std::string filePath() const;
   bool IsStale() const;
+  bool MayDownload(bool recoverFromNetIfNotExist) const;
 
-  bool LoadLocalCopy() const;
-  void OnFileLoaded(const TextureLoadRequest& request) const;
+  bool LoadLocalCopy(bool recoverFromNetIfNotExist) const;
+  void OnFileLoaded(const TextureLoadRequest& request, bool recoverFromNetIfNotExist) const;
+  void ForgetLocalCopy() const;
   void Download() const;
+  bool IsCatalogueCopy(const NetLoadRequest& request) const;
   void OnDownloaded(const NetLoadRequest& request, int callbackIndex) const;
   void KeepDownload(const Bytes& bytes) const;
 
