@@ -135,19 +135,24 @@ TEST_F(PicturePipelineTest, AThumbnailThatCouldNotBeWrittenIsDownloadedAgain) {
   EXPECT_EQ(WidthOn(again->rawImage), 2);
 }
 
-TEST_F(PicturePipelineTest, AThumbnailFileThatNoLongerDecodesIsDownloadedAgain) {
+TEST_F(PicturePipelineTest, AThumbnailFileThatNoLongerDecodesOrIsGoneIsDownloadedAgain) {
   const std::string file = PathDefine::GetPicTexturePath("fox", NoPaint_Low);
-  const std::string damages[] = {std::string(100, '\0'), Png(2).substr(0, 30)};
-  for (int round = 0; round <= 2; ++round) {
+  // Zeroed, cut short, and deleted while the digests still call it current.
+  const std::optional<std::string> damages[] = {std::string(100, '\0'), Png(2).substr(0, 30), std::nullopt};
+  for (int round = 0; round <= 3; ++round) {
     BasePictureComp* const cell = NewCell("fox");
     RunSeconds(0.5);
     ASSERT_EQ(WidthOn(cell->rawImage), 2) << round;
     EXPECT_EQ(Downloads("/fox_L.png"), round + 1);
     EXPECT_EQ(ReadFile(file), ToBytes(Png(2)));
-    if (round == 2) break;
+    if (round == 3) break;
     cell->Release();
     RunSeconds(2.5);
-    ASSERT_TRUE(WriteFileSafely(file, AsBytes(damages[round])));
+    if (damages[round]) {
+      ASSERT_TRUE(WriteFileSafely(file, AsBytes(*damages[round])));
+    } else {
+      ASSERT_TRUE(RemoveFile(file));
+    }
   }
 }
 

@@ -44,6 +44,11 @@ void TextureLoad::Start(bool recoverFromNetIfNotExist) const {
   if (key.tType == PicTextureType::NoPaint_Middle) return Answer(nullptr);
   if (IsStale()) return Download();
   if (LoadLocalCopy(recoverFromNetIfNotExist)) return;
+  // A copy that the digests still record but that is gone from the disk would never be asked for again.
+  if (md5Type() && !PictureLoader::CheckIfPicNeedUpdateFromNet(key.picNameID, *md5Type()).isLocal &&
+      Digests()->HasPicCopy(key.picNameID, *md5Type())) {
+    ForgetLocalCopy();
+  }
   if (MayDownload(recoverFromNetIfNotExist)) return Download();
   Answer(nullptr);
 }
