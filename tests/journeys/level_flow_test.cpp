@@ -6,7 +6,10 @@
 #include "engine/core/install.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "formats/jigsaw_data_parser.h"
 #include "jigsaw/board/pjigsaw_controller.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
 #include "server/server.h"
 #include "support/error_capture.h"
@@ -188,7 +191,7 @@ TEST(LevelFlow, TheServerCanKeepTheStripUpAndTheWholePictureInView) {
 // The real server, but for what the test does to the puzzle files.
 class Download : public testing::Test {
  protected:
-  enum class Trouble { None, Error, Stall, Garbage };
+  enum class Trouble { None, Error, Stall, Garbage, NoPieces };
 
   StubReply Serve(const StubRequest& request) {
     // Made on first use, since it reads the game's settings.
@@ -198,7 +201,16 @@ class Download : public testing::Test {
     if (request.path.ends_with(".j") && trouble == Trouble::Error) return {.status = 500};
     if (request.path.ends_with(".j") && trouble == Trouble::Stall) reply.fault = StubReply::Fault::Stall;
     if (request.path.ends_with(".j") && trouble == Trouble::Garbage) reply.body = "<html>";
+    if (request.path.ends_with(".j") && trouble == Trouble::NoPieces) reply.body = WithoutPieces(real.body);
     return reply;
+  }
+
+  // The same puzzle file, its list of pieces emptied.
+  static std::string WithoutPieces(const std::string& file) {
+    JigsawData puzzle = JigsawDataParser::ToJigsawData(AsBytes(file)).value();
+    puzzle.metaData->chunkDatas->clear();
+    const Bytes emptied = JigsawDataParser::ToJigsawDataBytes(puzzle);
+    return {emptied.begin(), emptied.end()};
   }
 
   std::string OpenRemotePicture(Trouble with) {
@@ -233,6 +245,18 @@ TEST_F(Download, GarbageIsNotKeptForThePuzzle) {
   const std::string picture = OpenRemotePicture(Trouble::Garbage);
   UntilWindow("Panel_CommonTipView");
   EXPECT_FALSE(errors.Take().empty());
+  ExpectThatItOpensOnceMended(picture);
+}
+
+TEST_F(Download, APuzzleWithoutPiecesIsRefusedAndNothingOfItIsKept) {
+  const std::string picture = OpenRemotePicture(Trouble::NoPieces);
+  UntilWindow("Panel_CommonTipView");
+  EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), "something wrong!");
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path(picture)));
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_JPIC_Path(picture)));
+  RunSeconds(1);
+  EXPECT_FALSE(DataHelper::GetMyPic(picture));
+  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist(picture));
   ExpectThatItOpensOnceMended(picture);
 }
 
