@@ -92,6 +92,46 @@ TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {
   EXPECT_FALSE(IsWindowShown(kDetailView));
 }
 
+TEST(LevelFlow, ARecordOfAnotherCutOfThePictureIsSetAsideAndThePuzzleStartsAfresh) {
+  InFreshProcess([] {
+    PlayJourney game;
+    SkipGuide();
+    TapPicture(kWhale);
+    PlacePieces(16);
+  });
+  // An update ships the whale under the same id but cut anew: here, into the first puzzle's 14 pieces.
+  const std::filesystem::path assets = TempDir() / "assets";
+  std::filesystem::copy(Assets::root(), assets, std::filesystem::copy_options::recursive);
+  for (const char* extension : {".j", ".jpic"}) {
+    std::filesystem::copy_file(assets / "JigsawDatas" / ("jig_Wc4WIr5h5k" + std::string(extension)),
+                               assets / "JigsawDatas" / (kWhale + extension),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  Assets::SetRoot(assets);
+  std::vector<std::string> warnings;
+  Log::AddCallback([&](LogLevel level, std::string_view message, std::string_view) {
+    if (level == LogLevel::Warning && message.find(kWhale) != std::string_view::npos)
+      warnings.emplace_back(message);
+  });
+
+  PlayJourney game;
+  UntilGallery();
+  Log::SetFilter(LogLevel::Warning);
+  const std::vector<int> kept = PJigsawUtil::LoadRecordData(kWhale).value().finishedTiles;
+  ASSERT_EQ(kept.size(), 16u);
+  ASSERT_GT(std::ranges::max(kept), 14);
+  OpenDetail(kWhale);
+  TapNode("color_btn");
+  UntilPlayable();
+  EXPECT_EQ(RemainingPieces(), 14);
+  EXPECT_EQ(TextOf("progressComp/tip"), "1%");
+  EXPECT_EQ(warnings.size(), 1u);
+  PlacePiece();
+  Back();
+  UntilGallery();
+  EXPECT_EQ(PJigsawUtil::LoadRecordData(kWhale).value().finishedTiles.size(), 1u);
+}
+
 TEST(LevelFlow, TheBackKeyClosesTheDetailSheet) {
   PlayJourney game;
   game.Run("place all");

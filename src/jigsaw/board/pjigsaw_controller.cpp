@@ -215,6 +215,15 @@ void PJigsawController::SetupChunksExtraInfo() {
 
 void PJigsawController::ApplyRecordData(const std::vector<int>& finishedTiles) {
   const std::unordered_set<int> placed(finishedTiles.begin(), finishedTiles.end());
+  // A piece the puzzle lacks means the record was kept for another cut of the picture.
+  if (const auto stranger = std::ranges::find_if(finishedTiles, [this](int id) { return !FindChunk(id); });
+      stranger != finishedTiles.end()) {
+    Log::Warning(
+        "PJigsawController: the record of {0} names piece {1}, which the puzzle does not have; "
+        "the picture starts afresh",
+        m_PicNameID, *stranger);
+    return;
+  }
   for (ChunkObject* chunk : m_AllChunkList) {
     if (!placed.contains(chunk->Data().chunkId)) continue;
     chunk->Show();
