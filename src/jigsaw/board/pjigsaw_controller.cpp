@@ -458,8 +458,10 @@ void PJigsawController::DoSavePlayData(bool checkDirtyFlag, bool savePicIfNeed) 
   SaveRecordData(checkDirtyFlag);
   if (!IsBuilt() || (checkDirtyFlag && !m_SaveDataDirtyFlag)) return;
   const bool wasDirty = std::exchange(m_SaveDataDirtyFlag, false);
-  if (m_State == State::Finish && savePicIfNeed) SavePaintedTextures(*this);
-  hub::onSavePJigsawPlayData.Raise({m_PicNameID, IsFinishAll(), wasDirty, m_RuntimeData});
+  const bool finished = m_State == State::Finish;
+  if (finished && savePicIfNeed) SavePaintedTextures(*this);
+  // Finished only once the picture is made: until then a full record reopens, and finishes, again.
+  hub::onSavePJigsawPlayData.Raise({m_PicNameID, finished, wasDirty, m_RuntimeData});
 }
 
 void PJigsawController::JigsawPlayback() {

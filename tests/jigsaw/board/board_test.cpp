@@ -185,6 +185,21 @@ TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
   EXPECT_EQ(Log::errorCount(), 0);
 }
 
+TEST_F(BoardTest, ABoardThatOpensWithEveryPiecePlacedFinishesOnceWhenAsked) {
+  ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3), Id(4)}));
+  RunSeconds(1);
+  EXPECT_EQ(board().CurrentState(), State::Ready);
+  board().CheckFinishAll();
+  board().CheckFinishAll();
+  // A save before the picture is made does not call it finished.
+  board().DoSavePlayData(false, false);
+  ASSERT_TRUE(RunUntil([this] { return board().CurrentState() == State::Finish; }, 2));
+  board().CheckFinishAll();
+  RunSeconds(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("finishing", "saved", "saved finished", "completed"));
+  EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 1023, 0), GridPuzzle::ColorOf(4));
+}
+
 TEST_F(BoardTest, AResetCancelsAPendingBuildOrFinish) {
   board().StartJigsaw("abandoned", m_puzzle.DataFile(), m_puzzle.ImageFile(), nullptr, [](bool) { FAIL(); });
   board().ResetData();
