@@ -6,8 +6,10 @@
 #include "engine/core/install.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "formats/jigsaw_data_parser.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
+#include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
 #include "server/server.h"
 #include "support/error_capture.h"
@@ -88,6 +90,46 @@ TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {
   EXPECT_TRUE(FindNode("save_btn") && !FindNode("color_btn"));
   Tap({20, 20});
   EXPECT_FALSE(IsWindowShown(kDetailView));
+}
+
+TEST(LevelFlow, ARecordOfAnotherCutOfThePictureIsSetAsideAndThePuzzleStartsAfresh) {
+  InFreshProcess([] {
+    PlayJourney game;
+    SkipGuide();
+    TapPicture(kWhale);
+    PlacePieces(16);
+  });
+  // An update ships the whale under the same id but cut anew: here, into the first puzzle's 14 pieces.
+  const std::filesystem::path assets = TempDir() / "assets";
+  std::filesystem::copy(Assets::root(), assets, std::filesystem::copy_options::recursive);
+  for (const char* extension : {".j", ".jpic"}) {
+    std::filesystem::copy_file(assets / "JigsawDatas" / ("jig_Wc4WIr5h5k" + std::string(extension)),
+                               assets / "JigsawDatas" / (kWhale + extension),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  Assets::SetRoot(assets);
+  std::vector<std::string> warnings;
+  Log::AddCallback([&](LogLevel level, std::string_view message, std::string_view) {
+    if (level == LogLevel::Warning && message.find(kWhale) != std::string_view::npos)
+      warnings.emplace_back(message);
+  });
+
+  PlayJourney game;
+  UntilGallery();
+  Log::SetFilter(LogLevel::Warning);
+  const std::vector<int> kept = PJigsawUtil::LoadRecordData(kWhale).value().finishedTiles;
+  ASSERT_EQ(kept.size(), 16u);
+  ASSERT_GT(std::ranges::max(kept), 14);
+  OpenDetail(kWhale);
+  TapNode("color_btn");
+  UntilPlayable();
+  EXPECT_EQ(RemainingPieces(), 14);
+  EXPECT_EQ(TextOf("progressComp/tip"), "1%");
+  EXPECT_EQ(warnings.size(), 1u);
+  PlacePiece();
+  Back();
+  UntilGallery();
+  EXPECT_EQ(PJigsawUtil::LoadRecordData(kWhale).value().finishedTiles.size(), 1u);
 }
 
 TEST(LevelFlow, TheBackKeyClosesTheDetailSheet) {
@@ -189,7 +231,7 @@ TEST(LevelFlow, TheServerCanKeepTheStripUpAndTheWholePictureInView) {
 // The real server, but for what the test does to the puzzle files.
 class Download : public testing::Test {
  protected:
-  enum class Trouble { None, Error, Stall, Garbage };
+  enum class Trouble { None, Error, Stall, Garbage, NoPieces };
 
   StubReply Serve(const StubRequest& request) {
     // Made on first use, since it reads the game's settings.
@@ -199,7 +241,16 @@ class Download : public testing::Test {
     if (request.path.ends_with(".j") && trouble == Trouble::Error) return {.status = 500};
     if (request.path.ends_with(".j") && trouble == Trouble::Stall) reply.fault = StubReply::Fault::Stall;
     if (request.path.ends_with(".j") && trouble == Trouble::Garbage) reply.body = "<html>";
+    if (request.path.ends_with(".j") && trouble == Trouble::NoPieces) reply.body = WithoutPieces(real.body);
     return reply;
+  }
+
+  // The same puzzle file, its list of pieces emptied.
+  static std::string WithoutPieces(const std::string& file) {
+    JigsawData puzzle = JigsawDataParser::ToJigsawData(AsBytes(file)).value();
+    puzzle.metaData->chunkDatas->clear();
+    const Bytes emptied = JigsawDataParser::ToJigsawDataBytes(puzzle);
+    return {emptied.begin(), emptied.end()};
   }
 
   std::string OpenRemotePicture(Trouble with) {
@@ -235,6 +286,18 @@ TEST_F(Download, GarbageIsNotKeptForThePuzzle) {
   UntilWindow("Panel_CommonTipView");
   // It is not the file that the catalogue names, so it is refused before it is read.
   EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path(picture)));
+  ExpectThatItOpensOnceMended(picture);
+}
+
+TEST_F(Download, APuzzleWithoutPiecesIsRefusedAndNothingOfItIsKept) {
+  const std::string picture = OpenRemotePicture(Trouble::NoPieces);
+  UntilWindow("Panel_CommonTipView");
+  EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), "something wrong!");
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path(picture)));
+  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_JPIC_Path(picture)));
+  RunSeconds(1);
+  EXPECT_FALSE(DataHelper::GetMyPic(picture));
+  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist(picture));
   ExpectThatItOpensOnceMended(picture);
 }
 

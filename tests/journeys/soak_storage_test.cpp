@@ -23,6 +23,7 @@
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "jigsaw/data/scrambled_json.h"
+#include "jigsaw/pjigsaw_response.h"
 #include "journeys/play_journey.h"
 #include "journeys/soak.h"
 #include "rewards/wands/prop_types.h"
@@ -55,11 +56,12 @@ void MakeSomeProgress() {
   });
 }
 
-void ContinuePicture() {
+// Only a board with something left to place becomes playable; one with nothing left finishes.
+void ContinuePicture(bool untilPlayable = true) {
   TapPicture(kPicture);
   UntilWindow(kDetailView);
   TapNode("color_btn");
-  UntilPlayable();
+  if (untilPlayable) UntilPlayable();
 }
 
 void RestoreData(const fs::path& copy) {
@@ -144,6 +146,75 @@ void DamageFile(const fs::path& path, Damage damage, std::mt19937& random) {
   if (damage == Damage::Noise)
     std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
   ASSERT_TRUE(WriteFileSafely(path, bytes));
+}
+
+// The first puzzle finished, and the whale one piece short of its finish.
+void MakeAllButTheLastPiece() {
+  InFreshProcess([] {
+    PlayJourney game(Options{});
+    game.Run("place all");
+    UntilWindow(kFinishView);
+    TapNode("continue_btn");
+    UntilGallery();
+    TapPicture(kPicture);
+    UntilPlayable();
+    PlacePieces(RemainingPieces() - 1);
+  });
+}
+
+// Whether the last piece was kept or not, the finish comes once: with the kill, or on the way back.
+TEST(SoakKill, AKillSoonAfterTheLastPieceNeverLosesTheFinish) {
+  MakeAllButTheLastPiece();
+  const fs::path start = TempDir() / "start";
+  fs::copy(TempDir() / "data", start, fs::copy_options::recursive);
+  std::mt19937 random(2);
+
+  for (int round = 0; round < SoakCount(2, 60); ++round) {
+    RestoreData(start);
+    // The finish takes about a quarter of a second of real time, so most kills fall within that.
+    const std::chrono::microseconds delay(random() % (round % 3 == 0 ? 2'000'000 : 250'000));
+    // Long enough a pause before the piece that it is saved with it; a save-all during the finish.
+    const bool pondered = round % 2 == 1;
+    const bool paused = round % 4 >= 2;
+    const int status = InFreshProcess(
+        [&] {
+          PlayJourney game(Options{});
+          UntilGallery();
+          ContinuePicture();
+          if (pondered) RunSeconds(21);
+          PlacePiece();
+          std::thread([delay] {
+            std::this_thread::sleep_for(delay);
+            raise(SIGKILL);
+          }).detach();
+          if (paused) {
+            game.Run("pause");
+            game.Run("resume");
+          }
+          for (;;) RunSeconds(0.1);
+        },
+        false);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    InFreshProcess([&] {
+      const PlayJourney game(Options{});
+      UntilGallery();
+      int finishes = 0;
+      const Object listener;
+      PJigsawResponse::Jigsaw::onPJigsawCompleted.Add(&listener, [&] { ++finishes; });
+      if (!DataHelper::IsPictureHasFinished(kPicture)) {
+        const bool kept = SavedPieces() == 32;
+        ContinuePicture(!kept);
+        if (!kept) PlacePiece();
+        UntilWindow(kFinishView);
+        RunSeconds(1);
+        EXPECT_EQ(finishes, 1) << "round " << round;
+      }
+      EXPECT_TRUE(DataHelper::IsPictureHasFinished(kPicture)) << "round " << round;
+      EXPECT_TRUE(fs::exists(PathDefine::GetPicTexturePath(kPicture, PicTextureType::Paint_High)));
+      EXPECT_EQ(std::pair(Counter(103), Counter(302)), std::pair(2, 14 + 32)) << "round " << round;
+    });
+  }
 }
 
 TEST(SoakDamage, NothingSavedGoesBackWhateverFileIsDamaged) {

@@ -215,6 +215,15 @@ void PJigsawController::SetupChunksExtraInfo() {
 
 void PJigsawController::ApplyRecordData(const std::vector<int>& finishedTiles) {
   const std::unordered_set<int> placed(finishedTiles.begin(), finishedTiles.end());
+  // A piece the puzzle lacks means the record was kept for another cut of the picture.
+  if (const auto stranger = std::ranges::find_if(finishedTiles, [this](int id) { return !FindChunk(id); });
+      stranger != finishedTiles.end()) {
+    Log::Warning(
+        "PJigsawController: the record of {0} names piece {1}, which the puzzle does not have; "
+        "the picture starts afresh",
+        m_PicNameID, *stranger);
+    return;
+  }
   for (ChunkObject* chunk : m_AllChunkList) {
     if (!placed.contains(chunk->Data().chunkId)) continue;
     chunk->Show();
@@ -449,8 +458,10 @@ void PJigsawController::DoSavePlayData(bool checkDirtyFlag, bool savePicIfNeed) 
   SaveRecordData(checkDirtyFlag);
   if (!IsBuilt() || (checkDirtyFlag && !m_SaveDataDirtyFlag)) return;
   const bool wasDirty = std::exchange(m_SaveDataDirtyFlag, false);
-  if (m_State == State::Finish && savePicIfNeed) SavePaintedTextures(*this);
-  hub::onSavePJigsawPlayData.Raise({m_PicNameID, IsFinishAll(), wasDirty, m_RuntimeData});
+  const bool finished = m_State == State::Finish;
+  if (finished && savePicIfNeed) SavePaintedTextures(*this);
+  // Finished only once the picture is made: until then a full record reopens, and finishes, again.
+  hub::onSavePJigsawPlayData.Raise({m_PicNameID, finished, wasDirty, m_RuntimeData});
 }
 
 void PJigsawController::JigsawPlayback() {

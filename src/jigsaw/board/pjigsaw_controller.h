@@ -110,6 +110,10 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
   void SavePlayData() { DoSavePlayData(true, true); }
   void MarkRecordDataDirty();
 
+  // Starts the finish when the board is ready and nothing is left to place: after the last piece, or for a
+  // board that opened with every piece placed. Nothing otherwise, so the finish runs once a board.
+  void CheckFinishAll();
+
   // For developers: shows the pieces one after another, without placing them.
   void JigsawPlayback();
 
@@ -137,7 +141,6 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
 
   bool IsBuilt() const { return m_State != State::None && m_State != State::Processing; }
   bool IsFinishAll() const { return m_RuntimeData->RemainChunksCount() == 0; }
-  void CheckFinishAll();
   Routine FinishProcess();
   Routine DoJigsawPlayback();
 

@@ -145,7 +145,9 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
 }
 
 void ChunkCreator_FromConfig::CreateChunkObjectDatas(const JigsawMetaData& metaData) {
-  Require(metaData.chunkDatas.has_value(), "the description lists no pieces");
+  // With nothing to place, a puzzle would count as finished the moment it opened.
+  Require(metaData.chunkDatas.has_value() && !metaData.chunkDatas->empty(),
+          "the description lists no pieces");
   std::unordered_set<int> ids;
   for (const ChunkData& chunk : *metaData.chunkDatas) {
     Require(ids.insert(chunk.chunkId).second, "two pieces have the same id");

@@ -25,11 +25,7 @@ void PJigsawAutoSaver::OnPJigsawInitFinish() {
 void PJigsawAutoSaver::OnChunkCompleted() {
   if (!m_IsStart || Time::time() - m_LastSaveTime < kSaveInterval) return;
   m_LastSaveTime = Time::time();
-  PJigsawController* board = PJigsawController::Instance();
-  if (!board) return;
-  board->SaveRecordData(true);
-  // A full record alone would, after a crash during the finish, reopen unfinished with nothing to place.
-  if (board->GetRuntimeData()->RemainChunksCount() == 0) board->DoSavePlayData(true, false);
+  if (auto* board = PJigsawController::Instance()) board->SaveRecordData(true);
 }
 
 }  // namespace hueloom

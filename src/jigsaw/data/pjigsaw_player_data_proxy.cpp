@@ -238,7 +238,7 @@ void PJigsawPlayerDataProxy::OnSavePJigsawPlayData(const SavePJigsawPlayDataArgs
   SortMyPics();
   MarkDirty();
   RemovePicDeleteMarkIfNeed(args.picNameID);
-  // The record already lists every piece: after a crash the picture would reopen with nothing to place.
+  // At once, with the finished picture already stored: a crash now must not bring the finish back.
   if (args.isFinished) WriteToFile();
 }
 

@@ -101,6 +101,11 @@ void AchievementCounting::CorrectDataByLocalPicData() {
       m_proxy.SetAchievementData(Common, category, count);
     }
   }
+  // A crash just after a finish can have stored the picture and not yet the count of its pieces.
+  const int pieces = CountPiecesOfFinishedPictures();
+  if (m_proxy.GetAchievementRecord(Challenge, FinishedChunks) < pieces) {
+    m_proxy.SetAchievementData(Challenge, FinishedChunks, pieces);
+  }
 }
 
 void AchievementCounting::OnPropCountChanged(const PropCountChangedArgs& args) {
@@ -135,6 +140,14 @@ void AchievementCounting::OnPuzzleCompleted(const PJigsawCompletedArgs& args) {
     m_proxy.ModifyAchievement(Fun, FinishedAllChunkAreasBefore, 1);
   }
   ExtendStreak(kMonthStreak);
+  // The pieces of a launch that ended before it saved are on the record, so they count here at the latest.
+  const int pieces = CountPiecesOfFinishedPictures();
+  if (m_proxy.GetAchievementRecord(Challenge, FinishedChunks) < pieces) {
+    m_proxy.ModifyAchievement(Challenge, FinishedChunks,
+                              pieces - m_proxy.GetAchievementRecord(Challenge, FinishedChunks));
+  }
+  // With the finished picture, which is stored by now, so that a crash loses neither.
+  m_proxy.WriteToFile();
 }
 
 void AchievementCounting::Follow(int smallCategory, int count) {

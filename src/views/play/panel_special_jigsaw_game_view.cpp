@@ -282,6 +282,8 @@ void View::OnPJigsawCompleted() {
 
 void View::OnLoadingViewExit(const SpecialJigsawGameLoadingViewExitArgs& args) {
   if (args.exitReason != JigsawGameLoadingViewExitReason::LoadingFinish) return;
+  // Its last piece was placed in an earlier launch that ended before the finish: it finishes now.
+  if (puzzle().runtimeData->RemainChunksCount() == 0) return Board().CheckFinishAll();
   m_NeedShowGuide ? CheckToShowGuide() : CheckToAutoShowChunkList();
 }
 

@@ -62,9 +62,9 @@ class BoardTest : public testing::Test, public BoardTable, public Object {
   std::vector<std::string> m_events;
 };
 
-TEST_F(BoardTest, RestoresARecordInNumberOrderAndIgnoresUnknownIds) {
+TEST_F(BoardTest, RestoresARecordInNumberOrder) {
   std::ranges::reverse(*m_puzzle.description().chunkDatas);
-  ASSERT_TRUE(OpenPuzzle({Id(4), 999, Id(1), Id(4)}));
+  ASSERT_TRUE(OpenPuzzle({Id(4), Id(1), Id(4)}));
   const auto progress = board().GetRuntimeData();
   EXPECT_THAT(progress->FinishedChunks(),
               ElementsAre(RuntimeChunkInfo{Id(1), 1}, RuntimeChunkInfo{Id(4), 4}));
@@ -84,6 +84,23 @@ TEST_F(BoardTest, RestoresARecordInNumberOrderAndIgnoresUnknownIds) {
   board().SetChunkNumberShowEnable(true);
   EXPECT_TRUE(IsNumbered(Id(2)));
   EXPECT_FALSE(IsNumbered(Id(1)));
+}
+
+// Such a record was kept for another cut of the picture, so its other ids mean other pieces too.
+TEST_F(BoardTest, ARecordThatNamesAPieceThePuzzleLacksIsNotApplied) {
+  std::vector<std::string> warnings;
+  const int capture = Log::AddCallback([&](LogLevel level, std::string_view message, std::string_view) {
+    if (level == LogLevel::Warning) warnings.emplace_back(message);
+  });
+  ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3), Id(5)}));
+  Log::RemoveCallback(capture);
+  EXPECT_THAT(board().GetRuntimeData()->FinishedChunks(), IsEmpty());
+  EXPECT_EQ(board().GetRuntimeData()->RemainChunksCount(), 4);
+  EXPECT_TRUE(IsNumbered(Id(1)));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], testing::HasSubstr("names piece 105"));
+  board().ExitJigsaw();
+  EXPECT_THAT(PJigsawUtil::LoadRecordData(kPicture).value().finishedTiles, IsEmpty());
 }
 
 TEST_F(BoardTest, APieceSnapsWithinHalfABoardUnitAtAnyZoom) {
@@ -166,6 +183,21 @@ TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
     board().ResetData();
   }
   EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(BoardTest, ABoardThatOpensWithEveryPiecePlacedFinishesOnceWhenAsked) {
+  ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3), Id(4)}));
+  RunSeconds(1);
+  EXPECT_EQ(board().CurrentState(), State::Ready);
+  board().CheckFinishAll();
+  board().CheckFinishAll();
+  // A save before the picture is made does not call it finished.
+  board().DoSavePlayData(false, false);
+  ASSERT_TRUE(RunUntil([this] { return board().CurrentState() == State::Finish; }, 2));
+  board().CheckFinishAll();
+  RunSeconds(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("finishing", "saved", "saved finished", "completed"));
+  EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 1023, 0), GridPuzzle::ColorOf(4));
 }
 
 TEST_F(BoardTest, AResetCancelsAPendingBuildOrFinish) {

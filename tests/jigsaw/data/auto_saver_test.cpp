@@ -37,16 +37,24 @@ TEST(JigsawSaving, APlacementSavesAtMostEveryTwentySecondsAndTheSaveAllAlways) {
   EXPECT_EQ(PJigsawPlayerDataProxy::LoadData().value().myPictures.at(0)->jigsawProgress, 5.0f / 8);
 }
 
-TEST(JigsawSaving, ARecordOfEveryPieceIsNeverStoredWithoutThePictureBeingFinished) {
+TEST(JigsawSaving, AFullRecordWaitsForTheFinishToMarkThePictureFinished) {
   BoardTable table;
   PJigsawDataManager::Instance()->LoadData();
   const GridPuzzle puzzle(2, 1);
   ASSERT_TRUE(table.Open(puzzle.DataFile(), puzzle.ImageFile(), {GridPuzzle::Id(1)}));
   RunSeconds(21);
   table.Drop(GridPuzzle::Id(2));
+  const auto finishedOnDisk = [] {
+    const auto save = PJigsawPlayerDataProxy::LoadData();
+    return save && !save->myPictures.empty() && save->myPictures.at(0)->isFinished;
+  };
 
   ASSERT_EQ(PJigsawUtil::LoadRecordData(BoardTable::kPicture).value().finishedTiles.size(), 2u);
-  EXPECT_TRUE(PJigsawPlayerDataProxy::LoadData().value().myPictures.at(0)->isFinished);
+  EXPECT_FALSE(finishedOnDisk());
+  PJigsawDataSaver::Instance()->SaveData();
+  EXPECT_FALSE(finishedOnDisk());
+  ASSERT_TRUE(RunUntil([&] { return table.board().CurrentState() == PJigsawController::State::Finish; }, 3));
+  EXPECT_TRUE(finishedOnDisk());
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_F(ChunkCreatorTest, KeepsAnOutlineWithinTheVerticesAndDoesWithoutABackgroun
 TEST_F(ChunkCreatorTest, FailsOnEveryKindOfBrokenPuzzle) {
   const std::pair<const char*, void (*)(Puzzle&)> faults[] = {
       {"no pieces", [](Puzzle& p) { p.meta.chunkDatas.reset(); }},
+      {"an empty list of pieces", [](Puzzle& p) { p.meta.chunkDatas->clear(); }},
       {"no side colour", [](Puzzle& p) { p.meta.sideTopColor = ""; }},
       {"no transform", [](Puzzle& p) { p.last().chunkTransform.reset(); }},
       {"bad mesh string", [](Puzzle& p) { p.last().colors_side = "1,2,3,4,5,6,7"; }},
