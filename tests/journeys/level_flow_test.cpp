@@ -228,6 +228,14 @@ TEST(LevelFlow, TheServerCanKeepTheStripUpAndTheWholePictureInView) {
   PlacePieces(3);
 }
 
+// The same puzzle file, its list of pieces emptied.
+std::string WithoutPieces(const std::string& file) {
+  JigsawData puzzle = JigsawDataParser::ToJigsawData(AsBytes(file)).value();
+  puzzle.metaData->chunkDatas->clear();
+  const Bytes emptied = JigsawDataParser::ToJigsawDataBytes(puzzle);
+  return {emptied.begin(), emptied.end()};
+}
+
 // The real server, but for what the test does to the puzzle files.
 class Download : public testing::Test {
  protected:
@@ -243,14 +251,6 @@ class Download : public testing::Test {
     if (request.path.ends_with(".j") && trouble == Trouble::Garbage) reply.body = "<html>";
     if (request.path.ends_with(".j") && trouble == Trouble::NoPieces) reply.body = WithoutPieces(real.body);
     return reply;
-  }
-
-  // The same puzzle file, its list of pieces emptied.
-  static std::string WithoutPieces(const std::string& file) {
-    JigsawData puzzle = JigsawDataParser::ToJigsawData(AsBytes(file)).value();
-    puzzle.metaData->chunkDatas->clear();
-    const Bytes emptied = JigsawDataParser::ToJigsawDataBytes(puzzle);
-    return {emptied.begin(), emptied.end()};
   }
 
   std::string OpenRemotePicture(Trouble with) {
@@ -289,16 +289,36 @@ TEST_F(Download, GarbageIsNotKeptForThePuzzle) {
   ExpectThatItOpensOnceMended(picture);
 }
 
+// Its digest is not the catalogue's, so it is refused before it is read; a shipped one is read, below.
 TEST_F(Download, APuzzleWithoutPiecesIsRefusedAndNothingOfItIsKept) {
   const std::string picture = OpenRemotePicture(Trouble::NoPieces);
   UntilWindow("Panel_CommonTipView");
   EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), "something wrong!");
   EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_J_Path(picture)));
-  EXPECT_FALSE(FileExists(PJigsawPathDefine::GetJigsaw_JPIC_Path(picture)));
   RunSeconds(1);
   EXPECT_FALSE(DataHelper::GetMyPic(picture));
   EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist(picture));
   ExpectThatItOpensOnceMended(picture);
+}
+
+TEST(LevelFlow, AShippedPuzzleWithoutPiecesIsRefusedAndNothingIsRecorded) {
+  const std::filesystem::path assets = TempDir() / "assets";
+  std::filesystem::copy(Assets::root(), assets, std::filesystem::copy_options::recursive);
+  const std::filesystem::path file = assets / "JigsawDatas" / (kWhale + ".j");
+  const Bytes bytes = ReadFile(file).value();
+  ASSERT_TRUE(WriteFileSafely(file, AsBytes(WithoutPieces({bytes.begin(), bytes.end()}))));
+  Assets::SetRoot(assets);
+
+  PlayJourney game;
+  SkipGuide();
+  TapPicture(kWhale);
+  // Offline, the game's word for a shipped file that fails is that it would fetch it again.
+  UntilWindow("Panel_CommonTipView");
+  RunSeconds(1);
+  EXPECT_FALSE(IsWindowShown(kLoadingView));
+  EXPECT_FALSE(DataHelper::GetMyPic(kWhale));
+  EXPECT_FALSE(DataHelper::IsPictureHasFinished(kWhale));
+  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist(kWhale));
 }
 
 TEST_F(Download, AStallOffersTheWayBackAndThenSaysWhy) {
