@@ -127,12 +127,10 @@ constexpr float kLongestRimNormal = 2;
 PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldToClip, Vec2 size) {
   const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   const Mat4 objectToClip = worldToClip * draw.localToWorld;
-  float rimPixels = 0;
   Shader* shader = draw.material->shader();
-  for (int pass = 0; pass < shader->passCount(); ++pass) {
-    const std::string& vertex = shader->source().passes[pass].vertex;
-    if (!vertex.empty() && vertex.find("_ObjectToClip") == std::string::npos) return whole;
-    if (vertex.find("_RimPixels") == std::string::npos) continue;
+  if (shader->source().placesVerticesFreely) return whole;
+  float rimPixels = 0;
+  for (int pass = 0; shader->source().widensRims && pass < shader->passCount(); ++pass) {
     const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
     if (!program) continue;
     static const PropertyId kRimPixels("_RimPixels");
