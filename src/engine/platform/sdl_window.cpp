@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/application/engine.h"
@@ -57,6 +60,60 @@ Vec2i SizeThatFitsDisplay() {
   return Vec2i(9, 16) * std::max(steps, 1);
 }
 
+// Puts a part of the back buffer on the window and leaves the back buffer as it is, so that a frame
+// needs to draw and present only what changed. Offered by GLX drivers as GLX_MESA_copy_sub_buffer;
+// where the context is not GLX's, or the driver lacks it, there is none.
+class SubBufferPresenter {
+ public:
+  SubBufferPresenter() {
+    // Only a library that is already loaded counts: the one through which SDL made the context.
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto find = [&](const char* name) { return dlsym(library, name); };
+    const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+    const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+    m_copy = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+    dlclose(library);  // SDL holds it open for as long as the context lives.
+    if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensions || !m_copy) {
+      m_copy = nullptr;
+      return;
+    }
+    void* context = currentContext();
+    m_display = currentDisplay();
+    m_drawable = currentDrawable();
+    constexpr int kGlxScreen = 0x800C;
+    int screen = 0;
+    const char* offered = context && m_display ? (queryContext(m_display, context, kGlxScreen, &screen),
+                                                  extensions(m_display, screen))
+                                               : nullptr;
+    if (!offered || !HasWord(offered, "GLX_MESA_copy_sub_buffer") || !m_drawable) m_copy = nullptr;
+  }
+
+  explicit operator bool() const { return m_copy != nullptr; }
+
+  void Present(const PixelRect& area) const {
+    if (!area.isEmpty()) m_copy(m_display, m_drawable, area.x0, area.y0, area.width(), area.height());
+  }
+
+ private:
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+  static bool HasWord(std::string_view list, std::string_view word) {
+    for (size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+      const size_t end = at + word.size();
+      if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+    }
+    return false;
+  }
+
+  CopySubBuffer m_copy = nullptr;
+  void* m_display = nullptr;
+  unsigned long m_drawable = 0;
+};
+
 class SdlWindow final : public HostWindow {
  public:
   explicit SdlWindow(const WindowOptions& options) : m_options(options), m_video(options.offscreen) {
@@ -77,9 +134,15 @@ class SdlWindow final : public HostWindow {
     Device::hasContext = true;
     ++Device::contextSerial;
     ReportSize();
+    // An off-screen window is one buffer that nothing but drawing changes.
+    if (!options.offscreen) m_subBuffers.emplace();
+    RenderLoop::SetScreenRetained(options.offscreen || *m_subBuffers);
   }
 
-  ~SdlWindow() override { Device::hasContext = false; }
+  ~SdlWindow() override {
+    RenderLoop::SetScreenRetained(false);
+    Device::hasContext = false;
+  }
 
   void PollEvents() override {
     if (m_options.offscreen) return;
@@ -97,7 +160,8 @@ class SdlWindow final : public HostWindow {
     if (m_options.offscreen ? !m_options.drawEveryFrame : minimized) return RenderLoop::DrawFrameUnseen();
     if (!RenderLoop::DrawFrame()) return;
     // With nothing to present, finishing keeps the cost of a frame inside that frame.
-    m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
+    if (m_options.offscreen) return glFinish();
+    *m_subBuffers ? m_subBuffers->Present(RenderLoop::damage()) : SDL_GL_SwapWindow(m_window.get());
   }
 
  private:
@@ -117,6 +181,7 @@ class SdlWindow final : public HostWindow {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> m_context{nullptr, SDL_GL_DeleteContext};
   Vec2i m_size{};
   Vec2i m_pixels{};
+  std::optional<SubBufferPresenter> m_subBuffers;
 };
 
 void RenderPhase() {

@@ -1,10 +1,15 @@
 #include "engine/render/camera_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/device.h"
+#include "engine/render/geometry.h"
 #include "engine/render/graphics.h"
 #include "engine/render/shader_program.h"
 #include "engine/scene/scene_object.h"
@@ -47,6 +52,123 @@ size_t IndexCount(const DrawCall& draw) {
   return draw.firstIndex >= available ? 0 : std::min<size_t>(draw.indexCount, available - draw.firstIndex);
 }
 
+// What a draw takes from its mesh: the triangles' contents and their box.
+struct MeshPart {
+  uint64_t contents = 0;
+  Bounds bounds;
+  bool isEmpty = true;
+};
+
+// A draw of a whole mesh is known by the mesh's revision. A draw of a part, such as one batch of a canvas,
+// by the vertices of its triangles, since the rest of the mesh may be rebuilt around a part that stays.
+class MeshParts {
+ public:
+  const MeshPart& Of(const DrawCall& draw) {
+    const size_t count = IndexCount(draw);
+    const Mesh& mesh = *draw.mesh;
+    if (count == mesh.indices().size()) {
+      m_whole = {mesh.revision(), mesh.bounds(), count == 0};
+      return m_whole;
+    }
+    const Key key{mesh.revision(), draw.firstIndex, count};
+    if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
+    if (m_parts.size() >= kMostKept) m_parts.clear();
+    return m_parts.emplace(key, Measure(mesh, draw.firstIndex, count)).first->second;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 4096;
+
+  struct Key {
+    uint64_t revision;
+    size_t first, count;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<uint64_t>()(key.revision * 0x9E3779B97F4A7C15ull ^ key.first * 31 ^ key.count);
+    }
+  };
+
+  static MeshPart Measure(const Mesh& mesh, size_t first, size_t count) {
+    // Without padding, so that equal vertices have equal bytes.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Color32) + sizeof(Vec2) + sizeof(Vec4));
+    MeshPart part{.contents = 0xCBF29CE484222325ull ^ count, .isEmpty = count == 0};
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
+    for (size_t i = first; i < first + count; ++i) {
+      const Vertex& vertex = mesh.vertices()[mesh.indices()[i]];
+      uint32_t words[sizeof(Vertex) / sizeof(uint32_t)];
+      std::memcpy(words, &vertex, sizeof words);
+      for (const uint32_t word : words) part.contents = (part.contents ^ word) * 0x100000001B3ull;
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
+    }
+    if (!part.isEmpty) part.bounds = Bounds::FromMinMax(low, high);
+    return part;
+  }
+
+  MeshPart m_whole;
+  std::unordered_map<Key, MeshPart, KeyHash> m_parts;
+};
+
+MeshParts& Parts() {
+  static MeshParts parts;
+  return parts;
+}
+
+// Every edge may reach a pixel past the triangles that make it: by rounding, and by a skirt.
+constexpr float kBoundsPadding = 2;
+// A rim vertex's normal is the sum of its two edges' unit normals.
+constexpr float kLongestRimNormal = 2;
+
+// The pixels of a target of `size` that `draw` can colour. A pass whose vertex stage places vertices
+// without the object's matrix could reach any of them.
+PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldToClip, Vec2 size) {
+  const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  const Mat4 objectToClip = worldToClip * draw.localToWorld;
+  Shader* shader = draw.material->shader();
+  if (shader->source().placesVerticesFreely) return whole;
+  float rimPixels = 0;
+  for (int pass = 0; shader->source().widensRims && pass < shader->passCount(); ++pass) {
+    const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
+    if (!program) continue;
+    static const PropertyId kRimPixels("_RimPixels");
+    for (const ShaderProgram::Uniform& uniform : program->uniforms()) {
+      if (uniform.id == kRimPixels) rimPixels = std::max(rimPixels, std::abs(uniform.VectorFor(draw).x));
+    }
+  }
+  if (part.isEmpty) return {};
+  const Bounds& bounds = part.bounds;
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const Vec4 clip = objectToClip * Vec4(bounds.center + sign * bounds.extents, 1);
+    if (!(clip.w > 1e-6f)) return whole;
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  float padding = kBoundsPadding;
+  if (rimPixels > 0) {
+    // The skirt is measured in pixels along the object's x; a y that is drawn larger stretches it.
+    const float alongX = glm::length(Vec2(objectToClip[0]) * size * 0.5f);
+    const float alongY = glm::length(Vec2(objectToClip[1]) * size * 0.5f);
+    padding += rimPixels * kLongestRimNormal * std::max(1.0f, alongY / std::max(alongX, 1e-6f));
+  }
+  const Vec2 from = glm::floor(low - padding);
+  const Vec2 to = glm::ceil(high + padding);
+  if (!(from.x < to.x && from.y < to.y)) return whole;  // Not a number somewhere.
+  const Vec2 lowest(static_cast<float>(INT32_MIN / 2));
+  const Vec2 highest(static_cast<float>(INT32_MAX / 2));
+  const Vec2i a(glm::clamp(from, lowest, highest));
+  const Vec2i b(glm::clamp(to, lowest, highest));
+  PixelRect reach = PixelRect{a.x, a.y, b.x, b.y}.Intersection(whole);
+  if (draw.scissor) reach = reach.Intersection(Device::ScissorPixels(*draw.scissor));
+  return reach.isEmpty() ? PixelRect{} : reach;
+}
+
 }  // namespace
 
 void CameraView::Announce(Camera& camera) {
@@ -71,9 +193,9 @@ CameraView::CameraView(const Camera& camera)
     return std::tuple(draw.sortingOrder, draw.queue, -draw.distance);
   });
   for (const DrawCall& draw : m_draws) {
+    const MeshPart part = Parts().Of(draw);
     Digest digest;
-    digest.Add(draw.mesh->revision(), draw.firstIndex, draw.indexCount, draw.localToWorld,
-               draw.scissor.value_or(Rect{0, 0, -1, -1}));
+    digest.Add(part.contents, draw.localToWorld, draw.scissor.value_or(Rect{0, 0, -1, -1}));
     Shader* shader = draw.material->shader();
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
@@ -81,6 +203,7 @@ CameraView::CameraView(const Camera& camera)
       if (program) AddUniforms(*program, draw, digest);
     }
     m_drawDigests.push_back(digest.value());
+    m_drawBounds.push_back(ReachOf(draw, part, m_worldToClip, m_size));
   }
   using enum Camera::ClearFlags;
   if (!m_target && !m_filter && m_clearFlags == SolidColor) m_backdrop = &camera.m_backdrop;
@@ -98,26 +221,36 @@ uint64_t CameraView::ViewDigest(size_t drawCount) const {
   return digest.value();
 }
 
-void CameraView::Draw() const {
-  if (!m_filter) return DrawUnfiltered(m_target);
+void CameraView::Draw(const std::optional<PixelRect>& clip) const {
+  if (!m_filter) return DrawUnfiltered(m_target, clip);
+  // A filter may move any pixel anywhere, so it is always given the whole image.
   const TemporaryTexture image(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
                                UsesDepthOrStencil(m_draws) ? 24 : 0);
-  DrawUnfiltered(image.get());
+  DrawUnfiltered(image.get(), std::nullopt);
   m_filter->OnRenderImage(image.get(), m_target);
 }
 
-void CameraView::DrawUnfiltered(RenderTexture* target) const {
-  if (m_backdrop && DrawOverBackdrop(target)) return;
+DrawList CameraView::Reaching(size_t first, const std::optional<PixelRect>& clip) const {
+  DrawList draws;
+  for (size_t i = first; i < m_draws.size(); ++i) {
+    if (!clip || m_drawBounds[i].Overlaps(*clip)) draws.push_back(m_draws[i]);
+  }
+  return draws;
+}
+
+void CameraView::DrawUnfiltered(RenderTexture* target, const std::optional<PixelRect>& clip) const {
+  if (m_backdrop && DrawOverBackdrop(target, clip)) return;
   using enum Camera::ClearFlags;
   Device::Clear(target, m_clearFlags == SolidColor ? std::optional(m_background) : std::nullopt,
                 m_clearFlags != Nothing && UsesDepthOrStencil(m_draws));
-  Device::Draw(target, m_worldToClip, m_draws);
+  if (!clip) return Device::Draw(target, m_worldToClip, m_draws);
+  Device::Draw(target, m_worldToClip, Reaching(0, clip));
 }
 
 // The backdrop is drawn from the draws at the bottom that are as they were in the last frame drawn, and
 // it serves for as long as they stay so. It starts from the camera's clear, so it ends below the first draw
 // that needs depth or stencil.
-bool CameraView::DrawOverBackdrop(RenderTexture* target) const {
+bool CameraView::DrawOverBackdrop(RenderTexture* target, const std::optional<PixelRect>& clip) const {
   Camera::Backdrop& backdrop = *m_backdrop;
   const std::vector<uint64_t> last = std::exchange(backdrop.lastDraws, m_drawDigests);
   const bool current = backdrop.image && backdrop.image->size() == m_size &&
@@ -152,7 +285,11 @@ bool CameraView::DrawOverBackdrop(RenderTexture* target) const {
   const std::span<const DrawCall> rest = std::span(m_draws).subspan(backdrop.covered);
   Device::Clear(target, std::nullopt, UsesDepthOrStencil(rest));
   Graphics::Blit(backdrop.image, target);
-  Device::Draw(target, m_worldToClip, rest);
+  if (!clip) {
+    Device::Draw(target, m_worldToClip, rest);
+  } else {
+    Device::Draw(target, m_worldToClip, Reaching(backdrop.covered, clip));
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/pixel_rect.h"
 
 namespace hueloom {
 
@@ -21,12 +22,23 @@ class CameraView {
   int drawCount() const { return static_cast<int>(m_draws.size()); }
   // Equal for two views that draw the same image; empty when a filter has a say in it.
   std::optional<uint64_t> Fingerprint() const;
-  void Draw() const;
+  // What the view's draws share: its target, matrices and clear. Two views with the same key and the same
+  // draw fingerprint at a pixel colour that pixel the same.
+  uint64_t ViewKey() const { return ViewDigest(0); }
+  bool isFiltered() const { return m_filter != nullptr; }
+  const std::vector<uint64_t>& drawDigests() const { return m_drawDigests; }
+  // The pixels of the target that each draw can reach, padded for what the vertex stage adds.
+  const std::vector<PixelRect>& drawBounds() const { return m_drawBounds; }
+
+  // With a clip, only the draws that reach into it are drawn; the device's screen clip must hold it.
+  void Draw(const std::optional<PixelRect>& clip = std::nullopt) const;
 
  private:
-  void DrawUnfiltered(RenderTexture* target) const;
+  void DrawUnfiltered(RenderTexture* target, const std::optional<PixelRect>& clip) const;
   // Draws what the backdrop does not hold; false if it cannot be used.
-  bool DrawOverBackdrop(RenderTexture* target) const;
+  bool DrawOverBackdrop(RenderTexture* target, const std::optional<PixelRect>& clip) const;
+  // The draws from `first` on that reach into `clip`.
+  DrawList Reaching(size_t first, const std::optional<PixelRect>& clip) const;
   uint64_t ViewDigest(size_t drawCount) const;
   static bool UsesDepthOrStencil(std::span<const DrawCall> draws);
 
@@ -39,6 +51,7 @@ class CameraView {
   ImageFilter* m_filter = nullptr;
   DrawList m_draws;
   std::vector<uint64_t> m_drawDigests;
+  std::vector<PixelRect> m_drawBounds;
 };
 
 }  // namespace hueloom

@@ -28,6 +28,7 @@ constexpr BlendFactors kBlendFactors[] = {
 constexpr GLenum kStencilFunctions[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
 
 Ref<RenderTexture> g_screenStandIn;
+std::optional<PixelRect> g_screenClip;
 
 void Switch(GLenum capability, bool on) {
   on ? glEnable(capability) : glDisable(capability);
@@ -49,14 +50,14 @@ void Apply(const PassState& state) {
   glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
 }
 
-void ApplyScissor(const std::optional<Rect>& scissor) {
-  Switch(GL_SCISSOR_TEST, scissor.has_value());
-  if (!scissor) return;
-  const auto x = static_cast<GLint>(std::lround(scissor->x));
-  const auto y = static_cast<GLint>(std::lround(scissor->y));
-  const auto right = static_cast<GLint>(std::lround(scissor->x + scissor->width));
-  const auto top = static_cast<GLint>(std::lround(scissor->y + scissor->height));
-  glScissor(x, y, std::max(right - x, 0), std::max(top - y, 0));
+// The screen's clip, when set, narrows every scissor on the screen.
+void ApplyScissor(const RenderTexture* target, const std::optional<Rect>& scissor) {
+  const std::optional<PixelRect>& clip = target ? std::nullopt : g_screenClip;
+  Switch(GL_SCISSOR_TEST, scissor || clip);
+  if (!scissor && !clip) return;
+  PixelRect area = scissor ? Device::ScissorPixels(*scissor) : *clip;
+  if (clip) area = area.Intersection(*clip);
+  glScissor(area.x0, area.y0, std::max(area.width(), 0), std::max(area.height(), 0));
 }
 
 RenderTexture* Resolve(RenderTexture* target) {
@@ -92,11 +93,21 @@ void Device::RedirectScreen(RenderTexture* texture) {
   g_screenStandIn = texture;
 }
 
+void Device::SetScreenClip(const std::optional<PixelRect>& clip) {
+  g_screenClip = clip;
+}
+
+PixelRect Device::ScissorPixels(const Rect& scissor) {
+  return {static_cast<int>(std::lround(scissor.x)), static_cast<int>(std::lround(scissor.y)),
+          static_cast<int>(std::lround(scissor.x + scissor.width)),
+          static_cast<int>(std::lround(scissor.y + scissor.height))};
+}
+
 void Device::Clear(RenderTexture* target, std::optional<Color> color, bool depthAndStencil) {
   if (!hasContext || (!color && !depthAndStencil)) return;
   BindForDrawing(target);
   Apply({.depth = DepthMode::Write});
-  ApplyScissor(std::nullopt);
+  ApplyScissor(target, std::nullopt);
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) |
           (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
@@ -113,7 +124,7 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
     if (!shader || draw.firstIndex >= available) continue;
     const size_t count = std::min<size_t>(draw.indexCount, available - draw.firstIndex);
     draw.mesh->Bind();
-    ApplyScissor(draw.scissor);
+    ApplyScissor(target, draw.scissor);
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       if (onlyPass && pass != *onlyPass) continue;
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/render_texture.h"
 
 namespace hueloom {
@@ -22,6 +23,12 @@ struct Device {
 
   // While one is set, whatever is meant for the screen goes to this texture.
   static void RedirectScreen(RenderTexture* texture);
+
+  // While one is set, clears and draws on the screen (not on a texture that stands in for it) touch only
+  // the pixels inside it.
+  static void SetScreenClip(const std::optional<PixelRect>& clip);
+  // The pixels that a draw's scissor lets through.
+  static PixelRect ScissorPixels(const Rect& scissor);
 
   static void Clear(RenderTexture* target, std::optional<Color> color, bool depthAndStencil);
   // Draws every pass of each draw's material, or only `onlyPass`.

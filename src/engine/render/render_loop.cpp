@@ -1,6 +1,8 @@
 #include "engine/render/render_loop.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/codec/image.h"
 #include "engine/core/log.h"
@@ -13,7 +15,24 @@ namespace {
 
 using Fingerprints = std::vector<std::optional<uint64_t>>;
 
+// A view as the screen shows it, draw by draw.
+struct ShownView {
+  uint64_t key = 0;
+  std::vector<uint64_t> draws;
+  std::vector<PixelRect> reach;
+};
+using ShownViews = std::vector<ShownView>;
+
 std::optional<Fingerprints> g_onScreen;
+// What the screen holds, while it holds the last frame drawn and no filter took part in that.
+std::optional<ShownViews> g_shown;
+bool g_screenRetained = false;
+const bool g_fullFramesOnly = [] {
+  const char* value = std::getenv("HUELOOM_FULL_FRAMES");
+  return value && *value && std::string_view(value) != "0";
+}();
+PixelRect g_damage;
+int g_framesDrawn = 0;
 int g_drawCalls = 0;
 
 // The screen's views, lowest first. Without one that clears, the screen starts black.
@@ -21,11 +40,46 @@ struct ScreenViews {
   std::vector<CameraView> views;
   bool cleared = false;
 
-  void Draw() const {
+  void Draw(const std::optional<PixelRect>& clip = std::nullopt) const {
     if (!cleared) Device::Clear(nullptr, Color::Black(), false);
-    for (const CameraView& view : views) view.Draw();
+    for (const CameraView& view : views) view.Draw(clip);
+  }
+
+  bool filtered() const {
+    return std::ranges::any_of(views, [](const CameraView& view) { return view.isFiltered(); });
+  }
+
+  ShownViews Shown() const {
+    ShownViews shown;
+    for (const CameraView& view : views)
+      shown.push_back({view.ViewKey(), view.drawDigests(), view.drawBounds()});
+    return shown;
   }
 };
+
+// The pixels that differ between two frames of the same views: where the draws that changed, came or
+// went reach, in either frame. The draws that both frames begin and end with are the same draws in the
+// same order, so a pixel that none of the others reaches is coloured by the same draws as before.
+PixelRect Damage(const ShownViews& before, const ShownViews& now, const PixelRect& whole) {
+  if (before.size() != now.size()) return whole;
+  PixelRect damage;
+  for (size_t i = 0; i < now.size(); ++i) {
+    const ShownView& old = before[i];
+    const ShownView& view = now[i];
+    if (old.key != view.key) return whole;
+    const size_t shorter = std::min(old.draws.size(), view.draws.size());
+    size_t head = 0;
+    while (head < shorter && old.draws[head] == view.draws[head]) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head &&
+           old.draws[old.draws.size() - 1 - tail] == view.draws[view.draws.size() - 1 - tail]) {
+      ++tail;
+    }
+    for (size_t draw = head; draw < old.draws.size() - tail; ++draw) damage = damage.Union(old.reach[draw]);
+    for (size_t draw = head; draw < view.draws.size() - tail; ++draw) damage = damage.Union(view.reach[draw]);
+  }
+  return damage.Intersection(whole);
+}
 
 void DrawIntoTarget(const Camera& camera) {
   const CameraView view(camera);
@@ -67,8 +121,43 @@ bool RenderLoop::DrawFrame() {
   const bool filtered = std::ranges::count(fingerprints, std::optional<uint64_t>()) > 0;
   if (!filtered && fingerprints == g_onScreen) return false;
   g_onScreen = std::move(fingerprints);
-  screen.Draw();
+  ++g_framesDrawn;
+
+  const Vec2i size = Screen::size();
+  const PixelRect whole{0, 0, size.x, size.y};
+  std::optional<ShownViews> shown;
+  if (!filtered && !screen.filtered()) shown = screen.Shown();
+  g_damage = whole;
+  if (g_screenRetained && !g_fullFramesOnly && g_shown && shown) g_damage = Damage(*g_shown, *shown, whole);
+  g_shown = std::move(shown);
+  if (g_damage == whole) {
+    screen.Draw();
+  } else if (!g_damage.isEmpty()) {
+    Device::SetScreenClip(g_damage);
+    Guarded("Screen", [&] { screen.Draw(g_damage); });
+    Device::SetScreenClip(std::nullopt);
+  }
   return true;
+}
+
+int RenderLoop::framesDrawn() {
+  return g_framesDrawn;
+}
+
+const PixelRect& RenderLoop::damage() {
+  return g_damage;
+}
+
+void RenderLoop::SetScreenRetained(bool retained) {
+  g_screenRetained = retained;
+  g_shown.reset();
+}
+
+Bitmap RenderLoop::ReadScreen() {
+  const Vec2i size = Screen::size();
+  Bitmap shot = Device::Read(nullptr, {0, 0}, size);
+  for (size_t alpha = 3; alpha < shot.pixels.size(); alpha += Bitmap::kChannels) shot.pixels[alpha] = 255;
+  return shot;
 }
 
 void RenderLoop::DrawFrameUnseen() {
@@ -78,6 +167,7 @@ void RenderLoop::DrawFrameUnseen() {
 
 void RenderLoop::Invalidate() {
   g_onScreen.reset();
+  g_shown.reset();
 }
 
 Bitmap RenderLoop::Screenshot() {

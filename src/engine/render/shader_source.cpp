@@ -136,7 +136,13 @@ class Parser {
 ShaderSource ShaderSource::Parse(std::string_view text, const Includer& include) {
   Parser parser(include);
   parser.Read(text);
-  return parser.Finish();
+  ShaderSource source = parser.Finish();
+  for (const PassSource& pass : source.passes) {
+    const std::string_view vertex = pass.vertex;
+    source.placesVerticesFreely |= !vertex.empty() && vertex.find("_ObjectToClip") == std::string_view::npos;
+    source.widensRims |= vertex.find("_RimPixels") != std::string_view::npos;
+  }
+  return source;
 }
 
 bool ShaderSource::UsesDepthOrStencil() const {

@@ -40,6 +40,11 @@ struct ShaderSource {
   int renderQueue = RenderQueue::kTransparent;
   PropertySheet defaults;
   std::vector<PassSource> passes;
+  // Whether a pass's vertex stage places vertices without the object's matrix, so that they may land
+  // anywhere on the target.
+  bool placesVerticesFreely = false;
+  // Whether a pass's vertex stage pushes rim vertices out by `_RimPixels` pixels along their normals.
+  bool widensRims = false;
 
   // Throws std::runtime_error, naming the line at fault.
   static ShaderSource Parse(std::string_view text, const Includer& include);

@@ -5,6 +5,7 @@
 
 #include "engine/codec/image.h"
 #include "engine/core/log.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,6 +32,14 @@ void main() {
 #endif
 }
 )";
+
+bool SameColours(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (size_t i = 0; i < a.pixels.size(); i += Bitmap::kChannels) {
+    if (!std::equal(&a.pixels[i], &a.pixels[i + 3], &b.pixels[i])) return false;
+  }
+  return true;
+}
 
 class RenderTest : public GraphicsTest {
  protected:
@@ -114,8 +123,40 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
   for (const auto& [what, change] : changes) {
     change();
     EXPECT_TRUE(RenderLoop::DrawFrame()) << what;
+    EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot())) << what;
     EXPECT_FALSE(RenderLoop::DrawFrame()) << what;
   }
+}
+
+// The screen keeps its pixels, so a frame draws only where what changed was and is.
+TEST_F(RenderTest, AFrameDrawsOnlyWhereTheDrawsThatChangedReachBeforeAndAfter) {
+  MeshRenderer* moving = AddQuad(kRed, {-2, 0, 0});
+  AddQuad(kGreen, {2, 2, 0});
+  const auto pixels = [&](Vec2 low, Vec2 high) {
+    const Vec2i from = m_camera->WorldToScreenPoint(Vec3(low, 0));
+    const Vec2i to = m_camera->WorldToScreenPoint(Vec3(high, 0));
+    return PixelRect{from.x, from.y, to.x, to.y};
+  };
+  const Vec2i size = Screen::size();
+  const PixelRect whole{0, 0, size.x, size.y};
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  EXPECT_EQ(RenderLoop::damage(), whole);
+
+  moving->transform()->SetLocalPosition({-2, -1, 0});
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  const PixelRect damage = RenderLoop::damage();
+  const PixelRect swept = pixels({-2.5f, -1.5f}, {-1.5f, 0.5f});
+  EXPECT_EQ(damage.Union(swept), damage);
+  const PixelRect padded{swept.x0 - 3, swept.y0 - 3, swept.x1 + 3, swept.y1 + 3};
+  EXPECT_EQ(padded.Union(damage), padded);
+  EXPECT_FALSE(damage.Overlaps(pixels({1.5f, 1.5f}, {2.5f, 2.5f})));
+  EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
+
+  // What moves everything draws everything.
+  m_camera->transform()->SetLocalPosition({0.5f, 0, -10});
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  EXPECT_EQ(RenderLoop::damage(), whole);
+  EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
 }
 
 // Enough triangles at the bottom for the camera to keep them as an image, in translucent colours.
