@@ -25,6 +25,7 @@ constexpr int kBufferFrames = 1024;
 struct Device {
   bool wasTried = false;
   bool isOpen = false;
+  bool opensOnSteppedClock = false;
   std::vector<bool> channelTaken;
 };
 
@@ -39,7 +40,7 @@ void QuietenAlsa() {
 }
 
 bool Open(Device& device) {
-  if (!device.wasTried && !Time::isStepped()) {
+  if (!device.wasTried && (device.opensOnSteppedClock || !Time::isStepped())) {
     device.wasTried = true;
     QuietenAlsa();
     device.isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -81,6 +82,10 @@ std::unique_ptr<Voice> Voice::Start(AudioClip& clip, bool loop, float volume) {
   voice->SetVolume(volume);
   Mix_PlayChannel(voice->m_channel, clip.Samples(), loop ? -1 : 0);
   return voice;
+}
+
+void Voice::OpenOnSteppedClock() {
+  Immortal<Device>().opensOnSteppedClock = true;
 }
 
 Voice::~Voice() {
