@@ -2,10 +2,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
+#include "engine/audio/audio_device.h"
 #include "net/catalogue/net_data_helper.h"
 #include "support/puzzle_player.h"
 #include "support/returning_player.h"
@@ -22,8 +25,24 @@ double ResidentMegabytes() {
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// The peak resident size of this process, VmHWM, which counts mapped files as well as the heap.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// The music plays as in the game, through SDL's dummy driver, so that its samples count.
+void PlayMusic() {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Voice::OpenOnSteppedClock();
+}
+
 // First launch, guided puzzle, finish, gallery, with every frame drawn.
 void WholeJourney(benchmark::State& state) {
+  PlayMusic();
   for (auto _ : state) {
     Driver game({}, true);
     for (const char* command : {"place all", "until Panel_SpecialJigsawFinishView", "tap continue_btn"})
@@ -36,6 +55,21 @@ void WholeJourney(benchmark::State& state) {
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(WholeJourney)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// From the gallery into the largest built-in puzzle, and three pieces placed, with every frame drawn.
+void BoardAtRest(benchmark::State& state) {
+  PlayMusic();
+  for (auto _ : state) {
+    const ReturningPlayer player({}, true);
+    JigsawUIBridge::SpecialJigsaw::onSpecialJigsawGameLevelClick.Raise(
+        {DataHelper::GetGenericPicData("jig_peacock"),
+         std::make_shared<SpecialJigsawGameCustomData>(NewGalleryWindow::m_instance)});
+    PlacePieces(3);
+    RunSeconds(2);
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+  }
+}
+BENCHMARK(BoardAtRest)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void OpenAndLeave(benchmark::State& state) {
   const ReturningPlayer player;

@@ -20,19 +20,21 @@ AssetMaker TextureMaker(ByteView encoded, bool markNonReadable) {
   };
 }
 
-AssetMaker ClipMaker(Bytes wav, AudioClip::Reader reread) {
+AssetMaker ClipMaker(Bytes wav, AudioClip::Reader reread, std::string path) {
   const std::optional<float> length = AudioClip::MeasureWav(wav);
   if (!length) return {};
   if (reread)
-    return [reread = std::move(reread), length] { return Resource::Create<AudioClip>(reread, *length); };
+    return [reread = std::move(reread), length, path = std::move(path)] {
+      return Resource::Create<AudioClip>(reread, *length, path);
+    };
   return [wav = std::move(wav), length]() mutable {
     return Resource::Create<AudioClip>(std::move(wav), *length);
   };
 }
 
-AssetMaker MakerFor(const std::string& extension, Bytes bytes, AudioClip::Reader reread) {
+AssetMaker MakerFor(const std::string& extension, Bytes bytes, AudioClip::Reader reread, std::string path) {
   if (extension == ".png" || extension == ".jpg") return TextureMaker(bytes, false);
-  if (extension == ".wav") return ClipMaker(std::move(bytes), std::move(reread));
+  if (extension == ".wav") return ClipMaker(std::move(bytes), std::move(reread), std::move(path));
   return [bytes = std::move(bytes)]() mutable { return Resource::Create<TextAsset>(std::move(bytes)); };
 }
 
@@ -43,11 +45,11 @@ Routine WaitFor(AssetRequest request) {
 
 }  // namespace
 
-AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread) {
-  const std::filesystem::path path(fileName);
-  AssetMaker make = MakerFor(path.extension(), std::move(bytes), std::move(reread));
+AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread, std::string path) {
+  const std::filesystem::path name(fileName);
+  AssetMaker make = MakerFor(name.extension(), std::move(bytes), std::move(reread), std::move(path));
   if (!make) return {};
-  return [make = std::move(make), name = path.stem().string()] {
+  return [make = std::move(make), name = name.stem().string()] {
     Resource* asset = make();
     asset->SetName(name);
     return asset;

@@ -16,8 +16,10 @@ using AssetMaker = std::function<Resource*()>;
 
 // The slow half, for any thread. The extension decides the kind: ".png" and ".jpg" make a Texture2D, ".wav"
 // an AudioClip, anything else a TextAsset; the asset is named after the file. Empty when the bytes do not
-// decode. With `reread`, a clip keeps no bytes but reads them again when it is first played.
-AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread = nullptr);
+// decode. With `reread`, a clip keeps no bytes but reads them again when it is first played; with `path` as
+// well, the file it lies in, a long clip is read from there as it plays.
+AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread = nullptr,
+                       std::string path = {});
 
 // An asset that is being decoded on the thread pool. The resource comes into being when the main thread first
 // sees the request done, so dropping a request before that leaves nothing behind. Copies share one load.

@@ -5,7 +5,7 @@ namespace hueloom {
 Resource* AssetSource::Load(const std::string& file) {
   const Slot slot = SlotOf(file);
   if (*slot) return *slot;
-  const AssetMaker make = Decode(m_read, m_rereadClips, file, slot);
+  const AssetMaker make = Decode(m_read, m_locate, file, slot);
   return make ? make() : nullptr;
 }
 
@@ -13,7 +13,7 @@ AssetRequest AssetSource::LoadAsync(const std::string& file) {
   const Slot slot = SlotOf(file);
   if (*slot) return AssetRequest(slot->get());
   return AssetRequest(
-      [read = m_read, reread = m_rereadClips, file, slot] { return Decode(read, reread, file, slot); });
+      [read = m_read, locate = m_locate, file, slot] { return Decode(read, locate, file, slot); });
 }
 
 void AssetSource::DestroyLoaded() {
@@ -27,13 +27,17 @@ AssetSource::Slot AssetSource::SlotOf(const std::string& file) {
   return slot;
 }
 
-AssetMaker AssetSource::Decode(const Reader& read, bool rereadClips, const std::string& file,
+AssetMaker AssetSource::Decode(const Reader& read, const Locator& locate, const std::string& file,
                                const Slot& slot) {
   std::optional<Bytes> bytes = read(file);
   if (!bytes) return {};
   AudioClip::Reader reread;
-  if (rereadClips) reread = [read, file] { return read(file); };
-  AssetMaker make = DecodeAsset(file, std::move(*bytes), std::move(reread));
+  std::string path;
+  if (locate) {
+    reread = [read, file] { return read(file); };
+    path = locate(file);
+  }
+  AssetMaker make = DecodeAsset(file, std::move(*bytes), std::move(reread), std::move(path));
   if (!make) {
     Log::Error("The asset {} is damaged", file);
     return {};

@@ -13,9 +13,13 @@ class AssetSource {
   // Reads a file by its name. Runs on any thread, and may outlive the source.
   using Reader = std::function<std::optional<Bytes>(const std::string& file)>;
 
-  // With `rereadClips`, for files on disk, a sound is read again when first played instead of being kept.
-  explicit AssetSource(Reader read, bool rereadClips = false)
-      : m_read(std::move(read)), m_rereadClips(rereadClips) {}
+  // Where a file lies on disk. Any thread.
+  using Locator = std::function<std::string(const std::string& file)>;
+
+  // With `locate`, for files on disk, a sound is read again when first played instead of being kept, and a
+  // long one is read as it plays.
+  explicit AssetSource(Reader read, Locator locate = nullptr)
+      : m_read(std::move(read)), m_locate(std::move(locate)) {}
 
   Resource* Load(const std::string& file);
   AssetRequest LoadAsync(const std::string& file);
@@ -25,10 +29,11 @@ class AssetSource {
   using Slot = std::shared_ptr<Ref<Resource>>;
 
   Slot SlotOf(const std::string& file);
-  static AssetMaker Decode(const Reader& read, bool rereadClips, const std::string& file, const Slot& slot);
+  static AssetMaker Decode(const Reader& read, const Locator& locate, const std::string& file,
+                           const Slot& slot);
 
   Reader m_read;
-  bool m_rereadClips;
+  Locator m_locate;
   std::map<std::string, Slot> m_loaded;
 };
 

@@ -11,9 +11,11 @@ namespace {
 
 constexpr const char* kImpliedExtensions[] = {"", ".png", ".jpg", ".wav", ".json", ".txt"};
 
+std::string FullPath(const std::string& path);
+
 struct BuiltIn {
   std::string root = Install::assetsDir();
-  AssetSource source{&Assets::ReadBytes, true};
+  AssetSource source{&Assets::ReadBytes, &FullPath};
   Ref<SpriteAtlas> atlas;
 };
 

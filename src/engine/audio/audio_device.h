@@ -9,8 +9,11 @@ class AudioClip;
 // One playing of a clip on the sound card, which ends when the voice is destroyed. Main thread only.
 class Voice {
  public:
-  // Null where there is no device. The first call opens it; a stepped clock never does.
+  // Null where there is no device. The first call opens it; on a stepped clock only after OpenOnSteppedClock.
   static std::unique_ptr<Voice> Start(AudioClip& clip, bool loop, float volume);
+  // Lets a stepped clock open the device too, until it is closed: for a test or a benchmark that has the
+  // mixer play as in the game, under SDL's dummy driver.
+  static void OpenOnSteppedClock();
 
   explicit Voice(int channel) : m_channel(channel) {}
   Voice(const Voice&) = delete;

@@ -101,6 +101,10 @@ class Texture2D : public Texture {
   void SetPixels32(std::span<const Color32> pixels);
   // Tightly packed rows, bottom first: one byte a texel for Alpha8, four otherwise.
   void SetRegion(int x, int y, int width, int height, std::span<const uint8_t> texels);
+  // For a texture that is no longer readable and has no mipmaps, such as an atlas that is only ever added to:
+  // the region goes to the GPU with the next draw, and no copy of the whole stays in memory. The same rows
+  // as SetRegion.
+  void WriteRegion(int x, int y, int width, int height, std::vector<uint8_t> texels);
   // Copies `source` (in pixels) of the active render texture, or of the screen when there is none.
   void ReadPixels(const Rect& source, int destX = 0, int destY = 0);
   void Apply(bool makeNoLongerReadable = false);
@@ -119,8 +123,14 @@ class Texture2D : public Texture {
   void MarkRows(int first, int count);
   void TakePendingBitmap();
 
+  struct Region {
+    int x, y, width, height;
+    std::vector<uint8_t> texels;
+  };
+
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
+  std::vector<Region> m_writes;
   std::future<std::optional<Bitmap>> m_pending;
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
   bool m_readable = true;

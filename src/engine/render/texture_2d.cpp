@@ -216,6 +216,18 @@ void Texture2D::SetRegion(int x, int y, int width, int height, std::span<const u
   MarkRows(y, height);
 }
 
+void Texture2D::WriteRegion(int x, int y, int width, int height, std::vector<uint8_t> texels) {
+  const bool inside =
+      x >= 0 && y >= 0 && width > 0 && height > 0 && width <= m_width - x && height <= m_height - y;
+  if (m_readable || m_mipmaps || !inside ||
+      texels.size() < static_cast<size_t>(width) * height * TexelSize()) {
+    return;
+  }
+  m_writes.push_back({x, y, width, height, std::move(texels)});
+  m_uploadDue = true;
+  Touch();
+}
+
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
   const int width = std::min(RoundToInt(source.width), m_width - destX);
   const int height = std::min(RoundToInt(source.height), m_height - destY);
@@ -342,6 +354,10 @@ void Texture2D::Upload() {
                     GL_UNSIGNED_BYTE, TexelAt(0, m_staleBegin));
   }
   m_staleBegin = m_staleEnd = 0;
+  for (const Region& region : std::exchange(m_writes, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, layout,
+                    GL_UNSIGNED_BYTE, region.texels.data());
+  }
   if (m_mipmaps) {
     const auto send = [&](int level, int width, int height, std::span<const uint8_t> texels) {
       glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, layout, GL_UNSIGNED_BYTE, texels.data());

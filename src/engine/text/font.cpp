@@ -35,8 +35,7 @@ struct Font::State {
     Glyph glyph{.quad = {}, .uv = {}, .advance = field.advance};
     if (!field.distances.empty()) {
       const Vec2i place = Reserve(field.size);
-      atlas->SetRegion(place.x, place.y, field.size.x, field.size.y, field.distances);
-      atlas->Apply();
+      atlas->WriteRegion(place.x, place.y, field.size.x, field.size.y, field.distances);
       // One texel in from the rim, where filtering would pick up the neighbour.
       const auto inner = [&field](Vec2i corner, float unit) {
         return Rect::FromMinMax(Vec2(corner + 1) / unit, Vec2(corner + field.size - 1) / unit);
@@ -70,6 +69,8 @@ struct Font::State {
   void EnsureAtlas() {
     if (atlas) return;
     atlas = Texture2D::Create(kAtlasSide, kAtlasSide, TextureFormat::Alpha8);
+    // On the GPU alone: the glyphs are written there as they are drawn.
+    atlas->Apply(true);
     StartOver();
   }
 

@@ -247,6 +247,22 @@ TEST_F(RenderTest, AnAlphaTextureTakesLaterRegionsAndSamplesAsWhite) {
   EXPECT_EQ(ReadBack(target.get())->GetPixel(2, 2), (Color32{255, 255, 255, 20}));
 }
 
+TEST_F(RenderTest, ATextureOnTheGpuAloneTakesRegionsStraightThere) {
+  Texture2D* glyphs = Texture2D::Create(3, 3, TextureFormat::Alpha8);
+  glyphs->WriteRegion(0, 0, 1, 1, Bytes{50});  // Ignored while it keeps its pixels.
+  glyphs->Apply(true);
+  const TemporaryTexture target(3, 3);
+  Graphics::Blit(glyphs, target.get());
+  glyphs->WriteRegion(1, 2, 2, 1, Bytes{10, 20});
+  glyphs->WriteRegion(2, 2, 2, 1, Bytes{99, 99});  // Does not fit.
+  glyphs->WriteRegion(0, 1, 1, 1, Bytes{30});
+  Graphics::Blit(glyphs, target.get());
+  const Ref<Texture2D> shown = ReadBack(target.get());
+  EXPECT_EQ(shown->GetPixel(0, 0).a, 0);
+  EXPECT_EQ(shown->GetPixel(2, 2).a, 20);
+  EXPECT_EQ(shown->GetPixel(0, 1).a, 30);
+}
+
 TEST_F(RenderTest, AMipmappedTextureShowsItsMeanWhenSmallAlsoAfterAChange) {
   Texture2D* texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, true);
   texture->SetFilterMode(FilterMode::Trilinear);

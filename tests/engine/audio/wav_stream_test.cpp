@@ -1,0 +1,178 @@
+#include "engine/audio/wav_stream.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace hueloom::test {
+namespace {
+
+constexpr int kRate = 44100;
+
+void PutLittle(Bytes& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// Noise, so that any sample out of place shows; `extra` bytes follow the data chunk.
+Bytes Wav(double seconds, uint32_t rate = kRate, uint32_t channels = 2, uint32_t bits = 16,
+          size_t extra = 0) {
+  const uint32_t blockAlign = channels * bits / 8;
+  const auto dataSize = static_cast<uint32_t>(seconds * rate) * blockAlign;
+  Bytes wav = ToBytes("RIFF");
+  PutLittle(wav, 36 + dataSize + static_cast<uint32_t>(extra), 4);
+  for (const char* text : {"WAVE", "fmt "}) wav.insert(wav.end(), text, text + 4);
+  for (const auto& [value, size] : {std::pair{16u, 4},
+                                    {1u, 2},
+                                    {channels, 2},
+                                    {rate, 4},
+                                    {rate * blockAlign, 4},
+                                    {blockAlign, 2},
+                                    {bits, 2}}) {
+    PutLittle(wav, value, size);
+  }
+  wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+  PutLittle(wav, dataSize, 4);
+  std::mt19937 random(7);
+  for (uint32_t i = 0; i < dataSize + extra; ++i) wav.push_back(static_cast<uint8_t>(random()));
+  return wav;
+}
+
+std::string WriteWav(const std::string& name, const Bytes& wav) {
+  const std::string path = TempDir() / name;
+  EXPECT_TRUE(WriteFileSafely(path, wav));
+  return path;
+}
+
+// The mixer of the game, open on SDL's dummy driver, and what it hands that driver.
+class WavStreamTest : public EngineTest {
+ protected:
+  WavStreamTest() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Voice::OpenOnSteppedClock();
+    m_hush = Resource::Create<AudioClip>(Wav(0.05), 0.05f);
+    // Opens the device.
+    m_opened = Voice::Start(*m_hush, false, 0) != nullptr;
+    Mix_SetPostMix(&Capture, this);
+  }
+  ~WavStreamTest() override { Mix_SetPostMix(nullptr, nullptr); }
+
+  static Bytes Decoded(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    EXPECT_NE(chunk, nullptr) << Mix_GetError();
+    if (!chunk) return {};
+    Bytes samples(chunk->abuf, chunk->abuf + chunk->alen);
+    Mix_FreeChunk(chunk);
+    return samples;
+  }
+
+  // The first `size` bytes that reach the device once `clip` starts playing, from the first buffer that is
+  // not silent: a clip starts at the start of one.
+  Bytes Heard(AudioClip& clip, bool loop, size_t size) {
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_heard.clear();
+      m_wanted = size;
+    }
+    std::unique_ptr<Voice> voice = Voice::Start(clip, loop, 0.6f);
+    EXPECT_NE(voice, nullptr);
+    for (int wait = 0; wait < 400 && m_heardEnough == false; ++wait) SDL_Delay(10);
+    const std::scoped_lock lock(m_mutex);
+    m_heardEnough = false;
+    m_heard.resize(std::min(m_heard.size(), size));
+    return m_heard;
+  }
+
+  bool m_opened = false;
+
+ private:
+  static void Capture(void* self, Uint8* stream, int size) {
+    auto& test = *static_cast<WavStreamTest*>(self);
+    const std::scoped_lock lock(test.m_mutex);
+    if (test.m_heard.size() >= test.m_wanted) return;
+    if (test.m_heard.empty() && std::all_of(stream, stream + size, [](Uint8 b) { return b == 0; })) return;
+    test.m_heard.insert(test.m_heard.end(), stream, stream + size);
+    if (test.m_heard.size() >= test.m_wanted) test.m_heardEnough = true;
+  }
+
+  AudioClip* m_hush;
+  std::mutex m_mutex;
+  Bytes m_heard;
+  size_t m_wanted = 0;
+  std::atomic<bool> m_heardEnough = false;
+};
+
+TEST_F(WavStreamTest, ReadsTheSamplesThatTheMixerDecodesInAnyPiecesAndAroundTheLoop) {
+  ASSERT_TRUE(m_opened) << SDL_GetError();
+  const std::string path = WriteWav("noise.wav", Wav(0.3, kRate, 2, 16, 3));
+  const Bytes decoded = Decoded(path);
+  ASSERT_FALSE(decoded.empty());
+
+  std::unique_ptr<WavStream> stream = WavStream::Open(path, kRate, 2);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->size(), decoded.size());
+  Bytes read;
+  for (size_t piece = 1; read.size() < 3 * decoded.size(); piece = piece * 7 % 9973 + 1) {
+    Bytes part(piece);
+    stream->Read(part, true);
+    read.insert(read.end(), part.begin(), part.end());
+  }
+  for (size_t at = 0; at < read.size(); at += decoded.size()) {
+    const size_t length = std::min(decoded.size(), read.size() - at);
+    ASSERT_TRUE(std::equal(decoded.begin(), decoded.begin() + length, read.begin() + at)) << at;
+  }
+
+  // Once through, and then silence.
+  stream = WavStream::Open(path, kRate, 2);
+  Bytes once(decoded.size() + 100, 1);
+  stream->Read(once, false);
+  EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), once.begin()));
+  EXPECT_TRUE(std::all_of(once.begin() + decoded.size(), once.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST_F(WavStreamTest, OpensOnlyWhatTheMixerWouldPlayUnchanged) {
+  ASSERT_TRUE(m_opened) << SDL_GetError();
+  const Bytes plain = Wav(0.1);
+  Bytes cut = plain;
+  cut.resize(30);
+  const std::vector<std::pair<const char*, Bytes>> others = {
+      {"8-bit", Wav(0.1, kRate, 2, 8)},
+      {"another rate", Wav(0.1, 48000)},
+      {"mono", Wav(0.1, kRate, 1)},
+      {"cut inside its header", cut},
+  };
+  for (const auto& [name, wav] : others) {
+    EXPECT_EQ(WavStream::Open(WriteWav("other.wav", wav), kRate, 2), nullptr) << name;
+  }
+  EXPECT_NE(WavStream::Open(WriteWav("plain.wav", plain), kRate, 2), nullptr);
+  EXPECT_EQ(WavStream::Open((TempDir() / "missing.wav").string(), kRate, 2), nullptr);
+}
+
+TEST_F(WavStreamTest, ALongClipReachesTheDeviceAsItWouldHeldWhole) {
+  ASSERT_TRUE(m_opened) << SDL_GetError();
+  const float seconds = AudioClip::kStreamSeconds + 0.5f;
+  const Bytes wav = Wav(seconds);
+  const std::string path = WriteWav("music.wav", wav);
+  AudioClip& held = *Resource::Create<AudioClip>(wav, seconds);
+  AudioClip& streamed = *Resource::Create<AudioClip>([&] { return std::optional(wav); }, seconds, path);
+  ASSERT_TRUE(held.streamFile().empty());
+  ASSERT_EQ(streamed.streamFile(), path);
+
+  // Half a second: past the end of the first piece of silence that the stream writes over.
+  const size_t size = kRate * 4 / 2;
+  const Bytes whole = Heard(held, true, size);
+  ASSERT_EQ(whole.size(), size);
+  EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](uint8_t b) { return b != 0; }));
+  EXPECT_EQ(Heard(streamed, true, size), whole);
+}
+
+}  // namespace
+}  // namespace hueloom::test
