@@ -150,23 +150,31 @@ TEST_F(JigsawPlayerData, ADamagedSaveGivesWayToItsCopyAndWithoutOneMyPicturesCom
   EXPECT_TRUE(FileExists(DamagedFilePath(path)));
 }
 
-// The board starts afresh a picture whose record names a piece its puzzle lacks, so a rebuilt save must not
-// call it finished, however many pieces the record lists.
+// The board starts afresh a picture whose record names a piece its puzzle lacks, and refuses a puzzle that
+// lists no pieces, so a rebuilt save must call neither finished, however many pieces the record lists.
 TEST_F(JigsawPlayerData, ARebuiltPictureWhoseRecordDoesNotFitItsPuzzleIsNotFinished) {
   PJigsawPlayerDataProxy& proxy = Load();
   std::vector<int> pieces = PieceIdsOf(kGuidePicture);
   ASSERT_FALSE(pieces.empty());
   pieces.push_back(1 + std::ranges::max(pieces));
   PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = pieces});
+  const std::string empty = "fox";
+  JigsawMetaData noPieces;
+  noPieces.chunkDatas.emplace();
+  ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(empty),
+                              JigsawDataParser::ToJigsawDataBytes({noPieces, {}})));
+  PJigsawUtil::SaveRecordData({.picNameID = empty});
 
   const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
   for (const std::string& file : {path, KeptCopyPath(path)}) WriteScrambled(file, "[");
   proxy.Load();
   const MyPJigsawPictures rebuilt = proxy.GetAllMyJigsawPic(false);
-  ASSERT_EQ(rebuilt.size(), 1u);
-  EXPECT_FALSE(rebuilt[0]->isFinished);
-  EXPECT_GT(rebuilt[0]->jigsawProgress, 0);
-  EXPECT_LT(rebuilt[0]->jigsawProgress, 1);
+  ASSERT_EQ(rebuilt.size(), 2u);
+  for (const auto& picture : rebuilt) {
+    EXPECT_FALSE(picture->isFinished) << picture->picNameID;
+    EXPECT_LT(picture->jigsawProgress, 1) << picture->picNameID;
+  }
+  EXPECT_GT(proxy.GetMyPic(kGuidePicture)->jigsawProgress, 0) << "started, as its record says";
   errors.Take();
 }
 
