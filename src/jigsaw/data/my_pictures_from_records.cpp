@@ -1,5 +1,6 @@
 #include "jigsaw/data/my_pictures_from_records.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -17,13 +18,25 @@ namespace {
 
 constexpr std::string_view kRecordExtension = ".pjg";
 
-// Nothing when the puzzle is neither built in nor downloaded.
-std::optional<size_t> PieceCount(const std::string& picNameID) {
+// The ids of the puzzle's pieces. Nothing when the puzzle is neither built in nor downloaded, or lists no
+// pieces, which the board refuses.
+std::optional<std::set<int>> PieceIds(const std::string& picNameID) {
   std::optional<Bytes> bytes = Assets::ReadBytes(PJigsawPathDefine::GetBuiltInJigsaw_J_SubPath(picNameID));
   if (!bytes) bytes = ReadFile(PJigsawPathDefine::GetJigsaw_J_Path(picNameID));
   const std::optional<JigsawData> puzzle = bytes ? JigsawDataParser::ToJigsawData(*bytes) : std::nullopt;
   if (!puzzle || !puzzle->metaData || !puzzle->metaData->chunkDatas) return std::nullopt;
-  return puzzle->metaData->chunkDatas->size();
+  std::set<int> ids;
+  for (const ChunkData& chunk : *puzzle->metaData->chunkDatas) ids.insert(chunk.chunkId);
+  if (ids.empty()) return std::nullopt;
+  return ids;
+}
+
+// How many pieces the puzzle has, when it tells the record's progress: a record that names a piece the puzzle
+// lacks is not applied to its board, which starts the picture afresh.
+std::optional<size_t> PieceCount(const std::string& picNameID, const std::set<int>& placed) {
+  const std::optional<std::set<int>> pieces = PieceIds(picNameID);
+  if (!pieces || !std::ranges::includes(*pieces, placed)) return std::nullopt;
+  return pieces->size();
 }
 
 bool HasPaintedPicture(const std::string& picNameID) {
@@ -34,7 +47,7 @@ bool HasPaintedPicture(const std::string& picNameID) {
 float Progress(size_t placed, std::optional<size_t> pieces, bool isFinished) {
   if (isFinished) return 1;
   if (pieces) return static_cast<float>(placed) / static_cast<float>(*pieces);
-  // A started picture whose puzzle is not at hand shows as just begun, until the board counts it again.
+  // A started picture whose puzzle cannot tell its progress shows as just begun, until the board counts it.
   return placed > 0 ? std::numeric_limits<float>::min() : 0;
 }
 
@@ -57,8 +70,9 @@ MyPJigsawPictures MyPicturesFromRecords() {
     const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(id);
     if (!record) continue;
 
-    const size_t placed = std::set(record->finishedTiles.begin(), record->finishedTiles.end()).size();
-    const std::optional<size_t> pieces = PieceCount(id);
+    const std::set<int> placedIds(record->finishedTiles.begin(), record->finishedTiles.end());
+    const size_t placed = placedIds.size();
+    const std::optional<size_t> pieces = PieceCount(id, placedIds);
     auto picture = std::make_shared<MyPJigsawPicture>();
     picture->picNameID = id;
     picture->isFinished = pieces ? placed >= *pieces : HasPaintedPicture(id);

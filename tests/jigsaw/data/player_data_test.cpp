@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <numeric>
-
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/kept_file.h"
+#include "formats/jigsaw_data_parser.h"
 #include "jigsaw/board/pjigsaw_runtime_data.h"
 #include "jigsaw/data/pjigsaw_data_helper.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
@@ -38,6 +38,16 @@ std::vector<std::string> Names(const MyPJigsawPictures& pictures) {
   std::vector<std::string> names;
   for (const auto& picture : pictures) names.push_back(picture->picNameID);
   return names;
+}
+
+// The ids of a built-in puzzle's pieces.
+std::vector<int> PieceIdsOf(const std::string& picture) {
+  const std::optional<JigsawData> puzzle = JigsawDataParser::ToJigsawData(
+      Assets::ReadBytes(PJigsawPathDefine::GetBuiltInJigsaw_J_SubPath(picture)).value());
+  std::vector<int> ids;
+  for (const ChunkData& chunk : puzzle.value().metaData.value().chunkDatas.value())
+    ids.push_back(chunk.chunkId);
+  return ids;
 }
 
 class JigsawPlayerData : public EngineTest {
@@ -111,11 +121,12 @@ TEST_F(JigsawPlayerData, ADamagedSaveGivesWayToItsCopyAndWithoutOneMyPicturesCom
 
   // The records, and the puzzles at hand, tell a picture's progress; the newest record comes first.
   const std::string whale = "jig_moon_whale";
-  std::vector<int> allPieces(32);
-  std::iota(allPieces.begin(), allPieces.end(), 0);
+  const std::vector<int> whalePieces = PieceIdsOf(whale);
+  ASSERT_EQ(whalePieces.size(), 32u);
   PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {1}});
-  PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {0, 1, 1}});
-  PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = allPieces});
+  PJigsawUtil::SaveRecordData(
+      {.picNameID = whale, .finishedTiles = {whalePieces[0], whalePieces[1], whalePieces[1]}});
+  PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = PieceIdsOf(kGuidePicture)});
   std::filesystem::last_write_time(PJigsawPathDefine::GetJigsawRecordDataPath("fox"),
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   for (const std::string& file : {path, KeptCopyPath(path)}) WriteScrambled(file, "[");
@@ -137,6 +148,34 @@ TEST_F(JigsawPlayerData, ADamagedSaveGivesWayToItsCopyAndWithoutOneMyPicturesCom
   }
   EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("PJigsawPlayerDataProxy: LoadData() error!")));
   EXPECT_TRUE(FileExists(DamagedFilePath(path)));
+}
+
+// The board starts afresh a picture whose record names a piece its puzzle lacks, and refuses a puzzle that
+// lists no pieces, so a rebuilt save must call neither finished, however many pieces the record lists.
+TEST_F(JigsawPlayerData, ARebuiltPictureWhoseRecordDoesNotFitItsPuzzleIsNotFinished) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  std::vector<int> pieces = PieceIdsOf(kGuidePicture);
+  ASSERT_FALSE(pieces.empty());
+  pieces.push_back(1 + std::ranges::max(pieces));
+  PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = pieces});
+  const std::string empty = "fox";
+  JigsawMetaData noPieces;
+  noPieces.chunkDatas.emplace();
+  ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(empty),
+                              JigsawDataParser::ToJigsawDataBytes({noPieces, {}})));
+  PJigsawUtil::SaveRecordData({.picNameID = empty});
+
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  for (const std::string& file : {path, KeptCopyPath(path)}) WriteScrambled(file, "[");
+  proxy.Load();
+  const MyPJigsawPictures rebuilt = proxy.GetAllMyJigsawPic(false);
+  ASSERT_EQ(rebuilt.size(), 2u);
+  for (const auto& picture : rebuilt) {
+    EXPECT_FALSE(picture->isFinished) << picture->picNameID;
+    EXPECT_LT(picture->jigsawProgress, 1) << picture->picNameID;
+  }
+  EXPECT_GT(proxy.GetMyPic(kGuidePicture)->jigsawProgress, 0) << "started, as its record says";
+  errors.Take();
 }
 
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
