@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "engine/core/loop_wake.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
@@ -73,7 +75,7 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
     } else {
       EXPECT_EQ(due, test.due) << test.what;
     }
-    host->Destroy();
+    Destroy(host);
     RunFrames();
     FramePacing::TakeDue();
   }
