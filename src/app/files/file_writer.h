@@ -30,6 +30,7 @@ class FileWriter : public SceneSingleton<FileWriter> {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return !m_WriteRequestQueue.empty(); }
   void WriteNext(bool callFinish);
 
   std::deque<FileWriteRequest> m_WriteRequestQueue;

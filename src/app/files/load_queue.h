@@ -5,6 +5,7 @@
 
 #include "app/files/custom_queue.h"
 #include "app/files/load_request.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/core/routine.h"
 
 namespace hueloom {
@@ -40,8 +41,11 @@ class LoadQueue {
         co_await load(*request);
         StopRunning(request);
         request->OnFinish();
+        co_await NextFrame{};
+      } else {
+        // A request that is queued asks for a frame.
+        co_await IdleFrame{};
       }
-      co_await NextFrame{};
     }
   }
 
@@ -54,6 +58,7 @@ class LoadQueue {
   }
 
   void Enqueue(const RequestPtr& request) {
+    FramePacing::RequestFrame();
     switch (request->priority()) {
       case LoadPriority::Top:
       case LoadPriority::Independent:

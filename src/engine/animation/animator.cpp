@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -23,6 +24,12 @@ void AdvanceAll() {
 }
 
 const FrameHook kAdvance(FramePhase::Animation, &AdvanceAll);
+// An enabled animator moves something each frame.
+const FrameDemand kAnimating([] {
+  return std::ranges::any_of(Immortal<Enabled>(), [](const Animator* animator) {
+    return animator && animator->isActiveAndEnabled();
+  });
+});
 
 }  // namespace
 

@@ -34,6 +34,8 @@ class Skeleton {
   void ClearTrack() { m_clip = nullptr; }
   // Moves the track on and poses the bones; false when no clip is playing.
   bool Advance(float seconds);
+  // Whether a clip is set that has not ended.
+  bool isPlaying() const { return m_clip != nullptr; }
 
   std::vector<Quad> BuildQuads() const;
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/application/application.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -62,9 +63,9 @@ Engine* Engine::current() {
   return g_current;
 }
 
-void Engine::RunFrame() {
+void Engine::RunFrame(double restedSeconds) {
   if (Time::isStepped()) BusyCheck::WaitForAll();
-  Time::BeginFrame();
+  Time::BeginFrame(restedSeconds);
   if (m_window) m_window->PollEvents();
   Input::BeginFrame();
 
@@ -91,12 +92,25 @@ void Engine::Run() {
   RunFrame();
   Log::Info("First frame");
   Clock::time_point due = Clock::now();
+  double rested = 0;
   while (!Application::isQuitting()) {
-    RunFrame();
+    RunFrame(std::exchange(rested, 0.0));
     const int rate = Application::isPaused() ? kPausedFrameRate : std::max(Application::targetFrameRate(), 1);
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
+    const std::optional<double> next = FramePacing::TakeDue();
+    if (!m_window || next == 0.0) {
+      std::this_thread::sleep_until(due);
+      continue;
+    }
+    // Nothing moves: sleep until something happens or falls due, but never wake sooner than the rate allows.
     std::this_thread::sleep_until(due);
+    const Clock::time_point restFrom = Clock::now();
+    std::optional<double> seconds;
+    if (next) seconds = std::max(*next - (Time::realtimeSinceStartup() - Time::unscaledTime()), 0.0);
+    m_window->WaitForEvents(seconds);
+    due = Clock::now();
+    rested = std::chrono::duration<double>(due - restFrom).count();
   }
 }
 

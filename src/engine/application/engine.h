@@ -21,8 +21,10 @@ class Engine {
   const std::optional<WindowOptions>& windowOptions() const { return m_windowOptions; }
   HostWindow* window() const { return m_window.get(); }
 
-  void RunFrame();
-  // Runs frames at the target rate, sleeping between them, until Application::Quit.
+  // `restedSeconds`: how long the loop slept on purpose since the last frame.
+  void RunFrame(double restedSeconds = 0);
+  // Runs frames at the target rate while anything moves, and otherwise sleeps until something is due
+  // (`FramePacing`), until Application::Quit.
   void Run();
 
  private:

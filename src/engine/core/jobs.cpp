@@ -10,6 +10,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/core/loop_wake.h"
 
 namespace hueloom {
 namespace {
@@ -38,6 +39,8 @@ void Work(Pool& pool) {
     lock.lock();
 
     if (--pool.unfinished == 0) pool.becameIdle.notify_all();
+    // Whatever it made is taken up by a frame.
+    LoopWake::Wake();
   }
 }
 

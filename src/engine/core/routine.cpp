@@ -62,6 +62,7 @@ bool IsDue(const RunningRoutine& running) {
   if (running.lastStepFrame == Time::frameCount()) return false;
   switch (running.waitingFor) {
     case Wait::Kind::NextFrame:
+    case Wait::Kind::IdleFrame:
       return true;
     case Wait::Kind::Seconds:
       return Time::time() + kTimeSlack >= running.dueTime;
@@ -181,6 +182,30 @@ void RoutineScheduler::Update() {
 
 void RoutineScheduler::EndFrame() {
   AdvanceWhere([](const RunningRoutine& running) { return running.waitingFor == Wait::Kind::EndOfFrame; });
+}
+
+std::optional<double> RoutineScheduler::SecondsUntilDue() {
+  std::optional<double> soonest;
+  for (const auto& running : Immortal<Schedule>()) {
+    if (running->isOver()) continue;
+    double seconds = 0;
+    switch (running->waitingFor) {
+      case Wait::Kind::NextFrame:
+      case Wait::Kind::EndOfFrame:
+        return 0.0;
+      case Wait::Kind::IdleFrame:
+        continue;
+      case Wait::Kind::Seconds:
+        if (Time::timeScale() <= 0) continue;
+        seconds = (running->dueTime - Time::time()) / Time::timeScale();
+        break;
+      case Wait::Kind::RealSeconds:
+        seconds = running->dueTime - Time::unscaledTime();
+        break;
+    }
+    soonest = std::min(soonest.value_or(seconds), seconds);
+  }
+  return soonest;
 }
 
 void RoutineScheduler::StopAll() {

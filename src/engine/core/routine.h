@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "engine/core/object.h"
 
@@ -10,7 +11,7 @@ namespace hueloom {
 
 // What a routine can `co_await`, besides another Routine or a RoutineHandle.
 struct Wait {
-  enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame };
+  enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, IdleFrame };
   Kind kind = Kind::NextFrame;
   double seconds = 0;
 };
@@ -23,6 +24,11 @@ struct RealSeconds : Wait {
 };
 struct EndOfFrame : Wait {
   EndOfFrame() : Wait{Kind::EndOfFrame} {}
+};
+// The next frame that comes, without asking for one: for a loop that polls what only a frame can change, and
+// whose changes ask for a frame themselves (`FramePacing`). While frames come anyway it is NextFrame.
+struct IdleFrame : Wait {
+  IdleFrame() : Wait{Kind::IdleFrame} {}
 };
 
 struct RunningRoutine;
@@ -96,6 +102,9 @@ struct RoutineScheduler {
   static void Update();
   static void EndFrame();
   static void StopAll();
+  // Real seconds from the start of this frame until a routine has its next step: 0 for one that awaits the
+  // next frame, nothing when none waits on the clock (or game time stands still).
+  static std::optional<double> SecondsUntilDue();
 };
 
 }  // namespace hueloom

@@ -111,10 +111,12 @@ void Time::SetFixedStep(std::optional<double> seconds) {
   SetUnixMilliseconds(calendar);
 }
 
-void Time::BeginFrame() {
+void Time::BeginFrame(double restedSeconds) {
   Clocks& clocks = State();
   const double elapsed = isStepped() ? clocks.fixedStep.load() : realtimeSinceStartup() - clocks.unscaledTime;
-  const double gameStep = (isStepped() ? elapsed : std::min(elapsed, kLongestGameStep)) * clocks.timeScale;
+  const double rested = std::clamp(restedSeconds, 0.0, elapsed);
+  const double gameStep =
+      (isStepped() ? elapsed : std::min(elapsed - rested, kLongestGameStep) + rested) * clocks.timeScale;
   clocks.unscaledTime += elapsed;
   clocks.unscaledDeltaTime = static_cast<float>(elapsed);
   clocks.time += gameStep;

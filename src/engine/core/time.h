@@ -32,8 +32,9 @@ struct Time {
   static void SetUnixMilliseconds(std::int64_t now);
   static void SetUtcOffsetSeconds(std::optional<int> offset);
 
-  // Called by the frame loop.
-  static void BeginFrame();
+  // Called by the frame loop, with how long it slept on purpose since the last frame: a hitch slows the game
+  // down, a rest does not.
+  static void BeginFrame(double restedSeconds = 0);
 };
 
 }  // namespace hueloom

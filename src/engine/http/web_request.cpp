@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/application/application.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/codec/utf8.h"
 #include "engine/core/immortal.h"
@@ -21,6 +22,9 @@ struct InFlight {
   std::vector<WebRequest*> requests;
   std::chrono::milliseconds steppedPatience{5000};
 };
+
+// Transfers are pumped by frames.
+const FrameDemand kInFlight([] { return !Immortal<InFlight>().requests.empty(); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 
@@ -68,6 +69,9 @@ bool Apply(const TouchReport& report) {
   State().pointer = report.position;
   return true;
 }
+
+// A finger that rests on the screen may still mean something as time passes (a long press).
+const FrameDemand kTouching([] { return !Input::touches().empty(); });
 
 }  // namespace
 

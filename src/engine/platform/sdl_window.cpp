@@ -4,12 +4,16 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/application/engine.h"
 #include "engine/application/frame_phases.h"
 #include "engine/application/platform.h"
+#include "engine/core/loop_wake.h"
 #include "engine/input/screen.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/device.h"
@@ -20,6 +24,17 @@ namespace {
 
 constexpr Vec2i kPreferredSize{648, 1152};
 constexpr float kBaseDpi = 160;
+
+// An event of the game's own that only ends the loop's sleep; one at a time is enough.
+Uint32 g_wakeEvent = 0;
+std::atomic<bool> g_wakePending = false;
+
+void PushWake() {
+  if (g_wakePending.exchange(true)) return;
+  SDL_Event event{};
+  event.type = g_wakeEvent;
+  SDL_PushEvent(&event);
+}
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -131,6 +146,8 @@ class SdlWindow final : public HostWindow {
     m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("this display does not offer OpenGL ES 3.0");
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    if (!options.offscreen && g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+    if (!options.offscreen) LoopWake::SetWaker(&PushWake);
     Device::hasContext = true;
     ++Device::contextSerial;
     ReportSize();
@@ -140,6 +157,7 @@ class SdlWindow final : public HostWindow {
   }
 
   ~SdlWindow() override {
+    LoopWake::SetWaker(nullptr);
     RenderLoop::SetScreenRetained(false);
     Device::hasContext = false;
   }
@@ -147,7 +165,19 @@ class SdlWindow final : public HostWindow {
   void PollEvents() override {
     if (m_options.offscreen) return;
     ReportSize();
-    for (SDL_Event event; SDL_PollEvent(&event);) DispatchSdlEvent(event, m_size);
+    g_wakePending = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type != g_wakeEvent) DispatchSdlEvent(event, m_size);
+    }
+  }
+
+  // Off screen there are no events to wait for, and the loop keeps its rate.
+  void WaitForEvents(std::optional<double> seconds) override {
+    if (m_options.offscreen) return;
+    if (!seconds) return static_cast<void>(SDL_WaitEvent(nullptr));
+    // Rounded up, so that the deadline has passed when the frame comes.
+    const int milliseconds = static_cast<int>(std::ceil(std::min(*seconds, 3600.0) * 1000));
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
   }
 
   void ToggleFullScreen() override {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,8 @@ struct Scenes {
   std::set<std::string, std::less<>> loaded;
   std::vector<PendingLoad> pending;
 };
+
+const FrameDemand kLoading([] { return !Immortal<Scenes>().pending.empty(); });
 
 }  // namespace
 

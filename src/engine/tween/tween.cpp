@@ -189,6 +189,11 @@ void Tweens::Update() {
   std::erase_if(Immortal<Playing>(), [](const StatePtr& state) { return state->isDead(); });
 }
 
+bool Tweens::AnyPlaying() {
+  return std::ranges::any_of(Immortal<Playing>(),
+                             [](const StatePtr& state) { return !state->isDead() && !state->paused; });
+}
+
 void Tweens::KillAll() {
   std::exchange(Immortal<Playing>(), {}).clear();
 }

@@ -80,6 +80,16 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
   if (vertical) content->SetAnchoredPosition(kVertical, position.y);
 }
 
+bool ScrollRect::wantsNextFrame() const {
+  if (!content) return false;
+  if (m_drag || m_velocity != Vec2(0) || m_wheelTravel != Vec2(0)) return true;
+  const Vec2 position = content->anchoredPosition();
+  if (position != m_reportedPosition) return true;
+  const Vec2 off = glm::abs(ClampTo(TravelRange(), position) - position);
+  return movementType != MovementType::Unrestricted &&
+         ((horizontal && off.x > kCloseEnough) || (vertical && off.y > kCloseEnough));
+}
+
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData& event) {
   if (m_drag || !content) return;
   const Vec2 position = content->anchoredPosition();

@@ -59,6 +59,8 @@ class ScrollRect : public UiComponent,
 
  protected:
   void LateUpdate() override;
+  // While it is held, coasts, springs back, or has a move to report.
+  bool wantsNextFrame() const override;
   void OnDisable() override;
 
  private:

@@ -21,6 +21,7 @@ class SkeletonGraphic final : public Graphic {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return timeScale != 0 && m_skeleton && m_skeleton->isPlaying(); }
   void OnPopulateMesh(VertexHelper& mesh) override;
 
   std::optional<Skeleton> m_skeleton;

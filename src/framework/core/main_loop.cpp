@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/immortal.h"
+#include "engine/core/loop_wake.h"
 #include "engine/scene/world.h"
 
 namespace hueloom {
@@ -41,6 +42,13 @@ void MainLoop::DispatchMainQueue(Action action) {
   Dispatch& dispatch = Immortal<Dispatch>();
   const std::lock_guard guard(dispatch.lock);
   (onMainThread && dispatch.inPass ? dispatch.due : dispatch.posted).push_back(std::move(action));
+  LoopWake::Wake();
+}
+
+bool MainLoop::wantsNextFrame() const {
+  Dispatch& dispatch = Immortal<Dispatch>();
+  const std::lock_guard guard(dispatch.lock);
+  return !dispatch.posted.empty() || !dispatch.due.empty();
 }
 
 void MainLoop::OnWake() {

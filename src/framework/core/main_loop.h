@@ -19,6 +19,8 @@ class MainLoop : public Component {
  private:
   void OnWake() override;
   void Update() override;
+  // Posts wake the loop.
+  bool wantsNextFrame() const override;
 };
 
 }  // namespace hueloom

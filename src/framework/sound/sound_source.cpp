@@ -44,6 +44,11 @@ void SoundSource::OnUpdate() {
   }
 }
 
+bool SoundSource::isAnyPlaying() const {
+  return std::ranges::any_of(m_sources,
+                             [](const AudioSourceInfo& info) { return info.state == State::Playing; });
+}
+
 AudioSource* SoundSource::Lend() {
   return Take(State::Lent);
 }

@@ -25,6 +25,7 @@ class SoundSource : public Object {
 
   // Takes back the sources that have finished. Once a frame.
   void OnUpdate();
+  bool isAnyPlaying() const;
 
   // Lends a source, or null at the maximum. The pool leaves it alone, but for stopping it, until TakeBack.
   AudioSource* Lend();

@@ -90,8 +90,9 @@ class BaseWindow : public Component {
   // The engine's hooks. OnAwake comes before OnInitProperty.
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  // A window that overrides either keeps the frames coming while it is shown.
+  virtual void OnUpdate() { m_overridesOnUpdate = false; }
+  virtual void OnLateUpdate() { m_overridesOnLateUpdate = false; }
   virtual void OnDestroyWindow() {}
 
   // Wraps a button's handler, a lambda or `Bind(this, &X::OnFoo)`, so that a locked window ignores the tap.
@@ -124,6 +125,7 @@ class BaseWindow : public Component {
   void OnFirstFrame() final;
   void Update() final { OnUpdate(); }
   void LateUpdate() final { OnLateUpdate(); }
+  bool wantsNextFrame() const final { return m_overridesOnUpdate || m_overridesOnLateUpdate; }
   void OnDestroy() final { OnDestroyWindow(); }
 
   UIWindowProperty m_windowProperty;
@@ -132,6 +134,8 @@ class BaseWindow : public Component {
   int m_minPanelDepth = 1;
   bool m_isShown = false;
   bool m_isLock = false;
+  bool m_overridesOnUpdate = true;
+  bool m_overridesOnLateUpdate = true;
 };
 
 }  // namespace hueloom

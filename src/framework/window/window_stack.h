@@ -67,6 +67,8 @@ template <class T>
 class BaseUIManager : public SceneSingleton<T>, public WindowStack {
  private:
   void Update() override { HandKeysToTopWindow(); }
+  // Keys come with events.
+  bool wantsNextFrame() const override { return false; }
 };
 
 }  // namespace hueloom

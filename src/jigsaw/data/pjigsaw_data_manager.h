@@ -25,6 +25,8 @@ class PJigsawDataManager : public SceneSingleton<PJigsawDataManager> {
  protected:
   void OnInit() override;
   void Update() override;
+  // It only sums the time between frames.
+  bool wantsNextFrame() const override { return false; }
 
  private:
   Routine LoadProxies();

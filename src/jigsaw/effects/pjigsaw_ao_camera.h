@@ -30,6 +30,7 @@ class PJigsawAOCamera : public Component, public ImageFilter {
   void OnWake() override;
   void OnDestroy() override;
   void LateUpdate() override;
+  bool wantsNextFrame() const override { return m_DirtyFlag; }
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
   Ref<RenderTexture> m_RT;

@@ -59,6 +59,10 @@ void PJigsawGlowOutlineCamera::Prepare(const ChunkOutline& outline) const {
   PJigsawCamera::Instance()->mainCamera->GetComponent<PJigsawGlowOutlinePostEffect>()->Prepare();
 }
 
+bool PJigsawGlowOutlineCamera::wantsNextFrame() const {
+  return m_IsEnable && camera()->enabled() == ChunkOutline::AllShowingOutlines().empty();
+}
+
 void PJigsawGlowOutlineCamera::LateUpdate() {
   if (m_IsEnable) camera()->SetEnabled(!ChunkOutline::AllShowingOutlines().empty());
 }

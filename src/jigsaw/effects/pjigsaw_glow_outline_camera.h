@@ -30,6 +30,8 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   void OnWake() override;
   void OnDestroy() override;
   void LateUpdate() override;
+  // When an outline has come or gone since its camera was last switched.
+  bool wantsNextFrame() const override;
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
   Ref<RenderTexture> m_RT;

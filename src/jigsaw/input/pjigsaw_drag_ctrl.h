@@ -55,6 +55,10 @@ class PJigsawDragCtrl : public BoardView {
   };
 
   void Update() override;
+  // While it glides, zooms, or a finger is down.
+  bool wantsNextFrame() const override {
+    return m_MoveSpeed >= 0.001f || m_press || m_pinchSpan || m_wheelZoom != 0;
+  }
 
   bool CanCtrl() const;
   void Glide();

@@ -1,4 +1,5 @@
 #include "net/queue/net_loader.h"
+#include "engine/application/frame_pacing.h"
 
 namespace hueloom {
 namespace {
@@ -140,6 +141,7 @@ void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnF
 }
 
 void NetLoader::AddNetLoadRequest(NetLoadRequestPtr request) {
+  FramePacing::RequestFrame();
   const auto startAtOnce = [&](const char* poolName, NetLoadTimeoutInfo timeouts) {
     std::make_shared<NetLoaderProcessor>(poolName, this, timeouts)->StartLoadImmediate(request);
   };
@@ -202,6 +204,7 @@ void NetLoader::OnFinishRequest(const NetLoadRequestPtr& request) {
 bool NetLoader::RetryRequest(const NetLoadRequestPtr& request) {
   if (Is404Before(*request) || request->retryCount() >= kMaxRetries) return false;
   request->PrepareRetry();
+  FramePacing::RequestFrame();
   m_pools[PoolOf(request->priority(), kRetryPool)].waiting.Enqueue(request);
   return true;
 }

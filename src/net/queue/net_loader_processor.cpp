@@ -59,9 +59,13 @@ void NetLoaderProcessor::StartLoadImmediate(NetLoadRequestPtr loadRequest) {
 
 Routine NetLoaderProcessor::ProcessLoadQueue(std::shared_ptr<NetLoaderProcessor> self) {
   while (true) {
-    if (const NetLoadRequestPtr request = self->m_NetLoader->DequeueRequest(*self))
+    if (const NetLoadRequestPtr request = self->m_NetLoader->DequeueRequest(*self)) {
       co_await DoLoad(self, request);
-    co_await NextFrame{};
+      co_await NextFrame{};
+    } else {
+      // A request that is added asks for a frame.
+      co_await IdleFrame{};
+    }
   }
 }
 

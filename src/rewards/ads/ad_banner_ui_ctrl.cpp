@@ -1,6 +1,7 @@
 #include "rewards/ads/ad_banner_ui_ctrl.h"
 
 #include "app/events/game_response.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/core/time.h"
 #include "rewards/ads/ad_manager.h"
 
@@ -64,6 +65,11 @@ void AdBannerUICtrl::LateUpdate() {
   if (m_lastTime_SetBanner >= AutoHideBannerInterval || m_lastTime_applicationResume >= kHideAfterResume) {
     SendStatus();
   }
+  if (m_currentBannerAdStatus) return;
+  double left = AutoHideBannerInterval - m_lastTime_SetBanner;
+  if (m_lastTime_applicationResume >= 0)
+    left = std::min<double>(left, kHideAfterResume - m_lastTime_applicationResume);
+  FramePacing::RequestFrameIn(left);
 }
 
 void AdBannerUICtrl::SendStatus() {

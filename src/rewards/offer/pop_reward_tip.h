@@ -24,6 +24,7 @@ class PopRewardTip : public Component {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return m_run; }
   void SlideTo(float x);
 
   Ref<Button> btn_main;

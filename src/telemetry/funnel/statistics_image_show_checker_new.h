@@ -38,6 +38,8 @@ class StatisticsImageShowChecker_New : public Component {
   static constexpr float mCheckStep = 1;
 
   void LateUpdate() override;
+  // It asks for the frame in which a shown picture has been seen long enough.
+  bool wantsNextFrame() const override { return false; }
   void OnDisable() override { mCurSumTime = 0; }
   void CheckShowRecord();
   void UpdateTargetArea();

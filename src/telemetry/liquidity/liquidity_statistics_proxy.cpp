@@ -81,6 +81,13 @@ void LiquidityStatisticsProxy::WriteToFile() const {
   if (m_SaveData) analytics::WriteRecordFile(PathDefine::GetLiquidityStatisticsDataPath(), *m_SaveData);
 }
 
+double LiquidityStatisticsProxy::SecondsToNextMinute() const {
+  constexpr double kNever = 1e9;
+  if (!m_SaveData || !m_IsAppLaunch || !GlobalData::isInApp) return kNever;
+  const int minutes = WholeSeconds(m_SaveData->lanuchSecond_total) / 60;
+  return (minutes + 1) * 60.0 - m_SaveData->lanuchSecond_total;
+}
+
 void LiquidityStatisticsProxy::Tick(float deltaTime) {
   if (!m_SaveData || !m_IsAppLaunch || !GlobalData::isInApp) return;
   const int before = WholeSeconds(m_SaveData->lanuchSecond_total);

@@ -23,6 +23,8 @@ class LiquidityStatisticsProxy : public VitalDataProxy {
   void Load() override;
   void WriteToFile() const;
   void Tick(float deltaTime);
+  // Game seconds until Tick next counts a whole minute of play; a long time while it counts nothing.
+  double SecondsToNextMinute() const;
 
   // Each action counts once for each picture.
   void CheckPictureAction(Action_LiquidityPicRecord action, const std::string& picName);

@@ -34,6 +34,10 @@ void AdRevenuEventManager::Update() {
   lastSendTime += Time::deltaTime();
 }
 
+double AdRevenuEventManager::SecondsToFlush() const {
+  return kFlushSeconds - lastSendTime;
+}
+
 void AdRevenuEventManager::CheckSendAndClearEvent() {
   lastSendTime = 0;
   for (const AdRevenuData& sum : std::exchange(adRevenuDatas, {})) {

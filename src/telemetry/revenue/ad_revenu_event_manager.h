@@ -16,6 +16,8 @@ class AdRevenuEventManager : public Singleton<AdRevenuEventManager> {
  public:
   // Once a frame.
   void Update();
+  // Game seconds until Update sends what it has gathered.
+  double SecondsToFlush() const;
   void CheckSendAndClearEvent();
 
  private:

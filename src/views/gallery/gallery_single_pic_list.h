@@ -50,6 +50,8 @@ class GallerySinglePicList : public PageViewItem {
   void OnRefresh() override;
   void OnRecycle() override;
   void Update() override;
+  // Until the icons are preloaded after a scroll has calmed down.
+  bool wantsNextFrame() const override { return canPreloadIcon && isNewScroll; }
 
   bool isShowingClass() const { return m_picClass && sceneObject()->activeInHierarchy(); }
   std::vector<std::shared_ptr<IPicData>> GetData() const;

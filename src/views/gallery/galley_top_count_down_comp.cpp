@@ -4,6 +4,7 @@
 
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/core/time.h"
 #include "widgets/text/localization_agent.h"
 
@@ -11,6 +12,8 @@ namespace hueloom {
 namespace {
 
 constexpr float kRefreshInterval = 0.1f;
+// A frame that comes this long after the line's seconds change finds them changed.
+constexpr double kPastTheChange = 0.002;
 
 std::string LineFor(TimeSpan left) {
   const std::string time = fmt::format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
@@ -38,9 +41,16 @@ void GalleyTopCountDownComp::OnBeforeShow() {
 
 void GalleyTopCountDownComp::Update() {
   m_timer += Time::deltaTime();
-  if (m_timer <= kRefreshInterval) return;
-  m_timer = 0;
-  RefreshText();
+  if (m_timer > kRefreshInterval) {
+    m_timer = 0;
+    RefreshText();
+  }
+  // The line stays as it is until its seconds change, and a refresh waits for the interval.
+  const DateTime now = DataHelper::GetTime();
+  const TimeSpan left = now.date().AddDays(1) - now;
+  const double untilChange = static_cast<double>(left.ticks() % TimeSpan::kTicksPerSecond) /
+                             static_cast<double>(TimeSpan::kTicksPerSecond);
+  FramePacing::RequestFrameIn(std::max<double>(untilChange, kRefreshInterval - m_timer) + kPastTheChange);
 }
 
 // Digits differ in width: a box as wide as the widest line keeps the words from twitching every second.

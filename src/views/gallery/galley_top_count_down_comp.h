@@ -14,6 +14,8 @@ class GalleyTopCountDownComp : public BaseUIComponent {
   void OnInit() override;
   void OnBeforeShow() override;
   void Update() override;
+  // Its update asks for the frame in which the line changes.
+  bool wantsNextFrame() const override { return false; }
   void FitToLanguage();
   void RefreshText();
 

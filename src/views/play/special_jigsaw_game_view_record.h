@@ -26,6 +26,8 @@ class SpecialJigsawGameViewRecord : public Component {
 
  private:
   void Update() override { Tick(); }
+  // It only sums the time between frames.
+  bool wantsNextFrame() const override { return false; }
 
   bool isPauseTime = true;
   bool isStart = false;  // A piece was placed in this visit.

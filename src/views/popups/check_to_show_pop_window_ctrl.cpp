@@ -3,6 +3,7 @@
 #include "app/config/server_config_helper.h"
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
+#include "engine/application/frame_pacing.h"
 #include "views/dialogs/panel_comment.h"
 #include "views/guide/new_user_guide_manager.h"
 #include "views/level/jigsaw_ui_bridge.h"
@@ -63,6 +64,7 @@ bool CheckToShowPopWindowCtrl::CheckToEnterNewUserGuide() {
 
 void CheckToShowPopWindowCtrl::CheckToPauseOrNot() {
   PopUITaskMananger::Instance()->isPause = GetCurrentPauseStatus();
+  FramePacing::RequestFrame();
 }
 
 bool CheckToShowPopWindowCtrl::GetCurrentPauseStatus() const {

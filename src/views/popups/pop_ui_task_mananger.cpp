@@ -1,4 +1,5 @@
 #include "views/popups/pop_ui_task_mananger.h"
+#include "engine/application/frame_pacing.h"
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ void PopUITaskMananger::OnInit() {
 Routine PopUITaskMananger::RunQueue(PopWindowScene scene) {
   ScenceTask& queue = Of(scene);
   for (;;) {
-    while (isPause || !queue.active || queue.list.empty()) co_await NextFrame{};
+    // Whatever changes these asks for a frame.
+    while (isPause || !queue.active || queue.list.empty()) co_await IdleFrame{};
     const Routine task = std::move(queue.list.front().run);
     queue.list.pop_front();
     // A routine of its own, so that a task that fails ends only itself.
@@ -77,6 +79,7 @@ void PopUITaskMananger::AddToList(PopWindowScene scene, UITaskData task) {
   };
   const auto place = std::ranges::find_if(list, isOvertaken);
   list.insert(place, std::move(task));
+  FramePacing::RequestFrame();
 }
 
 bool PopUITaskMananger::Exists(std::optional<PopWindowScene> scene, const Match& match) {

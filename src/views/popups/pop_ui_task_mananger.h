@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/application/frame_pacing.h"
 #include "framework/core/scene_singleton.h"
 #include "framework/window/base_window.h"
 #include "framework/window/pop_window_scene.h"
@@ -36,7 +37,10 @@ class PopUITaskMananger : public SceneSingleton<PopUITaskMananger> {
   void AddAction(PopWindowScene scene, ActionHandle actionHandle, std::string customAcitonId,
                  int priority = 0);
 
-  void SetActive(PopWindowScene scene, bool isActive) { Of(scene).active = isActive; }
+  void SetActive(PopWindowScene scene, bool isActive) {
+    Of(scene).active = isActive;
+    FramePacing::RequestFrame();
+  }
   // Main before Paint; nothing when neither is active.
   std::optional<PopWindowScene> GetActiveScene();
   bool GetIsPause() const { return isPause; }

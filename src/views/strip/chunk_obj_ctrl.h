@@ -24,6 +24,7 @@ class ChunkObjCtrl : public Component {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return canMoveOffsetAni; }
   void SetPosOnScreenPos(Vec2 point);
 
   Ref<IChunkObject> currentTile;

@@ -71,6 +71,8 @@ class SpecialDargScollCtrl : public Component,
 
   void OnWake() override { s_instance = this; }
   void LateUpdate() override;
+  // Its view moves only with its scroll rect, which asks for its own frames.
+  bool wantsNextFrame() const override { return is_dirty; }
 
   RectTransform* content() const { return scrollRect->content; }
   void CaluItemPosAndContentSize();

@@ -27,6 +27,9 @@ class CellPool {
   std::vector<Ref<ScrollViewItem>> ParkWaiting(SceneObject* parkingPlace);
   void ReleaseAll();
 
+  // Whether released cells wait for the end of the frame's pass.
+  bool hasWaiting() const { return !m_waitRecycleItemList.empty(); }
+
  private:
   struct CellTemplate {
     std::string name;

@@ -200,6 +200,11 @@ void ScrollView::LateUpdate() {
   }
 }
 
+bool ScrollView::wantsNextFrame() const {
+  return ScrollRect::wantsNextFrame() || m_pool.hasWaiting() ||
+         (content && content->anchoredPosition() != m_contentPreAnchoredPosition);
+}
+
 void ScrollView::OnLateUpdate() {
   if (!content) return;
   const Vec2 viewSize = viewRect()->size();

@@ -145,6 +145,8 @@ class ScrollView : public ScrollRect {
 
   void LateUpdate() override;
   virtual void OnLateUpdate();
+  // Also while the content has moved since the last pass, or cells wait to be parked.
+  bool wantsNextFrame() const override;
   virtual void OnInit();
   virtual void OnCheckInit();
   virtual void OnBeforeLayout() {}

@@ -17,6 +17,8 @@ class GameAssetBackgroundLoader : public SceneSingleton<GameAssetBackgroundLoade
 
  private:
   void Update() override;
+  // A finished load comes back with a request or a job.
+  bool wantsNextFrame() const override { return m_PicNameinLoading.empty() && !m_ImageIconLoadQueue.empty(); }
 
   std::deque<std::string> m_ImageIconLoadQueue;
   std::string m_PicNameinLoading;

@@ -1,0 +1,109 @@
+#include "engine/application/frame_pacing.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/loop_wake.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "support/engine_test.h"
+
+namespace hueloom {
+namespace {
+
+using FramePacingTest = test::EngineTest;
+using test::RunFrames;
+
+Routine AwaitForever(Wait wait) {
+  for (;;) co_await wait;
+}
+
+class Polling : public Component {
+ public:
+  bool busy = false;
+
+ private:
+  void Update() override {}
+  bool wantsNextFrame() const override { return busy; }
+};
+
+class Plain : public Component {
+ private:
+  void Update() override {}
+};
+
+// What the loop hears once a frame has run with one thing live.
+std::optional<double> DueAfter(const std::function<void()>& setUp) {
+  setUp();
+  RunFrames();
+  return FramePacing::TakeDue();
+}
+
+TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
+  RunFrames();
+  EXPECT_EQ(FramePacing::TakeDue(), std::nullopt) << "an empty world sleeps";
+
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject*)> setUp;
+    std::optional<double> due;
+  };
+  const Case cases[] = {
+      {"a routine on the next frame", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(NextFrame{})); },
+       0.0},
+      {"a routine on a frame that comes anyway",
+       [](SceneObject* o) { StartRoutineOn(o, AwaitForever(IdleFrame{})); }, std::nullopt},
+      {"a routine in game time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(Seconds(2))); }, 2.0},
+      {"a routine in real time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(RealSeconds(0.5))); },
+       0.5},
+      {"a tween", [](SceneObject* o) { DelayedCall(o, 5, [] {}); }, 0.0},
+      {"an update that polls", [](SceneObject* o) { o->AddComponent<Plain>(); }, 0.0},
+      {"an update that has nothing to do", [](SceneObject* o) { o->AddComponent<Polling>(); }, std::nullopt},
+      {"a deadline", [](SceneObject*) { FramePacing::RequestFrameIn(3); }, 3.0},
+      {"a request", [](SceneObject*) { FramePacing::RequestFrame(); }, 0.0},
+      {"a wake", [](SceneObject*) { LoopWake::Wake(); }, 0.0},
+  };
+  for (const Case& test : cases) {
+    SceneObject* const host = SceneObject::Create(test.what);
+    // Each was set a frame ago.
+    const std::optional<double> due = DueAfter([&] { test.setUp(host); });
+    if (test.due && *test.due > 0) {
+      ASSERT_TRUE(due) << test.what;
+      EXPECT_NEAR(*due, *test.due - test::kFrameSeconds, 1e-6) << test.what;
+    } else {
+      EXPECT_EQ(due, test.due) << test.what;
+    }
+    Destroy(host);
+    RunFrames();
+    FramePacing::TakeDue();
+  }
+}
+
+TEST_F(FramePacingTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
+  SceneObject* const host = SceneObject::Create("host");
+  StartRoutineOn(host, AwaitForever(Seconds(4)));
+  auto* polling = host->AddComponent<Polling>();
+  EXPECT_NEAR(DueAfter([] { FramePacing::RequestFrameIn(1); }).value(), 1 - test::kFrameSeconds, 1e-6);
+  polling->busy = true;
+  EXPECT_EQ(DueAfter([] {}), 0.0);
+  polling->busy = false;
+  EXPECT_NEAR(DueAfter([] {}).value(), 4 - 3 * test::kFrameSeconds, 1e-6);
+}
+
+// On the system's clock, a hitch slows the game down, but a rest of the loop's own does not.
+TEST(FramePacingClock, ARestAdvancesGameTimeInFull) {
+  Time::SetFixedStep(std::nullopt);
+  Time::BeginFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(450));
+  Time::BeginFrame();
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(450));
+  Time::BeginFrame(0.45);
+  EXPECT_GE(Time::deltaTime(), 0.45f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), Time::unscaledDeltaTime());
+}
+
+}  // namespace
+}  // namespace hueloom
