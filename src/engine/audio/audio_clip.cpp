@@ -29,7 +29,8 @@ std::optional<float> MeasureByDecoding(ByteView wav) {
 std::optional<float> MeasureFromHeader(ByteView wav) {
   const std::optional<WavLayout> layout = WavLayout::Read(wav, wav.size());
   if (!layout) return std::nullopt;
-  return static_cast<float>(layout->dataSize / layout->blockAlign) / static_cast<float>(layout->rate);
+  const auto frames = layout->dataSize / layout->blockAlign;  // whole frames only
+  return static_cast<float>(frames) / static_cast<float>(layout->rate);
 }
 
 }  // namespace

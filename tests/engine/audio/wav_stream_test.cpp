@@ -47,7 +47,7 @@ Bytes Wav(double seconds, uint32_t rate = kRate, uint32_t channels = 2, uint32_t
 }
 
 std::string WriteWav(const std::string& name, const Bytes& wav) {
-  const std::string path = TempDir() / name;
+  std::string path = TempDir() / name;
   EXPECT_TRUE(WriteFileSafely(path, wav));
   return path;
 }
