@@ -36,7 +36,6 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-  Destroy(std::exchange(m_backdrop, {}).image.get());
   std::erase_if(g_enabled, [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
 }
 

@@ -66,20 +66,6 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  friend class CameraView;
-
-  // The image of the draws at the bottom of the last frame that were the same as in the one before, so
-  // that a frame in which only the top changes, such as a drag, need not draw them again.
-  struct Backdrop {
-    Ref<RenderTexture> image;
-    std::vector<uint64_t> lastDraws;  // Each draw's fingerprint.
-    size_t covered = 0;               // How many of the draws the image holds.
-    uint64_t key = 0;                 // Their fingerprint, with the view's.
-    int idleFrames = 0;
-  };
-  mutable Backdrop m_backdrop;
 };
 
 }  // namespace hueloom

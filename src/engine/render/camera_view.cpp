@@ -42,11 +42,6 @@ void AddUniforms(const ShaderProgram& program, const DrawCall& draw, Digest& dig
   }
 }
 
-// A backdrop pays for itself once what it saves the vertex stage outweighs a full-screen copy.
-constexpr size_t kIndicesWorthKeeping = 12000;
-// Frames that a backdrop is kept while nothing at the bottom stays still, as during a zoom.
-constexpr int kIdleFramesKept = 120;
-
 size_t IndexCount(const DrawCall& draw) {
   const size_t available = draw.mesh->indices().size();
   return draw.firstIndex >= available ? 0 : std::min<size_t>(draw.indexCount, available - draw.firstIndex);
@@ -205,8 +200,6 @@ CameraView::CameraView(const Camera& camera)
     m_drawDigests.push_back(digest.value());
     m_drawBounds.push_back(ReachOf(draw, part, m_worldToClip, m_size));
   }
-  using enum Camera::ClearFlags;
-  if (!m_target && !m_filter && m_clearFlags == SolidColor) m_backdrop = &camera.m_backdrop;
 }
 
 std::optional<uint64_t> CameraView::Fingerprint() const {
@@ -239,7 +232,6 @@ DrawList CameraView::Reaching(size_t first, const std::optional<PixelRect>& clip
 }
 
 void CameraView::DrawUnfiltered(RenderTexture* target, const std::optional<PixelRect>& clip) const {
-  if (m_backdrop && DrawOverBackdrop(target, clip)) return;
   using enum Camera::ClearFlags;
   Device::Clear(target, m_clearFlags == SolidColor ? std::optional(m_background) : std::nullopt,
                 m_clearFlags != Nothing && UsesDepthOrStencil(m_draws));
@@ -247,50 +239,22 @@ void CameraView::DrawUnfiltered(RenderTexture* target, const std::optional<Pixel
   Device::Draw(target, m_worldToClip, Reaching(0, clip));
 }
 
-// The backdrop is drawn from the draws at the bottom that are as they were in the last frame drawn, and
-// it serves for as long as they stay so. It starts from the camera's clear, so it ends below the first draw
-// that needs depth or stencil.
-bool CameraView::DrawOverBackdrop(RenderTexture* target, const std::optional<PixelRect>& clip) const {
-  Camera::Backdrop& backdrop = *m_backdrop;
-  const std::vector<uint64_t> last = std::exchange(backdrop.lastDraws, m_drawDigests);
-  const bool current = backdrop.image && backdrop.image->size() == m_size &&
-                       backdrop.covered <= m_draws.size() && ViewDigest(backdrop.covered) == backdrop.key;
-  if (!current) {
-    const size_t unchanged = std::ranges::mismatch(m_drawDigests, last).in1 - m_drawDigests.begin();
-    size_t covered = 0;
-    size_t indices = 0;
-    for (; covered < unchanged; ++covered) {
-      if (UsesDepthOrStencil(std::span(&m_draws[covered], 1))) break;
-      indices += IndexCount(m_draws[covered]);
-    }
-    if (indices < kIndicesWorthKeeping) {
-      if (backdrop.image && ++backdrop.idleFrames >= kIdleFramesKept) {
-        Destroy(std::exchange(backdrop.image, nullptr).get());
-      }
-      backdrop.covered = 0;
-      return false;
-    }
-    if (!backdrop.image || backdrop.image->size() != m_size) {
-      Destroy(backdrop.image.get());
-      backdrop.image = RenderTexture::Create(static_cast<int>(m_size.x), static_cast<int>(m_size.y));
-      backdrop.image->SetFilterMode(FilterMode::Point);
-      backdrop.image->SetWrapMode(WrapMode::Clamp);
-    }
-    Device::Clear(backdrop.image, m_background, false);
-    Device::Draw(backdrop.image, m_worldToClip, std::span(m_draws).first(covered));
-    backdrop.covered = covered;
-    backdrop.key = ViewDigest(covered);
-  }
-  backdrop.idleFrames = 0;
-  const std::span<const DrawCall> rest = std::span(m_draws).subspan(backdrop.covered);
-  Device::Clear(target, std::nullopt, UsesDepthOrStencil(rest));
-  Graphics::Blit(backdrop.image, target);
-  if (!clip) {
-    Device::Draw(target, m_worldToClip, rest);
-  } else {
-    Device::Draw(target, m_worldToClip, Reaching(backdrop.covered, clip));
-  }
-  return true;
+size_t CameraView::IndexCount(size_t draw) const {
+  return hueloom::IndexCount(m_draws[draw]);
+}
+
+void CameraView::DrawBottom(size_t count) const {
+  if (clearsToColor()) Device::Clear(nullptr, m_background, false);
+  Device::Draw(nullptr, m_worldToClip, std::span(m_draws).first(count));
+}
+
+// Below `first` nothing used depth or stencil, so a clear of them there would leave them as it does here.
+void CameraView::DrawTop(size_t first, const std::optional<PixelRect>& clip) const {
+  const std::span<const DrawCall> rest = std::span(m_draws).subspan(first);
+  Device::Clear(nullptr, std::nullopt,
+                m_clearFlags != Camera::ClearFlags::Nothing && UsesDepthOrStencil(rest));
+  if (!clip) return Device::Draw(nullptr, m_worldToClip, rest);
+  Device::Draw(nullptr, m_worldToClip, Reaching(first, clip));
 }
 
 bool CameraView::UsesDepthOrStencil(std::span<const DrawCall> draws) {

@@ -30,19 +30,27 @@ class CameraView {
   // The pixels of the target that each draw can reach, padded for what the vertex stage adds.
   const std::vector<PixelRect>& drawBounds() const { return m_drawBounds; }
 
+  bool clearsToColor() const { return m_clearFlags == Camera::ClearFlags::SolidColor; }
+  bool UsesDepthOrStencil(size_t draw) const { return UsesDepthOrStencil(std::span(&m_draws[draw], 1)); }
+  // The triangles' indices that a draw sends.
+  size_t IndexCount(size_t draw) const;
+
   // With a clip, only the draws that reach into it are drawn; the device's screen clip must hold it.
   void Draw(const std::optional<PixelRect>& clip = std::nullopt) const;
+  // For a screen camera without a filter, in two parts. The bottom: the view's colour clear and its first
+  // `count` draws, which must use neither depth nor stencil, on the whole screen.
+  void DrawBottom(size_t count) const;
+  // The rest, over what the bottom left: the depth clear, and the draws from `first` on that reach into
+  // `clip`.
+  void DrawTop(size_t first, const std::optional<PixelRect>& clip) const;
 
  private:
   void DrawUnfiltered(RenderTexture* target, const std::optional<PixelRect>& clip) const;
-  // Draws what the backdrop does not hold; false if it cannot be used.
-  bool DrawOverBackdrop(RenderTexture* target, const std::optional<PixelRect>& clip) const;
   // The draws from `first` on that reach into `clip`.
   DrawList Reaching(size_t first, const std::optional<PixelRect>& clip) const;
   uint64_t ViewDigest(size_t drawCount) const;
   static bool UsesDepthOrStencil(std::span<const DrawCall> draws);
 
-  Camera::Backdrop* m_backdrop = nullptr;  // Only for a screen camera that clears to a colour.
   RenderTexture* m_target;
   Vec2 m_size;
   Mat4 m_worldToClip;

@@ -140,6 +140,20 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
   }
 }
 
+void Device::CopyScreen(RenderTexture* into) {
+  if (!hasContext) return;
+  const Vec2i size(into->size());
+  RenderTexture* screen = Resolve(nullptr);
+  screen ? screen->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint source = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
+  // Binds both the framebuffer to draw and to read.
+  into->BindForDrawing();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Device::Read(RenderTexture* target, Vec2i origin, Vec2i size) {
   Bitmap image(size.x, size.y);
   ReadInto(target, origin, size, image.pixels.data(), size.x);

@@ -34,6 +34,9 @@ struct Device {
   // Draws every pass of each draw's material, or only `onlyPass`.
   static void Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
                    std::optional<int> onlyPass = std::nullopt);
+  // Copies what the screen holds into a texture of its size, pixel for pixel. A texture drawn into apart
+  // from the screen may differ from it by rounding, as a software renderer turns the screen upside down.
+  static void CopyScreen(RenderTexture* into);
   static Bitmap Read(RenderTexture* target, Vec2i origin, Vec2i size);
   // Bottom row first, into rows of rowLength RGBA texels.
   static void ReadInto(RenderTexture* target, Vec2i origin, Vec2i size, uint8_t* texels, int rowLength);

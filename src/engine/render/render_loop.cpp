@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/codec/image.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/device.h"
+#include "engine/render/screen_backdrop.h"
 
 namespace hueloom {
 namespace {
@@ -27,6 +29,8 @@ std::optional<Fingerprints> g_onScreen;
 // What the screen holds, while it holds the last frame drawn and no filter took part in that.
 std::optional<ShownViews> g_shown;
 bool g_screenRetained = false;
+// Whether the next frame is to be drawn from nothing that earlier frames left.
+bool g_afresh = false;
 const bool g_fullFramesOnly = [] {
   const char* value = std::getenv("HUELOOM_FULL_FRAMES");
   return value && *value && std::string_view(value) != "0";
@@ -130,11 +134,17 @@ bool RenderLoop::DrawFrame() {
   g_damage = whole;
   if (g_screenRetained && !g_fullFramesOnly && g_shown && shown) g_damage = Damage(*g_shown, *shown, whole);
   g_shown = std::move(shown);
-  if (g_damage == whole) {
+  if (std::exchange(g_afresh, false)) {
     screen.Draw();
+    return true;
+  }
+  const ScreenBackdrop backdrop(screen.views, g_damage);
+  if (backdrop.drawsWhole()) g_damage = whole;
+  if (g_damage == whole) {
+    backdrop.Draw(screen.cleared, std::nullopt);
   } else if (!g_damage.isEmpty()) {
     Device::SetScreenClip(g_damage);
-    Guarded("Screen", [&] { screen.Draw(g_damage); });
+    Guarded("Screen", [&] { backdrop.Draw(screen.cleared, g_damage); });
     Device::SetScreenClip(std::nullopt);
   }
   return true;
@@ -168,6 +178,7 @@ void RenderLoop::DrawFrameUnseen() {
 void RenderLoop::Invalidate() {
   g_onScreen.reset();
   g_shown.reset();
+  g_afresh = true;
 }
 
 Bitmap RenderLoop::Screenshot() {

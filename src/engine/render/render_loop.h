@@ -22,7 +22,8 @@ struct RenderLoop {
   // The same for a screen that nobody watches: listeners run and target textures are drawn, the screen
   // is not.
   static void DrawFrameUnseen();
-  // Makes the next DrawFrame draw, for when the window has lost its contents.
+  // Makes the next DrawFrame draw whole, from nothing that earlier frames left: for when the window has
+  // lost its contents, and to hold a frame against.
   static void Invalidate();
 
   // What the screen's cameras see now, drawn anew.

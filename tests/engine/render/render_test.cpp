@@ -159,7 +159,8 @@ TEST_F(RenderTest, AFrameDrawsOnlyWhereTheDrawsThatChangedReachBeforeAndAfter) {
   EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
 }
 
-// Enough triangles at the bottom for the camera to keep them as an image, in translucent colours.
+// Translucent layers at the bottom, under two cameras, which frames that move only the top copy from an
+// image, and a change beneath which they follow.
 TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges) {
   constexpr int kCells = 60;
   std::vector<Vertex> vertices;
@@ -185,21 +186,30 @@ uniform vec4 _Tint;
 void main() { o_color = v_color * _Tint; }
 )"));
   bottom->sharedMaterial->SetColor("_Tint", Color::White());
+  m_camera->cullingMask = ~Layers::Mask(3);
+  // Over it, a camera of its own that does not clear, with a still veil and the quad that moves.
+  Camera* over = AddCamera();
+  over->depth = 1;
+  over->clearFlags = Camera::ClearFlags::Nothing;
+  over->cullingMask = Layers::Mask(3);
+  MeshRenderer* veil = AddQuad(kGreen);
+  veil->sharedMaterial = bottom->sharedMaterial;
+  veil->transform()->SetLocalScale({3, 6, 1});
   MeshRenderer* top = AddQuad(kGreen);
   top->sortingOrder = 1;
-  const auto shotWithTopAt = [&](Vec3 position) {
-    top->transform()->SetLocalPosition(position);
-    return RenderLoop::Screenshot();
-  };
+  for (MeshRenderer* renderer : {veil, top}) renderer->sceneObject()->SetLayer(3);
 
-  const Bitmap whole = shotWithTopAt({1, 1, 0});
-  shotWithTopAt({0, 0, 0});
-  EXPECT_EQ(shotWithTopAt({1, 1, 0}), whole);
-  bottom->sharedMaterial->SetColor("_Tint", Color::Clear());
-  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
-  shotWithTopAt({0, 0, 0});
-  EXPECT_EQ(ShownAt({-1, -3}), kBlue);
-  EXPECT_EQ(ShownAt({0, 0}), kGreen);
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  for (int frame = 1; frame <= 6; ++frame) {
+    top->transform()->SetLocalPosition({0.1f * frame, -0.2f * frame, 0});
+    if (frame == 4) bottom->sharedMaterial->SetColor("_Tint", Color(1, 1, 1, 0.5f));
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    const Bitmap shown = RenderLoop::ReadScreen();
+    // Drawn on the same screen, as a texture may round a blend otherwise.
+    RenderLoop::Invalidate();
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    EXPECT_TRUE(SameColours(shown, RenderLoop::ReadScreen())) << "frame " << frame;
+  }
 }
 
 TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
