@@ -43,17 +43,28 @@ Routine WaitFor(AssetRequest request) {
   while (!request.isDone()) co_await NextFrame{};
 }
 
-}  // namespace
-
-AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread, std::string path) {
-  const std::filesystem::path name(fileName);
-  AssetMaker make = MakerFor(name.extension(), std::move(bytes), std::move(reread), std::move(path));
+AssetMaker Named(AssetMaker make, const std::filesystem::path& file) {
   if (!make) return {};
-  return [make = std::move(make), name = name.stem().string()] {
+  return [make = std::move(make), name = file.stem().string()] {
     Resource* asset = make();
     asset->SetName(name);
     return asset;
   };
+}
+
+}  // namespace
+
+AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread, std::string path) {
+  const std::filesystem::path name(fileName);
+  return Named(MakerFor(name.extension(), std::move(bytes), std::move(reread), std::move(path)), name);
+}
+
+AssetMaker DecodeClipFile(const std::string& fileName, AudioClip::Reader reread, std::string path) {
+  const std::optional<float> length = AudioClip::MeasureWavFile(path);
+  if (!length) return {};
+  return Named([reread = std::move(reread), length = *length,
+                path = std::move(path)] { return Resource::Create<AudioClip>(reread, length, path); },
+               fileName);
 }
 
 AssetRequest::AssetRequest(Resource* asset) {

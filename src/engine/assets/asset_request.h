@@ -21,6 +21,10 @@ using AssetMaker = std::function<Resource*()>;
 AssetMaker DecodeAsset(const std::string& fileName, Bytes bytes, AudioClip::Reader reread = nullptr,
                        std::string path = {});
 
+// A clip of the WAV file at `path`, measured from its header without reading its samples, which `reread`
+// gives when it is first played. Empty when the header does not tell its length. Any thread.
+AssetMaker DecodeClipFile(const std::string& fileName, AudioClip::Reader reread, std::string path);
+
 // An asset that is being decoded on the thread pool. The resource comes into being when the main thread first
 // sees the request done, so dropping a request before that leaves nothing behind. Copies share one load.
 class AssetRequest {

@@ -1,5 +1,7 @@
 #include "engine/assets/asset_source.h"
 
+#include <filesystem>
+
 namespace hueloom {
 
 Resource* AssetSource::Load(const std::string& file) {
@@ -29,15 +31,20 @@ AssetSource::Slot AssetSource::SlotOf(const std::string& file) {
 
 AssetMaker AssetSource::Decode(const Reader& read, const Locator& locate, const std::string& file,
                                const Slot& slot) {
-  std::optional<Bytes> bytes = read(file);
-  if (!bytes) return {};
   AudioClip::Reader reread;
   std::string path;
   if (locate) {
     reread = [read, file] { return read(file); };
     path = locate(file);
   }
-  AssetMaker make = DecodeAsset(file, std::move(*bytes), std::move(reread), std::move(path));
+  // A sound on disk whose header tells its length is not read until it plays: the music is many megabytes.
+  AssetMaker make;
+  if (locate && std::filesystem::path(file).extension() == ".wav") make = DecodeClipFile(file, reread, path);
+  if (!make) {
+    std::optional<Bytes> bytes = read(file);
+    if (!bytes) return {};
+    make = DecodeAsset(file, std::move(*bytes), std::move(reread), std::move(path));
+  }
   if (!make) {
     Log::Error("The asset {} is damaged", file);
     return {};

@@ -24,13 +24,17 @@ std::optional<float> MeasureByDecoding(ByteView wav) {
   return static_cast<float>(frames) / static_cast<float>(format.freq);
 }
 
+float LengthOf(const WavLayout& layout) {
+  const auto frames = layout.dataSize / layout.blockAlign;  // whole frames only
+  return static_cast<float>(frames) / static_cast<float>(layout.rate);
+}
+
 // The length from the header alone, for plain integer or float samples whose "fmt " chunk comes before a
 // "data" chunk that lies wholly inside the file. Nothing for any other file, even a valid one.
 std::optional<float> MeasureFromHeader(ByteView wav) {
   const std::optional<WavLayout> layout = WavLayout::Read(wav, wav.size());
   if (!layout) return std::nullopt;
-  const auto frames = layout->dataSize / layout->blockAlign;  // whole frames only
-  return static_cast<float>(frames) / static_cast<float>(layout->rate);
+  return LengthOf(*layout);
 }
 
 }  // namespace
@@ -38,6 +42,14 @@ std::optional<float> MeasureFromHeader(ByteView wav) {
 std::optional<float> AudioClip::MeasureWav(ByteView wav) {
   if (const std::optional<float> length = MeasureFromHeader(wav)) return length;
   return MeasureByDecoding(wav);
+}
+
+std::optional<float> AudioClip::MeasureWavFile(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return std::nullopt;
+  const std::optional<WavLayout> layout = WavLayout::Read(file.get());
+  if (!layout) return std::nullopt;
+  return LengthOf(*layout);
 }
 
 // Freeing a chunk also halts the channels that play it.

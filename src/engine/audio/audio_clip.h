@@ -18,6 +18,9 @@ class AudioClip : public Resource {
  public:
   // The duration in seconds, or nothing when the bytes are no WAV file. Any thread.
   static std::optional<float> MeasureWav(ByteView wav);
+  // The same from the header of the file at `path` alone, without reading its samples; nothing when the
+  // header does not tell (see `WavLayout`), though the file may still decode. Any thread.
+  static std::optional<float> MeasureWavFile(const std::string& path);
 
   using Reader = std::function<std::optional<Bytes>()>;
 

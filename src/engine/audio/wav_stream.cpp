@@ -56,16 +56,20 @@ std::optional<WavLayout> WavLayout::Read(ByteView head, size_t fileSize) {
   return std::nullopt;
 }
 
-std::unique_ptr<WavStream> WavStream::Open(const std::string& path, int rate, int channels) {
+std::optional<WavLayout> WavLayout::Read(std::FILE* file) {
   // Enough for the header of any file that the bake writes.
   constexpr size_t kHeadSize = 4096;
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-  if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return nullptr;
-  const long fileSize = std::ftell(file.get());
-  if (fileSize < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return nullptr;
+  if (!file || std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
+  const long fileSize = std::ftell(file);
+  if (fileSize < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
   Bytes head(kHeadSize);
-  head.resize(std::fread(head.data(), 1, head.size(), file.get()));
-  const std::optional<WavLayout> layout = WavLayout::Read(head, static_cast<size_t>(fileSize));
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  return Read(head, static_cast<size_t>(fileSize));
+}
+
+std::unique_ptr<WavStream> WavStream::Open(const std::string& path, int rate, int channels) {
+  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  const std::optional<WavLayout> layout = WavLayout::Read(file.get());
   if (!layout || layout->tag != 1 || layout->bits != 16 || layout->rate != static_cast<uint32_t>(rate) ||
       layout->channels != static_cast<uint32_t>(channels) ||
       std::fseek(file.get(), static_cast<long>(layout->dataOffset), SEEK_SET) != 0)

@@ -25,6 +25,8 @@ struct WavLayout {
   // From the start of a file of `fileSize` bytes, for plain integer or float samples whose "fmt " chunk comes
   // before a "data" chunk. Nothing for any other file, nor when `head` ends before the data starts.
   static std::optional<WavLayout> Read(ByteView head, size_t fileSize);
+  // The same from an open file, which reads only its head. The file's position is left anywhere.
+  static std::optional<WavLayout> Read(std::FILE* file);
 };
 
 // The samples of a WAV file on disk, read a piece at a time as the mixer asks for them, so that a long clip

@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_source.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/codec/image.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
@@ -54,6 +56,53 @@ TEST_F(AssetsTest, SpritesComeFromTheAtlasIndex) {
   EXPECT_EQ(pill->rect(), (Rect{2, 1, 5, 3}));
   EXPECT_EQ(pill->border(), Vec4(1, 2, 3, 4));
   EXPECT_EQ(Assets::GetSprite("lost"), nullptr);
+}
+
+// A WAV of 8-bit mono samples at 8 kHz, with `chunks` before its samples.
+Bytes Wav(size_t samples, const std::string& chunks = "fmt ") {
+  Bytes wav;
+  const auto put = [&wav](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  const auto tag = [&wav](std::string_view name) {
+    for (const char letter : name) wav.push_back(static_cast<uint8_t>(letter));
+  };
+  tag("RIFF");
+  put(static_cast<uint32_t>(4 + 24 + 8 + samples), 4);
+  tag("WAVE");
+  tag(chunks);
+  put(16, 4);
+  for (const uint32_t field : {1u, 1u}) put(field, 2);
+  put(8000, 4);
+  put(8000, 4);
+  for (const uint32_t field : {1u, 8u}) put(field, 2);
+  tag("data");
+  put(static_cast<uint32_t>(samples), 4);
+  wav.resize(wav.size() + samples, 128);
+  return wav;
+}
+
+TEST_F(AssetsTest, ASoundOnDiskIsMeasuredFromItsHeaderAndReadOnlyWhenItPlays) {
+  Put("music.wav", Wav(8000 * 12));
+  // A header that tells nothing is read whole, to be decoded.
+  Put("odd.wav", Wav(800, "junk"));
+  int reads = 0;
+  AssetSource source(
+      [&reads](const std::string& file) {
+        ++reads;
+        return Assets::ReadBytes(file);
+      },
+      [](const std::string& file) { return Assets::root() + "/" + file; });
+
+  auto* music = dynamic_cast<AudioClip*>(source.Load("music.wav"));
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->name(), "music");
+  EXPECT_FLOAT_EQ(music->length(), 12);
+  EXPECT_EQ(music->streamFile(), Assets::root() + "/music.wav");
+  EXPECT_EQ(reads, 0);
+
+  EXPECT_EQ(source.Load("odd.wav"), nullptr);
+  EXPECT_EQ(reads, 1);
 }
 
 TEST_F(AssetsTest, UnloadingABundleKeepsOrDestroysItsAssets) {
