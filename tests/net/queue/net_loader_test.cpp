@@ -173,7 +173,10 @@ TEST_F(NetLoaderTest, AnAnswerTooLargeIsTakenOnceAndOnlyInPart) {
       120));
   const auto isTooLarge = [](const std::string& answer) { return answer.ends_with(WebRequest::kTooLarge); };
   EXPECT_EQ(std::ranges::count_if(std::exchange(m_caller.answers, {}), isTooLarge), 3);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
   EXPECT_LT(peak - before, 32) << "megabytes more while the answers came";
+#endif
 
   for (const std::string& path : paths) {
     Load(path);
