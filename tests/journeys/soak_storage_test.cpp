@@ -43,17 +43,23 @@ int SavedPieces() {
   return record ? static_cast<int>(record->finishedTiles.size()) : 0;
 }
 
-// A finished picture, a started one and the daily wands.
-void MakeSomeProgress() {
-  InFreshProcess([] {
+// The first puzzle finished, then the whale begun: two pieces placed, or all but its last.
+void FinishTheGuideAndBeginTheWhale(bool allButTheLast) {
+  InFreshProcess([allButTheLast] {
     PlayJourney game(Options{});
     game.Run("place all");
     UntilWindow(kFinishView);
     TapNode("continue_btn");
     UntilGallery();
     TapPicture(kPicture);
-    PlacePieces(2);
+    if (allButTheLast) UntilPlayable();
+    PlacePieces(allButTheLast ? RemainingPieces() - 1 : 2);
   });
+}
+
+// A finished picture, a started one and the daily wands.
+void MakeSomeProgress() {
+  FinishTheGuideAndBeginTheWhale(false);
 }
 
 // Only a board with something left to place becomes playable; one with nothing left finishes.
@@ -148,18 +154,8 @@ void DamageFile(const fs::path& path, Damage damage, std::mt19937& random) {
   ASSERT_TRUE(WriteFileSafely(path, bytes));
 }
 
-// The first puzzle finished, and the whale one piece short of its finish.
 void MakeAllButTheLastPiece() {
-  InFreshProcess([] {
-    PlayJourney game(Options{});
-    game.Run("place all");
-    UntilWindow(kFinishView);
-    TapNode("continue_btn");
-    UntilGallery();
-    TapPicture(kPicture);
-    UntilPlayable();
-    PlacePieces(RemainingPieces() - 1);
-  });
+  FinishTheGuideAndBeginTheWhale(true);
 }
 
 // Whether the last piece was kept or not, the finish comes once: with the kill, or on the way back.
