@@ -83,7 +83,7 @@ Bytes Wav(size_t samples, const std::string& chunks = "fmt ") {
 }
 
 TEST_F(AssetsTest, ASoundOnDiskIsMeasuredFromItsHeaderAndReadOnlyWhenItPlays) {
-  Put("music.wav", Wav(8000 * 12));
+  Put("music.wav", Wav(size_t{8000} * 12));
   // A header that tells nothing is read whole, to be decoded.
   Put("odd.wav", Wav(800, "junk"));
   int reads = 0;

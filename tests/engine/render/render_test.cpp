@@ -202,7 +202,7 @@ void main() { o_color = v_color * _Tint; }
   ASSERT_TRUE(RenderLoop::DrawFrame());
   for (int frame = 1; frame <= 6; ++frame) {
     top->transform()->SetLocalPosition({0.1f * frame, -0.2f * frame, 0});
-    if (frame == 4) bottom->sharedMaterial->SetColor("_Tint", Color(1, 1, 1, 0.5f));
+    if (frame == 4) bottom->sharedMaterial->SetColor("_Tint", Color{1, 1, 1, 0.5f});
     ASSERT_TRUE(RenderLoop::DrawFrame());
     const Bitmap shown = RenderLoop::ReadScreen();
     // Drawn on the same screen, as a texture may round a blend otherwise.
