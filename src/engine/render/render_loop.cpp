@@ -119,6 +119,7 @@ ScreenViews RunCameras() {
 
 bool RenderLoop::DrawFrame() {
   RenderTexture::TrimTemporaries();
+  Texture2D::TrimStorageShelf();
   const ScreenViews screen = RunCameras();
   Fingerprints fingerprints;
   for (const CameraView& view : screen.views) fingerprints.push_back(view.Fingerprint());
@@ -172,6 +173,7 @@ Bitmap RenderLoop::ReadScreen() {
 
 void RenderLoop::DrawFrameUnseen() {
   RenderTexture::TrimTemporaries();
+  Texture2D::TrimStorageShelf();
   RunCameras();
 }
 

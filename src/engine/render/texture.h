@@ -76,6 +76,9 @@ class Texture2D : public Texture {
   // is not readable. Should the pixels fail or differ in size, it stays transparent.
   static Ref<Texture2D> FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
                                           bool mipmaps = false);
+  // For the render layer, once a frame: frees the storage of large textures that was kept for a texture of
+  // the same shape and has not been taken for a few seconds.
+  static void TrimStorageShelf();
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/codec/image.h"
+#include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mip_chain.h"
@@ -31,10 +32,9 @@ bool FitsBelow(const std::vector<Bitmap>& levels, const Bitmap& image) {
   return !levels.empty() && size == Vec2i(1);
 }
 
-// The software driver can keep a deleted texture's storage for as long as it keeps the batch of work that
-// last sampled it, which may be for good: each board left could leave its pictures behind, 21 MB apiece. So
-// the storage of a large mipmapped texture is kept for the next texture of the same shape, which also spares
-// the next board allocating it. Two, for a board's picture and its background.
+// The storage of a large mipmapped texture is kept for a while for the next texture of the same shape, which
+// spares a board opened soon after the last one allocating (and the driver clearing) 21 MB apiece. Two, for a
+// board's picture and its background. Kept for good, they would sit in the gallery beside everything else.
 class StorageShelf {
  public:
   struct Shape {
@@ -46,11 +46,30 @@ class StorageShelf {
 
   void Put(unsigned handle, const Shape& shape) {
     Forget();
-    m_shelf.push_back({handle, shape});
+    m_shelf.push_back({handle, shape, Time::unscaledTime() + kKeptSeconds});
     if (m_shelf.size() <= kPlaces) return;
     glDeleteTextures(1, &m_shelf.front().handle);
     m_shelf.erase(m_shelf.begin());
   }
+
+  // Deletes what has waited too long.
+  void Trim() {
+    Forget();
+    const double now = Time::unscaledTime();
+    const auto expired = [now](const Place& place) { return place.until <= now; };
+    if (std::ranges::none_of(m_shelf, expired)) return;
+    for (const Place& place : m_shelf) {
+      if (expired(place)) glDeleteTextures(1, &place.handle);
+    }
+    std::erase_if(m_shelf, expired);
+    // The driver lets go of a deleted texture's storage only once a later draw no longer binds it; at rest
+    // there may be none for a long time.
+    const TemporaryTexture target(1, 1);
+    Graphics::Blit(Texture2D::Clear(), target.get());
+    glFlush();
+  }
+
+  bool empty() const { return m_shelf.empty(); }
 
   // A texture name with storage of that shape, or 0.
   unsigned Take(const Shape& shape) {
@@ -64,10 +83,13 @@ class StorageShelf {
 
  private:
   static constexpr size_t kPlaces = 2;
+  // Longer than a look at the gallery between two boards.
+  static constexpr double kKeptSeconds = 4;
 
   struct Place {
     unsigned handle;
     Shape shape;
+    double until;
   };
 
   // Names from a context that has gone went with it.
@@ -82,6 +104,10 @@ class StorageShelf {
 StorageShelf g_shelf;
 
 }  // namespace
+
+void Texture2D::TrimStorageShelf() {
+  if (!g_shelf.empty() && Device::hasContext) g_shelf.Trim();
+}
 
 Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
   return Resource::Create<Texture2D>(width, height, format, mipmaps);
