@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,103 @@ bool WriteJpeg(jpeg_compress_struct& codec, JpegErrors& errors, const Bitmap& im
   return true;
 }
 
+// Hands `image` over in bands, for a decoder that could not go row by row.
+bool SendInBands(const Bitmap& image, int bandRows, const RowSink& sink) {
+  sink.begin(image.width, image.height);
+  for (int top = 0; top < image.height; top += bandRows) {
+    Bitmap band(image.width, std::min(bandRows, image.height - top));
+    std::copy_n(image.At(0, top), band.pixels.size(), band.pixels.data());
+    sink.rows(top, std::move(band));
+  }
+  return true;
+}
+
+// As ReadJpeg, a band at a time into `band`, which the caller holds so that a jump skips no destructor.
+const char* ReadJpegRows(jpeg_decompress_struct& codec, JpegErrors& errors, const ByteView& bytes,
+                         unsigned maxSide, int bandRows, const RowSink& sink, Bitmap& band) {
+  codec.err = &errors;
+  if (setjmp(errors.exit)) {
+    return errors.message;
+  }
+  jpeg_create_decompress(&codec);
+  jpeg_mem_src(&codec, bytes.data(), bytes.size());
+  jpeg_read_header(&codec, TRUE);
+  if (codec.image_width > maxSide || codec.image_height > maxSide) {
+    return kTooLarge;
+  }
+  codec.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&codec);
+  const int width = static_cast<int>(codec.output_width);
+  const int height = static_cast<int>(codec.output_height);
+  sink.begin(width, height);
+  for (int top = 0; top < height; top += bandRows) {
+    band = Bitmap(width, std::min(bandRows, height - top));
+    for (int row = 0; row < band.height; ++row) {
+      JSAMPROW into = band.At(0, row);
+      jpeg_read_scanlines(&codec, &into, 1);
+    }
+    sink.rows(top, std::move(band));
+  }
+  return nullptr;
+}
+
+struct PngReader {
+  ByteView bytes;
+  size_t offset = 0;
+  const char* message = nullptr;
+};
+
+// Row by row only for what the whole-image reader would hand over untouched: 8-bit colour, not interlaced,
+// with no gamma of its own. Answers false, having handed nothing over, for anything else; and false too when
+// the file fails part-way, after which the whole-image reader says why.
+bool ReadPngRows(png_structp png, png_infop info, PngReader& reader, unsigned maxSide, int bandRows,
+                 const RowSink& sink, Bitmap& band) {
+  if (setjmp(png_jmpbuf(png))) {
+    return false;
+  }
+  png_set_read_fn(png, &reader, [](png_structp codec, png_bytep into, size_t length) {
+    auto* from = static_cast<PngReader*>(png_get_io_ptr(codec));
+    if (length > from->bytes.size() - from->offset) png_error(codec, "the image is cut short");
+    std::copy_n(from->bytes.data() + from->offset, length, into);
+    from->offset += length;
+  });
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const int colour = png_get_color_type(png, info);
+  double gamma = 0;
+  const bool ownGamma = png_get_gAMA(png, info, &gamma) && std::abs(gamma - 1 / 2.2) > 0.01;
+  if (width > maxSide || height > maxSide || png_get_bit_depth(png, info) != 8 ||
+      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || ownGamma ||
+      (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGB_ALPHA)) {
+    return false;
+  }
+  if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  sink.begin(static_cast<int>(width), static_cast<int>(height));
+  for (int top = 0; top < static_cast<int>(height); top += bandRows) {
+    band = Bitmap(static_cast<int>(width), std::min(bandRows, static_cast<int>(height) - top));
+    for (int row = 0; row < band.height; ++row) png_read_row(png, band.At(0, row), nullptr);
+    sink.rows(top, std::move(band));
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+bool DecodePngRows(ByteView bytes, std::string* error, unsigned maxSide, int bandRows, const RowSink& sink) {
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp codec, png_const_charp) { png_longjmp(codec, 1); },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  PngReader reader{bytes};
+  Bitmap band;
+  const bool streamed = info && ReadPngRows(png, info, reader, maxSide, bandRows, sink, band);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (streamed) return true;
+  std::optional<Bitmap> image = DecodePng(bytes, error, maxSide);
+  return image && SendInBands(*image, bandRows, sink);
+}
+
 }  // namespace
 
 void Bitmap::FlipRows() {
@@ -156,6 +254,27 @@ std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error, int maxSid
       break;
   }
   return Fail(error, "neither a PNG nor a JPEG image");
+}
+
+bool DecodeImageRows(ByteView bytes, int bandRows, const RowSink& sink, std::string* error, int maxSide) {
+  bandRows = std::max(bandRows, 1);
+  switch (DetectImageFormat(bytes)) {
+    case ImageFormat::Png:
+      return DecodePngRows(bytes, error, maxSide, bandRows, sink);
+    case ImageFormat::Jpeg: {
+      JpegErrors errors;
+      jpeg_decompress_struct codec{};
+      Bitmap band;
+      const char* failure = ReadJpegRows(codec, errors, bytes, maxSide, bandRows, sink, band);
+      jpeg_destroy_decompress(&codec);
+      if (failure) Fail(error, failure);
+      return !failure;
+    }
+    case ImageFormat::Unknown:
+      break;
+  }
+  Fail(error, "neither a PNG nor a JPEG image");
+  return false;
 }
 
 std::optional<ImageSize> ReadPngSize(ByteView bytes) {

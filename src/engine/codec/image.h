@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/bytes.h"
@@ -39,6 +40,19 @@ ImageFormat DetectImageFormat(ByteView bytes);
 // Decodes an untrusted PNG or JPEG. Nothing, and the reason in `error`, when it is damaged, cut short,
 // or wider or taller than `maxSide`. Any thread, like the encoders.
 std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error = nullptr, int maxSide = kMaxImageSide);
+
+// Where DecodeImageRows hands its rows: `begin` hears the size before the first band, and may be heard again
+// once, should the decoder start afresh, with every row to follow again.
+struct RowSink {
+  std::function<void(int width, int height)> begin;
+  std::function<void(int top, Bitmap rows)> rows;
+};
+
+// Decodes as DecodeImage does, and answers the same, but hands the rows over in bands of `bandRows` (the last
+// may be shorter), top first, as they are decoded, so that where they go on to somewhere else no whole copy
+// of the image need exist. After a failure the bands handed over are of no use. Any thread.
+bool DecodeImageRows(ByteView bytes, int bandRows, const RowSink& sink, std::string* error = nullptr,
+                     int maxSide = kMaxImageSide);
 
 // The size that a PNG's header gives, without decoding it; nothing for anything else.
 struct ImageSize {

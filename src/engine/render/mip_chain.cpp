@@ -64,6 +64,14 @@ std::vector<Bitmap> SmallerLevels(const Bitmap& image) {
   return levels;
 }
 
+Bitmap HalveOnce(const Bitmap& image) {
+  Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  if (image.pixels.empty()) return half;
+  Halve<Bitmap::kChannels>(image.pixels.data(), image.width, image.height, half.pixels.data(), half.width,
+                           half.height);
+  return half;
+}
+
 int MipLevelCount(int width, int height) {
   int count = 1;
   for (int side = std::max(width, height); side > 1; side /= 2) ++count;

@@ -21,6 +21,10 @@ void ForEachMipLevel(
 // hands them to the GPU.
 std::vector<Bitmap> SmallerLevels(const Bitmap& image);
 
+// The level below `image` alone. Of a band of rows that starts at an even row of a larger image, it gives
+// that image's next level for the band's rows, but for a band of one row, which belongs to no row below.
+Bitmap HalveOnce(const Bitmap& image);
+
 // How many levels a full chain has, the texture itself included.
 int MipLevelCount(int width, int height);
 

@@ -76,6 +76,14 @@ class Texture2D : public Texture {
   // is not readable. Should the pixels fail or differ in size, it stays transparent.
   static Ref<Texture2D> FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
                                           bool mipmaps = false);
+  // A mipmapped texture whose largest level comes in bands of rows (WriteRows), each sent to the GPU as it
+  // comes, so that no whole decoded copy need sit beside its storage; then its smaller levels. It is not
+  // readable, and until they have all come it shows what has.
+  static Ref<Texture2D> ForRows(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  // Rows `top` (counted from the top, as decoded) onwards, of the texture's width.
+  void WriteRows(int top, Bitmap rows);
+  // Every level below the largest, as SmallerLevels makes them.
+  void WriteSmallerLevels(std::vector<Bitmap> levels);
   // For the render layer, once a frame: frees the storage of large textures that was kept for a texture of
   // the same shape and has not been taken for a few seconds.
   static void TrimStorageShelf();
@@ -125,6 +133,8 @@ class Texture2D : public Texture {
   void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
   void TakePendingBitmap();
+  // Binds the texture and gives it every level at once, or storage of its shape that another left.
+  void AllocateLevels();
 
   struct Region {
     int x, y, width, height;

@@ -23,8 +23,8 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
   return texture;
 }
 
-bool FitsBelow(const std::vector<Bitmap>& levels, const Bitmap& image) {
-  Vec2i size(image.width, image.height);
+bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
+  Vec2i size(width, height);
   for (const Bitmap& level : levels) {
     size = glm::max(size / 2, Vec2i(1));
     if (level.width != size.x || level.height != size.y) return false;
@@ -168,7 +168,7 @@ void Texture2D::SetBitmap(Bitmap image, bool markNonReadable) {
 void Texture2D::SetBitmap(Bitmap image, std::vector<Bitmap> smallerLevels, bool markNonReadable) {
   if (image.pixels.empty()) return;
   m_smallerLevels.clear();
-  if (m_mipmaps && m_format != TextureFormat::Alpha8 && FitsBelow(smallerLevels, image)) {
+  if (m_mipmaps && m_format != TextureFormat::Alpha8 && FitsBelow(smallerLevels, image.width, image.height)) {
     m_smallerLevels = std::move(smallerLevels);
     for (Bitmap& level : m_smallerLevels) level.FlipRows();
   }
@@ -333,6 +333,63 @@ void Texture2D::TakePendingBitmap() {
   m_allocated = false;
 }
 
+void Texture2D::AllocateLevels() {
+  const StorageShelf::Shape shape{m_width, m_height, m_format};
+  if (const unsigned shelved = isLarge() ? g_shelf.Take(shape) : 0) {
+    glDeleteTextures(1, &m_handle);
+    m_handle = shelved;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    ForgetSampler();
+  } else {
+    // Every level at once: given one by one, the driver reallocates the texture for each.
+    const GLenum storage = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
+  }
+  m_fixedStorage = true;
+}
+
+Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format) {
+  Ref<Texture2D> texture =
+      Create(1, 1, format == TextureFormat::Alpha8 ? TextureFormat::RGBA32 : format, true);
+  texture->m_width = std::max(width, 1);
+  texture->m_height = std::max(height, 1);
+  texture->m_readable = false;
+  texture->m_uploadDue = false;
+  texture->m_texels = std::vector<uint8_t>();
+  return texture;
+}
+
+void Texture2D::WriteRows(int top, Bitmap rows) {
+  if (m_readable || !m_mipmaps || m_uploadDue || rows.width != m_width || rows.pixels.empty() || top < 0 ||
+      rows.height > m_height - top) {
+    return;
+  }
+  if (!m_handle) glGenTextures(1, &m_handle);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+  if (!std::exchange(m_allocated, true)) {
+    AllocateLevels();
+    if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  }
+  rows.FlipRows();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - top - rows.height, m_width, rows.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rows.pixels.data());
+  Touch();
+}
+
+void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
+  if (!m_allocated || m_readable || m_uploadDue || !FitsBelow(levels, m_width, m_height)) return;
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int level = 1; Bitmap & smaller : levels) {
+    smaller.FlipRows();
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    smaller.pixels.data());
+    smaller = Bitmap();
+  }
+  Touch();
+}
+
 void Texture2D::Upload() {
   if (!std::exchange(m_uploadDue, false)) return;
   if (m_pending.valid()) TakePendingBitmap();
@@ -351,18 +408,8 @@ void Texture2D::Upload() {
   const bool allocating = !std::exchange(m_allocated, true);
   if (allocating) {
     if (m_mipmaps) {
-      const StorageShelf::Shape shape{m_width, m_height, m_format};
-      if (const unsigned shelved = isLarge() ? g_shelf.Take(shape) : 0) {
-        glDeleteTextures(1, &m_handle);
-        m_handle = shelved;
-        glBindTexture(GL_TEXTURE_2D, m_handle);
-        ForgetSampler();
-      } else {
-        // Every level at once: given one by one, the driver reallocates the texture for each.
-        glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
-      }
+      AllocateLevels();
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, layout, GL_UNSIGNED_BYTE, m_texels.data());
-      m_fixedStorage = true;
     } else {
       glTexImage2D(GL_TEXTURE_2D, 0, storage, m_width, m_height, 0, layout, GL_UNSIGNED_BYTE,
                    m_texels.data());

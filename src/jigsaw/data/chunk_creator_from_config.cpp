@@ -108,20 +108,15 @@ Ref<Texture2D> ChunkCreator_FromConfig::TakeColorTexture() {
 }
 
 bool ChunkCreator_FromConfig::ReadFiles() try {
-  // Each image takes about as long as all the rest, so the three go side by side. Their mipmaps are made
-  // here too, which on the main thread would hold up the first frame of the board.
-  const auto decode = [](ByteView bytes) {
-    return std::async(std::launch::async, [bytes] {
-      std::optional<Bitmap> image = DecodeImage(bytes);
-      std::vector<Bitmap> levels = image ? SmallerLevels(*image) : std::vector<Bitmap>();
-      return std::pair(std::move(image), std::move(levels));
-    });
-  };
+  // Each image takes about as long as all the rest, so the three go side by side.
   const std::optional<JigsawImageData> picture = JigsawDataParser::ToJigsawImageData(m_JigsawImageBytes);
-  auto colorPixels = decode(picture ? picture->imageBytes : ByteView());
+  std::future<bool> colorPixels =
+      StreamPicture(picture ? picture->imageBytes : ByteView(), TextureFormat::RGB24,
+                    &ChunkCreator_FromConfig::m_ColorTexture);
   m_JigsawData = JigsawDataParser::ToJigsawData(m_JigsawDataBytes);
   if (!m_JigsawData || !picture) return false;
-  auto bgPixels = decode(m_JigsawData->bgImageBytes);
+  auto bgPixels =
+      StreamPicture(m_JigsawData->bgImageBytes, TextureFormat::RGBA32, &ChunkCreator_FromConfig::m_BgTexture);
 
   Require(m_JigsawData->metaData.has_value(), "the description is empty");
   const JigsawMetaData& metaData = *m_JigsawData->metaData;
@@ -135,13 +130,63 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
   m_SideThickness = metaData.sideThickness;
   m_SideOffset = metaData.sideOffset;
 
-  std::tie(m_colorPixels, m_colorLevels) = colorPixels.get();
-  Require(m_colorPixels.has_value(), "the colour picture does not decode");
-  std::tie(m_bgPixels, m_bgLevels) = bgPixels.get();
+  Require(colorPixels.get(), "the colour picture does not decode");
+  m_bgDecoded = bgPixels.get();
   return true;
 } catch (const std::exception& error) {
   Log::Warning("ChunkCreator_FromConfig: Process() failed! msg = {0}", error.what());
   return false;
+}
+
+std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, TextureFormat format,
+                                                         Ref<Texture2D> ChunkCreator_FromConfig::*texture) {
+  // The rows go to the GPU on the main thread as they are decoded, so that neither picture is ever whole in
+  // memory beside the textures. Their mipmaps are made here too, which on the main thread would hold up the
+  // first frame of the board: the level below the largest from each band, the rest from that at the end.
+  return std::async(std::launch::async, [self = shared_from_this(), bytes, format, texture] {
+    const auto onMain = [&self, texture](auto act) {
+      TaskHelper::DispatchMainQueue([self, texture, act = std::move(act)]() mutable {
+        if (Texture2D* target = (*self).*texture) act(*target);
+      });
+    };
+    Bitmap half;
+    int halfRows = 0;
+    const RowSink sink{
+        .begin =
+            [&](int width, int height) {
+              half = width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1))
+                                             : Bitmap();
+              halfRows = 0;
+              TaskHelper::DispatchMainQueue([self, texture, width, height, format] {
+                Destroy((*self).*texture);
+                (*self).*texture = Texture2D::ForRows(width, height, format);
+              });
+            },
+        .rows =
+            [&](int top, Bitmap rows) {
+              if (!half.pixels.empty()) {
+                const Bitmap smaller = HalveOnce(rows);
+                const int count = std::min(smaller.height, half.height - halfRows);
+                std::copy_n(smaller.pixels.data(),
+                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
+                            half.At(0, halfRows));
+                halfRows += count;
+              }
+              onMain([top, rows = std::move(rows)](Texture2D& target) mutable {
+                target.WriteRows(top, std::move(rows));
+              });
+            },
+    };
+    if (!DecodeImageRows(bytes, kBandRows, sink)) return false;
+    if (!half.pixels.empty()) {
+      std::vector<Bitmap> levels = SmallerLevels(half);
+      levels.insert(levels.begin(), std::move(half));
+      onMain([levels = std::move(levels)](Texture2D& target) mutable {
+        target.WriteSmallerLevels(std::move(levels));
+      });
+    }
+    return true;
+  });
 }
 
 void ChunkCreator_FromConfig::CreateChunkObjectDatas(const JigsawMetaData& metaData) {
@@ -171,14 +216,11 @@ void ChunkCreator_FromConfig::CreateGlowData(const JigsawMetaData& metaData) {
 
 void ChunkCreator_FromConfig::CreateTextures() {
   // The numbers alone make a puzzle playable, so a background that does not decode just stays blank.
-  m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
-  if (m_bgPixels) m_BgTexture->SetBitmap(std::move(*m_bgPixels), std::move(m_bgLevels), true);
+  if (!m_bgDecoded || !m_BgTexture) {
+    Destroy(m_BgTexture);
+    m_BgTexture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  }
   m_BgTexture->SetFilterMode(FilterMode::Trilinear);
-  // With the whole board in view, painted details would be jagged without the smaller levels.
-  m_ColorTexture = Texture2D::Create(2, 2, TextureFormat::RGB24, true);
-  m_ColorTexture->SetBitmap(std::move(*m_colorPixels), std::move(m_colorLevels), true);
-  m_bgPixels.reset();
-  m_colorPixels.reset();
 }
 
 }  // namespace hueloom

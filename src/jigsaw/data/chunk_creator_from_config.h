@@ -1,18 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/codec/image.h"
 #include "engine/core/ref.h"
+#include "engine/render/texture.h"
 #include "formats/jigsaw_data_parser.h"
 #include "jigsaw/data/chunk_object_data.h"
 
 namespace hueloom {
-
-class Texture2D;
 
 // Turns a puzzle's two files, which are untrusted, into what the board is built from. It serves one start.
 // Make it with std::make_shared; it keeps itself alive until it has answered.
@@ -50,14 +50,16 @@ class ChunkCreator_FromConfig : public std::enable_shared_from_this<ChunkCreator
   bool ReadFiles();
   void CreateChunkObjectDatas(const JigsawMetaData& metaData);
   void CreateGlowData(const JigsawMetaData& metaData);
+  std::future<bool> StreamPicture(ByteView bytes, TextureFormat format,
+                                  Ref<Texture2D> ChunkCreator_FromConfig::*texture);
   void CreateTextures();
+
+  // Rows of a picture sent to the main thread at a time: 1 MB of a board's.
+  static constexpr int kBandRows = 128;
 
   Bytes m_JigsawDataBytes;
   Bytes m_JigsawImageBytes;
-  std::optional<Bitmap> m_bgPixels;
-  std::optional<Bitmap> m_colorPixels;
-  std::vector<Bitmap> m_bgLevels;
-  std::vector<Bitmap> m_colorLevels;
+  bool m_bgDecoded = false;
   Ref<Texture2D> m_BgTexture;
   Ref<Texture2D> m_ColorTexture;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/codec/aes.h"
 #include "engine/codec/base64.h"
@@ -131,6 +132,53 @@ TEST(Codec, ImagesRoundTripAndDamageIsRefused) {
     EXPECT_FALSE(DecodeImage(encoded, nullptr, 23));
     ExpectCutsRefused(
         encoded, [](ByteView cut) { return DecodeImage(cut); }, kEndMarkerSize);
+  }
+}
+
+// The image that DecodeImageRows hands over, put together again; nothing when it fails or a band is amiss.
+std::optional<Bitmap> Reassembled(ByteView encoded, int bandRows) {
+  Bitmap image;
+  int next = 0;
+  bool inOrder = true;
+  const RowSink sink{
+      .begin =
+          [&](int width, int height) {
+            image = Bitmap(width, height);
+            next = 0;
+          },
+      .rows =
+          [&](int top, Bitmap rows) {
+            inOrder = inOrder && top == next && rows.width == image.width && rows.height <= bandRows &&
+                      rows.height <= image.height - top;
+            if (!inOrder) return;
+            std::ranges::copy(rows.pixels, image.At(0, top));
+            next += rows.height;
+          },
+  };
+  if (!DecodeImageRows(encoded, bandRows, sink) || !inOrder || next != image.height) return std::nullopt;
+  return image;
+}
+
+TEST(Codec, ImagesDecodedInBandsAreTheWholeImageDecoded) {
+  const Bitmap original = Gradient();
+  Bitmap opaque = original;
+  for (size_t alpha = 3; alpha < opaque.pixels.size(); alpha += 4) opaque.pixels[alpha] = 255;
+  // Grey goes through the whole-image reader and is then handed over in bands all the same.
+  png_image header{.version = PNG_IMAGE_VERSION, .width = 24, .height = 16, .format = PNG_FORMAT_GRAY};
+  Bytes grey(PNG_IMAGE_PNG_SIZE_MAX(header));
+  std::vector<uint8_t> levels(24 * 16);
+  for (size_t i = 0; i < levels.size(); ++i) levels[i] = static_cast<uint8_t>(i);
+  png_alloc_size_t greySize = grey.size();
+  ASSERT_TRUE(png_image_write_to_memory(&header, grey.data(), &greySize, 0, levels.data(), 0, nullptr));
+  grey.resize(greySize);
+
+  for (const Bytes& encoded : {EncodePng(original), EncodePng(opaque), EncodeJpeg(original), grey}) {
+    for (const int bandRows : {1, 5, 16, 100}) {
+      EXPECT_EQ(Reassembled(encoded, bandRows), DecodeImage(encoded)) << bandRows;
+    }
+    ExpectCutsRefused(
+        encoded, [](ByteView cut) { return Reassembled(cut, 4).has_value(); }, 12);
+    EXPECT_FALSE(DecodeImageRows(encoded, 4, {[](int, int) {}, [](int, Bitmap) {}}, nullptr, 15));
   }
 }
 

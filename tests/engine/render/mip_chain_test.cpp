@@ -39,5 +39,24 @@ TEST(MipChainTest, EachLevelHalvesByTheRoundedMeanDownToOneTexel) {
   EXPECT_THAT(Chain({1, 2}, 2, 2, 1), testing::IsEmpty());  // Too few texels for the size.
 }
 
+TEST(MipChainTest, BandsHalvedOneByOneMakeTheFirstLevelOfTheWhole) {
+  for (const auto& [width, height] : {std::pair(7, 10), std::pair(6, 9), std::pair(1, 1)}) {
+    Bitmap image(width, height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    int rows = 0;
+    for (int top = 0; top < height; top += 4) {
+      Bitmap band(width, std::min(4, height - top));
+      std::copy_n(image.At(0, top), band.pixels.size(), band.pixels.data());
+      const Bitmap smaller = HalveOnce(band);
+      const int count = std::min(smaller.height, half.height - rows);
+      std::copy_n(smaller.pixels.data(), static_cast<size_t>(count) * smaller.width * 4, half.At(0, rows));
+      rows += count;
+    }
+    const std::vector<Bitmap> levels = SmallerLevels(image);
+    EXPECT_EQ(half, levels.empty() ? HalveOnce(image) : levels.front()) << width << " x " << height;
+  }
+}
+
 }  // namespace
 }  // namespace hueloom::test

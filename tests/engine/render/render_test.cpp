@@ -327,6 +327,38 @@ TEST_F(RenderTest, ABoardSizedPictureShowsNothingOfTheOneBeforeIt) {
   }
 }
 
+TEST_F(RenderTest, ATextureGivenInBandsOfRowsDrawsAsOneGivenWhole) {
+  Bitmap image(64, 48);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+  const TemporaryTexture whole(64, 48);
+  const TemporaryTexture tiny(1, 1);
+  for (const TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    Texture2D* given = Texture2D::Create(1, 1, format, true);
+    given->SetBitmap(image, SmallerLevels(image), true);
+    Texture2D* banded = Texture2D::ForRows(64, 48, format);
+    for (int top = 0; top < image.height; top += 20) {
+      Bitmap rows(64, std::min(20, image.height - top));
+      std::copy_n(image.At(0, top), rows.pixels.size(), rows.pixels.data());
+      banded->WriteRows(top, rows);
+    }
+    banded->WriteSmallerLevels(SmallerLevels(image));
+    EXPECT_FALSE(banded->isReadable());
+    // Point sampling reads the largest level only; trilinear onto one texel, the smallest.
+    for (const auto& [filter, target] :
+         {std::pair(FilterMode::Point, whole.get()), std::pair(FilterMode::Trilinear, tiny.get())}) {
+      std::vector<std::vector<Color32>> drawn;
+      for (Texture2D* texture : {given, banded}) {
+        texture->SetFilterMode(filter);
+        Graphics::Blit(texture, target);
+        drawn.push_back(ReadBack(target)->GetPixels32());
+      }
+      EXPECT_EQ(drawn[0], drawn[1]);
+    }
+    Destroy(given);
+    Destroy(banded);
+  }
+}
+
 TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
   const TemporaryTexture target(1, 2);
   std::promise<std::optional<Bitmap>> decoded;
