@@ -1,5 +1,7 @@
 #include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
 
+#include <utility>
+
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
 #include "jigsaw/effects/chunk_outline.h"
@@ -34,6 +36,9 @@ void PJigsawGlowOutlineCamera::Enable() {
 void PJigsawGlowOutlineCamera::Disable() {
   m_IsEnable = false;
   camera()->SetEnabled(false);
+  // A screen's worth that nothing draws once the board is left; the next board's first glow makes it again.
+  camera()->targetTexture = nullptr;
+  Destroy(std::exchange(m_RT, nullptr));
 }
 
 void PJigsawGlowOutlineCamera::SetGlobalColor(Color color) {

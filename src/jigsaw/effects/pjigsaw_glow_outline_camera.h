@@ -17,6 +17,7 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   float exposure = 1;
 
   void Enable();
+  // Also lets its texture go, which the next Enable makes again at the first glow.
   void Disable();
   bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
   void SetGlobalColor(Color color);

@@ -56,6 +56,19 @@ TEST_F(BoardLookTest, TheGlowAndTheSweepShowAndThenTheBoardIsStill) {
   EXPECT_FALSE(RenderLoop::DrawFrame());
 }
 
+TEST_F(BoardLookTest, TheNextBoardGlowsAsTheOneBeforeIt) {
+  Drop(Id(8));
+  RunSeconds(0.9);
+  const Color32 glowing = ShownNear(5, {1, -0.7f});
+  EXPECT_GT(glowing.r, glowing.b + 20);
+  board().ResetData();
+  RunFrames();
+  ASSERT_TRUE(Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), {Id(1), Id(2)}));
+  Drop(Id(8));
+  RunSeconds(0.9);
+  EXPECT_EQ(ShownNear(5, {1, -0.7f}), glowing);
+}
+
 TEST_F(BoardLookTest, AGuidesDimmingSparesTheMaskedSlotAndTheOverlayPiece) {
   auto* camera = SceneObject::Create("windows")->AddComponent<Camera>();
   camera->cullingMask = Layers::Mask(Layers::kUi);
