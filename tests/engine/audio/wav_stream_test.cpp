@@ -223,8 +223,10 @@ TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
   for (AudioClip* clip : {&held, &tap, &hum}) ASSERT_NE(clip->Samples(), nullptr);
 
   // The music starts first, so that it has the first channel, which the mixer adds first.
+  std::vector<bool> playing;
   const auto heard = [&](AudioClip& clip) {
     std::unique_ptr<Voice> song, effect, loop;
+    playing.clear();
     return Script({{0, [&] { song = Voice::Start(clip, true, 0.6f); }},
                    {2, [&] { effect = Voice::Start(tap, false, 0.5f); }},
                    {4, [&] { song->SetVolume(1); }},
@@ -234,6 +236,8 @@ TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
                    {14, [&] { effect.reset(); }},
                    {18, [&] { song.reset(); }},
                    {20, [&] { song = Voice::Start(clip, false, 0.8f); }},
+                   {35, [&] { playing.push_back(song->isPlaying()); }},
+                   {36, [&] { playing.push_back(song->isPlaying()); }},
                    {40, [&] { song.reset(), loop.reset(); }}},
                   40)
         .Play();
@@ -241,6 +245,8 @@ TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
   const Bytes whole = heard(held);
   ASSERT_EQ(whole.size(), 40u * 4096);
   EXPECT_EQ(heard(streamed), whole);
+  // Once through, it plays on for silence to the end of a third of a second: 16 buffers from its start.
+  EXPECT_EQ(playing, std::vector({true, false}));
 }
 
 }  // namespace
