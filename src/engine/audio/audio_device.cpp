@@ -58,8 +58,8 @@ namespace {
 
 // The music hook, on the audio thread in the mixer's lock, before the mixer adds its channels to `out`, which
 // holds silence. Each stream is mixed as the mixer would mix a channel playing the same samples at the same
-// volume, with no copy of them on the way, but ahead of every channel: only where the sum clips part-way
-// does the order of the channels tell in what is heard.
+// volume, with no copy of them on the way, but ahead of every channel. That is what its own channel would
+// give, unless two or more lower channels play with it and the sum clips part-way.
 void MixStreams(void* self, Uint8* out, int size) {
   Device& device = *static_cast<Device*>(self);
   const std::scoped_lock lock(Immortal<StreamsLock>());
