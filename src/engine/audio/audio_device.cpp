@@ -5,7 +5,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "engine/application/frame_phases.h"
@@ -22,17 +25,64 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
-// The silence that a streamed clip is written over: a third of a second.
-constexpr size_t kSilenceBytes = 65536;
+// A clip that does not loop plays on for silence to the end of one of these pieces, as it did when it was
+// written over silence of this size: a third of a second.
+constexpr size_t kTailBytes = 65536;
 
 struct Device {
   bool wasTried = false;
   bool isOpen = false;
   bool opensOnSteppedClock = false;
   std::vector<bool> channelTaken;
-  std::vector<uint8_t> silenceBytes;
-  Mix_Chunk* silence = nullptr;
+  Uint16 format = 0;
+  // The clips read from their files as they play, by channel, in the lock below, and room to read them.
+  std::vector<Voice::Stream*> streams;
+  std::vector<uint8_t> scratch;
 };
+
+// Held for the whole of a mix, so that a stream starts or stops between two mixes, as a channel would.
+struct StreamsLock : std::mutex {};
+
+}  // namespace
+
+struct Voice::Stream {
+  std::unique_ptr<WavStream> wav;
+  int channel;
+  bool loop;
+  std::atomic<int> volume = 0;
+  // The bytes to go, the tail of silence included; for ever when it loops.
+  std::atomic<size_t> left;
+};
+
+namespace {
+
+// The music hook, on the audio thread in the mixer's lock, before the mixer adds its channels to `out`, which
+// holds silence. Each stream is mixed as the mixer would mix a channel playing the same samples at the same
+// volume, with no copy of them on the way, but ahead of every channel. That is what its own channel would
+// give, unless two or more lower channels play with it and the sum clips part-way.
+void MixStreams(void* self, Uint8* out, int size) {
+  Device& device = *static_cast<Device*>(self);
+  const std::scoped_lock lock(Immortal<StreamsLock>());
+  bool silent = true;
+  for (Voice::Stream* stream : device.streams) {
+    const size_t playing = std::min(static_cast<size_t>(size), stream->left.load());
+    if (playing == 0) continue;
+    const int volume = stream->volume.load(std::memory_order_relaxed);
+    if (silent && volume == MIX_MAX_VOLUME) {
+      // Each sample added at full volume to silence is that sample.
+      stream->wav->Read({out, playing}, stream->loop);
+    } else {
+      for (size_t at = 0; at < playing; at += device.scratch.size()) {
+        const size_t piece = std::min(playing - at, device.scratch.size());
+        stream->wav->Read({device.scratch.data(), piece}, stream->loop);
+        SDL_MixAudioFormat(out + at, device.scratch.data(), device.format, static_cast<Uint32>(piece),
+                           volume);
+      }
+    }
+    silent = false;
+    if (!stream->loop) stream->left -= playing;
+  }
+}
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -51,6 +101,13 @@ bool Open(Device& device) {
     device.isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                     Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (!device.isOpen) Log::Info("No audio device: {}", SDL_GetError());
+    int rate = 0;
+    int channels = 0;
+    if (device.isOpen && Mix_QuerySpec(&rate, &device.format, &channels)) {
+      device.scratch.assign(
+          static_cast<size_t>(kBufferFrames * channels * SDL_AUDIO_BITSIZE(device.format) / 8), 0);
+      Mix_HookMusic(&MixStreams, &device);
+    }
   }
   return device.isOpen;
 }
@@ -58,8 +115,7 @@ bool Open(Device& device) {
 void Close() {
   Device& device = Immortal<Device>();
   if (device.isOpen) {
-    // Halts the streams that play it first.
-    if (device.silence) Mix_FreeChunk(device.silence);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -90,82 +146,62 @@ std::unique_ptr<WavStream> OpenStream(const AudioClip& clip) {
   return WavStream::Open(clip.streamFile(), rate, channels);
 }
 
-struct Streaming {
-  std::unique_ptr<WavStream> stream;
-  bool loop;
-};
-
-// On the audio thread, in the mixer's lock. The mixer has copied its silence for the channel, and then mixes
-// what is written here at the channel's volume, just as it would mix a chunk of the same samples.
-void WriteStream(int, void* samples, int size, void* streaming) {
-  auto& playing = *static_cast<Streaming*>(streaming);
-  playing.stream->Read({static_cast<uint8_t*>(samples), static_cast<size_t>(size)}, playing.loop);
-}
-
-// When the channel ends or is halted.
-void EndStream(int, void* streaming) {
-  delete static_cast<Streaming*>(streaming);
-}
-
-Mix_Chunk* Silence(Device& device) {
-  if (!device.silence) {
-    device.silenceBytes.assign(kSilenceBytes, 0);
-    device.silence = Mix_QuickLoad_RAW(device.silenceBytes.data(), kSilenceBytes);
-  }
-  return device.silence;
-}
-
-// Plays silence on the channel for as long as the stream lasts, which the stream then writes over. A clip
-// that does not loop ends within a third of a second after its last sample.
-bool PlayStream(Device& device, int channel, std::unique_ptr<WavStream> stream, bool loop) {
-  Mix_Chunk* const silence = Silence(device);
-  if (!silence) return false;
-  const int repeats = loop ? -1 : static_cast<int>((stream->size() - 1) / silence->alen);
-  // In place before the channel plays, so that the mixer never hears the silence itself. From here on the
-  // channel owns the stream, and ends it when it stops.
-  auto* streaming = new Streaming{std::move(stream), loop};
-  if (Mix_RegisterEffect(channel, &WriteStream, &EndStream, streaming) == 0) {
-    delete streaming;
-    return false;
-  }
-  if (Mix_PlayChannel(channel, silence, repeats) == channel) return true;
-  Mix_UnregisterEffect(channel, &WriteStream);
-  return false;
-}
-
 }  // namespace
 
 std::unique_ptr<Voice> Voice::Start(AudioClip& clip, bool loop, float volume) {
   Device& device = Immortal<Device>();
   if (!Open(device)) return nullptr;
-  std::unique_ptr<WavStream> stream = OpenStream(clip);
-  if (!stream && !clip.Samples()) return nullptr;
+  std::unique_ptr<WavStream> wav = OpenStream(clip);
+  if (!wav && !clip.Samples()) return nullptr;
 
   auto voice = std::make_unique<Voice>(TakeChannel(device));
+  if (wav) {
+    const size_t tail = (wav->size() + kTailBytes - 1) / kTailBytes * kTailBytes;
+    voice->m_stream.reset(new Stream{std::move(wav), voice->m_channel, loop, 0, loop ? SIZE_MAX : tail});
+  }
   voice->SetVolume(volume);
-  if (!stream) {
+  if (Stream* const stream = voice->m_stream.get()) {
+    // Kept in the order of their channels, as the mixer adds channels.
+    const std::scoped_lock lock(Immortal<StreamsLock>());
+    const auto place = std::find_if(device.streams.begin(), device.streams.end(),
+                                    [&](const Stream* other) { return other->channel > stream->channel; });
+    device.streams.insert(place, stream);
+  } else {
     Mix_PlayChannel(voice->m_channel, clip.Samples(), loop ? -1 : 0);
-  } else if (!PlayStream(device, voice->m_channel, std::move(stream), loop)) {
-    return nullptr;
   }
   return voice;
 }
+
+Voice::Voice(int channel) : m_channel(channel) {}
 
 void Voice::OpenOnSteppedClock() {
   Immortal<Device>().opensOnSteppedClock = true;
 }
 
 Voice::~Voice() {
-  Mix_HaltChannel(m_channel);
-  Immortal<Device>().channelTaken[m_channel] = false;
+  Device& device = Immortal<Device>();
+  if (m_stream) {
+    const std::scoped_lock lock(Immortal<StreamsLock>());
+    std::erase(device.streams, m_stream.get());
+  } else {
+    Mix_HaltChannel(m_channel);
+  }
+  device.channelTaken[m_channel] = false;
 }
 
 bool Voice::isPlaying() const {
+  if (m_stream) return m_stream->left > 0;
   return Mix_Playing(m_channel) != 0;
 }
 
 void Voice::SetVolume(float volume) {
-  Mix_Volume(m_channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+  if (m_stream) {
+    // As the mixer keeps a channel's volume.
+    if (level >= 0) m_stream->volume = std::min(level, MIX_MAX_VOLUME);
+  } else {
+    Mix_Volume(m_channel, level);
+  }
 }
 
 }  // namespace hueloom

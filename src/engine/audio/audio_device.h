@@ -15,7 +15,10 @@ class Voice {
   // mixer play as in the game, under SDL's dummy driver.
   static void OpenOnSteppedClock();
 
-  explicit Voice(int channel) : m_channel(channel) {}
+  // A clip read from its file as it plays, which the device mixes ahead of the mixer's channels.
+  struct Stream;
+
+  explicit Voice(int channel);
   Voice(const Voice&) = delete;
   Voice& operator=(const Voice&) = delete;
   ~Voice();
@@ -25,6 +28,7 @@ class Voice {
 
  private:
   int m_channel;
+  std::unique_ptr<Stream> m_stream;
 };
 
 }  // namespace hueloom

@@ -69,6 +69,9 @@ std::optional<WavLayout> WavLayout::Read(std::FILE* file) {
 
 std::unique_ptr<WavStream> WavStream::Open(const std::string& path, int rate, int channels) {
   std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  // The mixer asks for a few kilobytes at a time; one read from the disk serves many of them.
+  constexpr size_t kReadAhead = 65536;
+  if (file && std::setvbuf(file.get(), nullptr, _IOFBF, kReadAhead) != 0) return nullptr;
   const std::optional<WavLayout> layout = WavLayout::Read(file.get());
   if (!layout || layout->tag != 1 || layout->bits != 16 || layout->rate != static_cast<uint32_t>(rate) ||
       layout->channels != static_cast<uint32_t>(channels) ||

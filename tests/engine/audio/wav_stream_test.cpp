@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <random>
 
@@ -172,6 +173,80 @@ TEST_F(WavStreamTest, ALongClipReachesTheDeviceAsItWouldHeldWhole) {
   ASSERT_EQ(whole.size(), size);
   EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](uint8_t b) { return b != 0; }));
   EXPECT_EQ(Heard(streamed, true, size), whole);
+}
+
+// Runs each step on the audio thread at the end of the buffer that it names, inside the mixer's lock, so that
+// every change lands on a known buffer; and keeps the buffers that reach the device after the first step.
+class Script {
+ public:
+  using Step = std::pair<int, std::function<void()>>;
+
+  Script(std::vector<Step> steps, int buffers) : m_steps(std::move(steps)), m_buffers(buffers) {}
+
+  Bytes Play() {
+    Mix_SetPostMix(&Run, this);
+    for (int wait = 0; wait < 500 && !m_done; ++wait) SDL_Delay(10);
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_TRUE(m_done);
+    return m_heard;
+  }
+
+ private:
+  static void Run(void* self, Uint8* stream, int size) {
+    auto& script = *static_cast<Script*>(self);
+    if (script.m_done) return;
+    if (script.m_buffer > 0) script.m_heard.insert(script.m_heard.end(), stream, stream + size);
+    for (const auto& [buffer, step] : script.m_steps) {
+      if (buffer == script.m_buffer) step();
+    }
+    script.m_done = ++script.m_buffer > script.m_buffers;
+  }
+
+  std::vector<Step> m_steps;
+  int m_buffers;
+  int m_buffer = 0;
+  Bytes m_heard;
+  std::atomic<bool> m_done = false;
+};
+
+TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
+  ASSERT_TRUE(m_opened) << SDL_GetError();
+  // Loud noise everywhere, so that the sums clip; the music loops after about 13 buffers.
+  const Bytes music = Wav(0.3);
+  const std::string path = WriteWav("music.wav", music);
+  const float length = AudioClip::kStreamSeconds;
+  AudioClip& held = *Resource::Create<AudioClip>(music, length);
+  AudioClip& streamed = *Resource::Create<AudioClip>([&] { return std::optional(music); }, length, path);
+  ASSERT_EQ(streamed.streamFile(), path);
+  AudioClip& tap = *Resource::Create<AudioClip>(Wav(0.5), 0.5f);
+  AudioClip& hum = *Resource::Create<AudioClip>(Wav(0.2), 0.2f);
+  for (AudioClip* clip : {&held, &tap, &hum}) ASSERT_NE(clip->Samples(), nullptr);
+
+  // The music starts first, so that it has the first channel, which the mixer adds first.
+  std::vector<bool> playing;
+  const auto heard = [&](AudioClip& clip) {
+    std::unique_ptr<Voice> song, effect, loop;
+    playing.clear();
+    return Script({{0, [&] { song = Voice::Start(clip, true, 0.6f); }},
+                   {2, [&] { effect = Voice::Start(tap, false, 0.5f); }},
+                   {4, [&] { song->SetVolume(1); }},
+                   {6, [&] { loop = Voice::Start(hum, true, 0.5f); }},
+                   {9, [&] { song->SetVolume(0); }},
+                   {11, [&] { song->SetVolume(0.25f); }},
+                   {14, [&] { effect.reset(); }},
+                   {18, [&] { song.reset(); }},
+                   {20, [&] { song = Voice::Start(clip, false, 0.8f); }},
+                   {35, [&] { playing.push_back(song->isPlaying()); }},
+                   {36, [&] { playing.push_back(song->isPlaying()); }},
+                   {40, [&] { song.reset(), loop.reset(); }}},
+                  40)
+        .Play();
+  };
+  const Bytes whole = heard(held);
+  ASSERT_EQ(whole.size(), 40u * 4096);
+  EXPECT_EQ(heard(streamed), whole);
+  // Once through, it plays on for silence to the end of a third of a second: 16 buffers from its start.
+  EXPECT_EQ(playing, std::vector({true, false}));
 }
 
 }  // namespace
