@@ -13,22 +13,32 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
-// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The pages
-// decode on the pool, side by side and while the game starts; a page waits only when first drawn.
-Texture2D* LoadPage(const std::string& path) {
+// Decodes on the pool.
+std::future<std::optional<Bitmap>> Decode(std::shared_ptr<const Bytes> bytes, std::string path) {
+  auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
+  std::future<std::optional<Bitmap>> pixels = decoded->get_future();
+  Jobs::Run([bytes = std::move(bytes), decoded, path = std::move(path)] {
+    std::optional<Bitmap> bitmap = DecodeImage(*bytes);
+    if (!bitmap) Log::Error("The atlas page {} is damaged", path);
+    decoded->set_value(std::move(bitmap));
+  });
+  return pixels;
+}
+
+// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The common
+// pages decode side by side while the game starts, and a page waits only when first drawn. A page on demand
+// keeps only its file in memory, and is decoded as a window that shows it opens.
+Texture2D* LoadPage(const std::string& path, bool onDemand) {
   auto bytes = std::make_shared<const Bytes>(Assets::ReadBytes(path).value_or(Bytes()));
   const std::optional<ImageSize> size = ReadPngSize(*bytes);
   if (!size) {
     Log::Error("The atlas page {} is missing or damaged", path);
     return nullptr;
   }
-  auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
-  Texture2D* page = Texture2D::FromPendingBitmap(size->width, size->height, decoded->get_future(), true);
-  Jobs::Run([bytes, decoded, path] {
-    std::optional<Bitmap> bitmap = DecodeImage(*bytes);
-    if (!bitmap) Log::Error("The atlas page {} is damaged", path);
-    decoded->set_value(std::move(bitmap));
-  });
+  Texture2D* page = onDemand
+                        ? Texture2D::OnDemand(
+                              size->width, size->height, [bytes, path] { return Decode(bytes, path); }, true)
+                        : Texture2D::FromPendingBitmap(size->width, size->height, Decode(bytes, path), true);
   page->SetName(path);
   page->SetFilterMode(FilterMode::Trilinear);
   return page;
@@ -42,7 +52,10 @@ SpriteAtlas::SpriteAtlas(const std::string& folder) {
 
   std::map<int, Texture2D*> pages;
   const std::string prefix = folder + "/";
-  for (const std::string& file : index.pages) pages.emplace(pages.size(), LoadPage(prefix + file));
+  for (const std::string& file : index.pages) {
+    const bool onDemand = std::ranges::find(index.onDemand, file) != index.onDemand.end();
+    pages.emplace(pages.size(), LoadPage(prefix + file, onDemand));
+  }
 
   for (AtlasSprite& entry : index.sprites) {
     Texture2D* page = pages[entry.page];

@@ -28,7 +28,9 @@ struct AtlasIndex {
   // File names beside the index.
   std::vector<std::string> pages;
   std::vector<AtlasSprite> sprites;
+  // Those of the pages that are loaded only while a sprite of theirs is shown; the rest are loaded at once.
+  std::vector<std::string> onDemand;
 };
-BOOST_DESCRIBE_STRUCT(AtlasIndex, (), (pages, sprites))
+BOOST_DESCRIBE_STRUCT(AtlasIndex, (), (pages, sprites, onDemand))
 
 }  // namespace hueloom

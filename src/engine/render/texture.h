@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <span>
@@ -36,6 +37,10 @@ class Texture : public Resource {
 
   // For the render layer: brings the GPU copy up to date and binds it to the active texture unit.
   void Bind();
+
+  // Said by whatever shows the texture, while it is shown. Only a texture loaded on demand heeds them.
+  virtual void Hold() {}
+  virtual void LetGo() {}
 
   // How many textures exist, render textures included.
   static int LiveCount();
@@ -76,6 +81,11 @@ class Texture2D : public Texture {
   // is not readable. Should the pixels fail or differ in size, it stays transparent.
   static Ref<Texture2D> FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
                                           bool mipmaps = false);
+  // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
+  // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
+  // differ in size, it stays transparent.
+  using Loader = std::function<std::future<std::optional<Bitmap>>()>;
+  static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -109,6 +119,14 @@ class Texture2D : public Texture {
   void ReadPixels(const Rect& source, int destX = 0, int destY = 0);
   void Apply(bool makeNoLongerReadable = false);
 
+  void Hold() override;
+  void LetGo() override;
+  // Whether the pixels are on the GPU or on their way there.
+  bool isResident() const { return m_allocated || m_pending.valid(); }
+  // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
+  // drawn.
+  static void LetUnheldGo();
+
   // These also work when the texture is not readable, by reading it back from the GPU.
   Bitmap ToBitmap();
   std::vector<uint8_t> EncodeToPNG();
@@ -122,6 +140,7 @@ class Texture2D : public Texture {
   void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
   void TakePendingBitmap();
+  void Evict();
 
   struct Region {
     int x, y, width, height;
@@ -133,6 +152,8 @@ class Texture2D : public Texture {
   std::vector<Region> m_writes;
   std::future<std::optional<Bitmap>> m_pending;
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
+  Loader m_load;
+  int m_holds = 0;
   bool m_readable = true;
   bool m_allocated = false;
   bool m_fixedStorage = false;

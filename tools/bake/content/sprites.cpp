@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "bake/content/json_source.h"
@@ -18,9 +19,16 @@ constexpr int kPageSize = 2048;
 // Also the alignment of the cells, so that two mipmap levels keep neighbours apart.
 constexpr int kPadding = 4;
 
+struct PageSize {
+  int width;
+  int height;
+};
+
 struct Sprite {
   AtlasSprite entry;
   Bitmap bitmap;
+  // Its data-page; empty for the common pages.
+  std::string group;
 };
 
 int CellSize(int size) {
@@ -70,20 +78,21 @@ Sprite RenderSprite(const Path& file) try {
   svg.Render(canvas.context(), width, height);
   Sprite sprite{
       {.name = file.stem(), .width = width, .height = height, .border = BorderOf(svg, width, height)},
-      canvas.ToBitmap()};
+      canvas.ToBitmap(),
+      svg.RootAttribute("data-page")};
   BleedColors(sprite.bitmap);
   return sprite;
 } catch (const BakeError& error) {
   throw BakeError(file.string() + ": " + error.what());
 }
 
-// Shelves, tallest sprites first. Answers the height of each page.
+// Shelves, tallest sprites first, on pages of the full size. Answers the height of each page.
 std::vector<int> Place(std::vector<Sprite>& sprites) {
   std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) { return sprite.entry.height; });
   std::vector<int> pageHeights;
   int x = kPageSize;
   int y = 0;
-  for (auto& [entry, bitmap] : sprites) {
+  for (auto& [entry, bitmap, group] : sprites) {
     if (x + CellSize(entry.width) > kPageSize) {
       if (pageHeights.empty() || pageHeights.back() + CellSize(entry.height) > kPageSize)
         pageHeights.push_back(0);
@@ -101,7 +110,7 @@ std::vector<int> Place(std::vector<Sprite>& sprites) {
 
 // The padding repeats the sprite's rim, so that a stretched sprite stays solid up to its edge.
 void Paste(const Sprite& sprite, Bitmap& page) {
-  const auto& [entry, bitmap] = sprite;
+  const auto& [entry, bitmap, group] = sprite;
   const int top = page.height - entry.y - entry.height;
   for (int y = -kPadding; y < entry.height + kPadding; ++y) {
     for (int x = -kPadding; x < entry.width + kPadding; ++x) {
@@ -109,6 +118,27 @@ void Paste(const Sprite& sprite, Bitmap& page) {
       std::memcpy(page.At(entry.x + x, top + y), pixel, Bitmap::kChannels);
     }
   }
+}
+
+// Each group's sprites of a page of the shared layout move to a page of their own, at the same places, and
+// that page is only as large, from the bottom left, as they need. A sprite so keeps its texel coordinates,
+// page by page in the same ratio, and its neighbours as far as the first mipmap levels reach: it samples the
+// same colours whatever else shares its page.
+std::vector<PageSize> SplitByGroup(std::vector<Sprite>& sprites, std::vector<std::string>& groups) {
+  std::map<std::pair<int, std::string>, int> pageOf;
+  std::vector<PageSize> sizes;
+  for (auto& [entry, bitmap, group] : sprites) {
+    const auto [found, isNew] = pageOf.try_emplace({entry.page, group}, static_cast<int>(sizes.size()));
+    if (isNew) {
+      sizes.push_back({1, 1});
+      groups.push_back(group);
+    }
+    entry.page = found->second;
+    PageSize& size = sizes[entry.page];
+    size.width = std::max<int>(size.width, std::bit_ceil(unsigned(entry.x + entry.width + kPadding)));
+    size.height = std::max<int>(size.height, std::bit_ceil(unsigned(entry.y + entry.height + kPadding)));
+  }
+  return sizes;
 }
 
 }  // namespace
@@ -120,9 +150,13 @@ FileSet BakeSprites(const Path& folder) {
     if (!names.insert(file.stem()).second) throw BakeError(file.string() + ": another sprite has this name");
     sprites.push_back(RenderSprite(file));
   }
+  Place(sprites);
+  // The common pages first.
+  std::ranges::stable_sort(sprites, std::less(), [](const Sprite& sprite) { return sprite.group; });
 
+  std::vector<std::string> groups;
   std::vector<Bitmap> pages;
-  for (const unsigned height : Place(sprites)) pages.emplace_back(kPageSize, std::bit_ceil(height));
+  for (const PageSize& size : SplitByGroup(sprites, groups)) pages.emplace_back(size.width, size.height);
   AtlasIndex index;
   for (const Sprite& sprite : sprites) {
     Paste(sprite, pages[sprite.entry.page]);
@@ -130,9 +164,10 @@ FileSet BakeSprites(const Path& folder) {
   }
 
   FileSet files;
-  for (const Bitmap& page : pages) {
-    index.pages.push_back("atlas_" + std::to_string(index.pages.size()) + ".png");
-    files[index.pages.back()] = EncodePng(page);
+  for (size_t page = 0; page < pages.size(); ++page) {
+    index.pages.push_back("atlas_" + std::to_string(page) + ".png");
+    if (!groups[page].empty()) index.onDemand.push_back(index.pages.back());
+    files[index.pages.back()] = EncodePng(pages[page]);
   }
   files["atlas.json"] = ToBytes(ToJsonText(index));
   return files;
