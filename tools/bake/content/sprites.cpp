@@ -120,25 +120,27 @@ void Paste(const Sprite& sprite, Bitmap& page) {
   }
 }
 
-// Each group's sprites of a page of the shared layout move to a page of their own, at the same places, and
-// that page is only as large, from the bottom left, as they need. A sprite so keeps its texel coordinates,
-// page by page in the same ratio, and its neighbours as far as the first mipmap levels reach: it samples the
-// same colours whatever else shares its page.
-std::vector<PageSize> SplitByGroup(std::vector<Sprite>& sprites, std::vector<std::string>& groups) {
+// A page of the shared layout, split by group: each group's sprites go to a page of their own, at the same
+// places, and that page is only as large, from the bottom left, as they need. So a sprite keeps its texel
+// coordinates (in the same ratio to its page's size), and with them its rounding when drawn.
+struct Split {
+  int sharedPage;
+  std::string group;
+  PageSize size{1, 1};
+};
+
+std::vector<Split> SplitByGroup(std::vector<Sprite>& sprites) {
   std::map<std::pair<int, std::string>, int> pageOf;
-  std::vector<PageSize> sizes;
+  std::vector<Split> splits;
   for (auto& [entry, bitmap, group] : sprites) {
-    const auto [found, isNew] = pageOf.try_emplace({entry.page, group}, static_cast<int>(sizes.size()));
-    if (isNew) {
-      sizes.push_back({1, 1});
-      groups.push_back(group);
-    }
+    const auto [found, isNew] = pageOf.try_emplace({entry.page, group}, static_cast<int>(splits.size()));
+    if (isNew) splits.push_back({entry.page, group});
     entry.page = found->second;
-    PageSize& size = sizes[entry.page];
+    PageSize& size = splits[entry.page].size;
     size.width = std::max<int>(size.width, std::bit_ceil(unsigned(entry.x + entry.width + kPadding)));
     size.height = std::max<int>(size.height, std::bit_ceil(unsigned(entry.y + entry.height + kPadding)));
   }
-  return sizes;
+  return splits;
 }
 
 }  // namespace
@@ -153,22 +155,29 @@ FileSet BakeSprites(const Path& folder) {
   Place(sprites);
   // The common pages first.
   std::ranges::stable_sort(sprites, std::less(), [](const Sprite& sprite) { return sprite.group; });
+  std::vector<int> sharedPages;
+  for (const Sprite& sprite : sprites) sharedPages.push_back(sprite.entry.page);
+  const std::vector<Split> splits = SplitByGroup(sprites);
 
-  std::vector<std::string> groups;
-  std::vector<Bitmap> pages;
-  for (const PageSize& size : SplitByGroup(sprites, groups)) pages.emplace_back(size.width, size.height);
-  AtlasIndex index;
-  for (const Sprite& sprite : sprites) {
-    Paste(sprite, pages[sprite.entry.page]);
-    index.sprites.push_back(sprite.entry);
-  }
-
+  // Each page also carries whatever else of its shared page lies inside it, though no sprite there points
+  // to it: the texels are there anyway, and so the smaller levels that a sprite drawn small samples beyond
+  // its padding are those of the shared page.
   FileSet files;
-  for (size_t page = 0; page < pages.size(); ++page) {
+  AtlasIndex index;
+  for (size_t page = 0; page < splits.size(); ++page) {
+    const auto& [sharedPage, group, size] = splits[page];
+    Bitmap bitmap(size.width, size.height);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      const AtlasSprite& entry = sprites[i].entry;
+      const bool inside =
+          entry.x + entry.width + kPadding <= size.width && entry.y + entry.height + kPadding <= size.height;
+      if (sharedPages[i] == sharedPage && inside) Paste(sprites[i], bitmap);
+    }
     index.pages.push_back("atlas_" + std::to_string(page) + ".png");
-    if (!groups[page].empty()) index.onDemand.push_back(index.pages.back());
-    files[index.pages.back()] = EncodePng(pages[page]);
+    if (!group.empty()) index.onDemand.push_back(index.pages.back());
+    files[index.pages.back()] = EncodePng(bitmap);
   }
+  for (const Sprite& sprite : sprites) index.sprites.push_back(sprite.entry);
   files["atlas.json"] = ToBytes(ToJsonText(index));
   return files;
 }
