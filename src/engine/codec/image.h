@@ -40,6 +40,10 @@ ImageFormat DetectImageFormat(ByteView bytes);
 // or wider or taller than `maxSide`. Any thread, like the encoders.
 std::optional<Bitmap> DecodeImage(ByteView bytes, std::string* error = nullptr, int maxSide = kMaxImageSide);
 
+// Decodes a PNG as wide as `image` into its rows from `firstRow` (top first), so that several parts of one
+// image can decode side by side. False, leaving what it may have written, if it fails or does not fit.
+bool DecodePngInto(ByteView bytes, Bitmap& image, int firstRow);
+
 // The size that a PNG's header gives, without decoding it; nothing for anything else.
 struct ImageSize {
   int width = 0;

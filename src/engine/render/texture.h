@@ -69,6 +69,12 @@ class Texture : public Resource {
   uint64_t m_revision;
 };
 
+// Pixels decoded elsewhere, with the smaller levels of their mip chain if they were made there too.
+struct DecodedImage {
+  Bitmap image;
+  std::vector<Bitmap> smallerLevels;  // Top row first, as SmallerLevels makes them.
+};
+
 // A texture filled from memory. It reaches the GPU when first drawn, so it can exist without one.
 class Texture2D : public Texture {
  public:
@@ -84,7 +90,7 @@ class Texture2D : public Texture {
   // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
   // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
   // differ in size, it stays transparent.
-  using Loader = std::function<std::future<std::optional<Bitmap>>()>;
+  using Loader = std::function<std::future<std::optional<DecodedImage>>()>;
   static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
@@ -150,7 +156,7 @@ class Texture2D : public Texture {
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
   std::vector<Region> m_writes;
-  std::future<std::optional<Bitmap>> m_pending;
+  std::future<std::optional<DecodedImage>> m_pending;
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
   Loader m_load;
   int m_holds = 0;

@@ -106,7 +106,10 @@ Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height, std::future<s
   texture->m_width = std::max(width, 1);
   texture->m_height = std::max(height, 1);
   texture->m_readable = false;
-  texture->m_pending = std::move(pixels);
+  texture->m_pending = std::async(std::launch::deferred, [pixels = std::move(pixels)]() mutable {
+    std::optional<Bitmap> image = pixels.get();
+    return image ? std::optional(DecodedImage{std::move(*image), {}}) : std::nullopt;
+  });
   return texture;
 }
 
@@ -314,10 +317,15 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
 }
 
 void Texture2D::TakePendingBitmap() {
-  std::optional<Bitmap> image = m_pending.get();
-  if (image && image->width == m_width && image->height == m_height) {
-    image->FlipRows();
-    m_texels = std::move(image->pixels);
+  std::optional<DecodedImage> decoded = m_pending.get();
+  if (decoded && decoded->image.width == m_width && decoded->image.height == m_height) {
+    Bitmap& image = decoded->image;
+    if (m_mipmaps && FitsBelow(decoded->smallerLevels, image)) {
+      m_smallerLevels = std::move(decoded->smallerLevels);
+      for (Bitmap& level : m_smallerLevels) level.FlipRows();
+    }
+    image.FlipRows();
+    m_texels = std::move(image.pixels);
   } else {
     m_texels.assign(static_cast<size_t>(m_width) * m_height * TexelSize(), 0);
   }

@@ -16,6 +16,8 @@ namespace hueloom::bake {
 namespace {
 
 constexpr int kPageSize = 2048;
+// The rows of each band of a page on demand, which the game decodes side by side.
+constexpr int kBandRows = 512;
 // Also the alignment of the cells, so that two mipmap levels keep neighbours apart.
 constexpr int kPadding = 4;
 
@@ -173,9 +175,19 @@ FileSet BakeSprites(const Path& folder) {
           entry.x + entry.width + kPadding <= size.width && entry.y + entry.height + kPadding <= size.height;
       if (sharedPages[i] == sharedPage && inside) Paste(sprites[i], bitmap);
     }
-    index.pages.push_back("atlas_" + std::to_string(page) + ".png");
-    if (!group.empty()) index.onDemand.push_back(index.pages.back());
-    files[index.pages.back()] = EncodePng(bitmap);
+    const std::string name = "atlas_" + std::to_string(page);
+    index.pages.push_back(name + ".png");
+    if (group.empty()) {
+      files[index.pages.back()] = EncodePng(bitmap);
+      continue;
+    }
+    AtlasPageOnDemand& bands = index.onDemand.emplace_back(AtlasPageOnDemand{.page = index.pages.back()});
+    for (int top = 0; top < bitmap.height; top += kBandRows) {
+      Bitmap band(bitmap.width, std::min(kBandRows, bitmap.height - top));
+      std::copy_n(bitmap.At(0, top), band.pixels.size(), band.pixels.begin());
+      bands.bands.push_back(name + "_" + std::to_string(bands.bands.size()) + ".png");
+      files[bands.bands.back()] = EncodePng(band);
+    }
   }
   for (const Sprite& sprite : sprites) index.sprites.push_back(sprite.entry);
   files["atlas.json"] = ToBytes(ToJsonText(index));
