@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "bake/content/bake_all.h"
 #include "bake/content/icons.h"
 #include "bake/content/json_source.h"
@@ -52,6 +54,30 @@ TEST(BakeSprites, PutsEachSpriteWhereTheIndexSays) {
 
   Put("c/third.svg", HalfFilled(8, 8, "red"));
   EXPECT_THROW(BakeSprites(TempDir()), BakeError);
+}
+
+TEST(BakeSprites, PutsAPagesSpritesOfOneGroupOnASmallerPageAtTheSamePlaces) {
+  Put("a/first.svg", HalfFilled(1500, 1500, "#010000"));
+  Put("b/second.svg", HalfFilled(300, 300, "#020000", R"(data-page="b")"));
+  const FileSet files = BakeSprites(TempDir());
+  const AtlasIndex index = ParseJsonAs<AtlasIndex>(AsText(files.at("atlas.json"))).value();
+
+  ASSERT_EQ(index.sprites.size(), 2u);
+  EXPECT_THAT(index.pages, ElementsAre("atlas_0.png", "atlas_1.png"));
+  ASSERT_EQ(index.onDemand.size(), 1u);
+  EXPECT_EQ(index.onDemand[0].page, "atlas_1.png");
+  EXPECT_THAT(index.onDemand[0].bands, ElementsAre("atlas_1_0.png"));
+  const AtlasSprite& second = index.sprites[1];
+  EXPECT_EQ(std::tuple(second.name, second.page, second.x, second.y), std::tuple("second", 1, 1512, 4));
+  Bitmap page = DecodeImage(files.at("atlas_1_0.png")).value();
+  EXPECT_EQ(std::pair(page.width, page.height), std::pair(2048, 512));
+  // The shared page keeps the sprite's pixels too, for the smaller levels of its neighbours.
+  for (const char* file : {"atlas_0.png", "atlas_1_0.png"}) {
+    SCOPED_TRACE(file);
+    page = DecodeImage(files.at(file)).value();
+    page.FlipRows();
+    EXPECT_THAT(std::span(page.At(second.x, second.y + second.height - 1), 4), ElementsAre(2, 0, 0, 255));
+  }
 }
 
 TEST(BakeIcons, DrawsTheWholeDrawingAtEachSize) {

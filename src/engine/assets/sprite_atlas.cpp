@@ -1,11 +1,15 @@
 #include "engine/assets/sprite_atlas.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "engine/assets/assets.h"
 #include "engine/codec/atlas_index.h"
 #include "engine/codec/image.h"
 #include "engine/codec/json.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/sprite.h"
 
 namespace hueloom {
@@ -13,8 +17,14 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
-// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The pages
-// decode on the pool, side by side and while the game starts; a page waits only when first drawn.
+Texture2D* NewPage(Texture2D* page, const std::string& path) {
+  page->SetName(path);
+  page->SetFilterMode(FilterMode::Trilinear);
+  return page;
+}
+
+// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The common
+// pages decode on the pool, side by side and while the game starts; a page waits only when first drawn.
 Texture2D* LoadPage(const std::string& path) {
   auto bytes = std::make_shared<const Bytes>(Assets::ReadBytes(path).value_or(Bytes()));
   const std::optional<ImageSize> size = ReadPngSize(*bytes);
@@ -29,9 +39,67 @@ Texture2D* LoadPage(const std::string& path) {
     if (!bitmap) Log::Error("The atlas page {} is damaged", path);
     decoded->set_value(std::move(bitmap));
   });
-  page->SetName(path);
-  page->SetFilterMode(FilterMode::Trilinear);
-  return page;
+  return NewPage(page, path);
+}
+
+// One page being decoded, a job for each band; the last to finish makes the smaller levels.
+struct BandedDecode {
+  BandedDecode(int width, int height, size_t bands) : width(width), height(height), left(bands) {}
+
+  // By the first job to start, so that the main thread does not clear the pixels.
+  Bitmap& image() {
+    std::call_once(allocated, [this] { pixels.image = Bitmap(width, height); });
+    return pixels.image;
+  }
+
+  const int width;
+  const int height;
+  std::once_flag allocated;
+  std::atomic<size_t> left;
+  std::atomic<bool> failed = false;
+  DecodedImage pixels;
+  std::promise<std::optional<DecodedImage>> done;
+};
+
+// A page on demand keeps only its files in memory, and decodes as a window that shows it opens: its bands on
+// the pool side by side, then its mip chain, so that the main thread has only to hand them to the GPU.
+Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& entry) {
+  auto bands = std::make_shared<std::vector<Bytes>>();
+  int width = 0;
+  std::vector<int> firstRows;
+  int height = 0;
+  for (const std::string& file : entry.bands) {
+    bands->push_back(Assets::ReadBytes(folder + file).value_or(Bytes()));
+    const std::optional<ImageSize> size = ReadPngSize(bands->back());
+    if (!size || (width && size->width != width)) {
+      Log::Error("The atlas page {} is missing or damaged", folder + file);
+      return nullptr;
+    }
+    width = size->width;
+    firstRows.push_back(height);
+    height += size->height;
+  }
+  if (bands->empty()) return nullptr;
+  const std::string path = folder + entry.page;
+  const auto load = [bands = std::shared_ptr<const std::vector<Bytes>>(bands), firstRows, width, height,
+                     path] {
+    auto decode = std::make_shared<BandedDecode>(width, height, bands->size());
+    std::future<std::optional<DecodedImage>> pixels = decode->done.get_future();
+    for (size_t band = 0; band < bands->size(); ++band) {
+      Jobs::Run([bands, decode, band, firstRow = firstRows[band], path] {
+        if (!DecodePngInto((*bands)[band], decode->image(), firstRow)) decode->failed = true;
+        if (--decode->left > 0) return;
+        if (decode->failed) {
+          Log::Error("The atlas page {} is damaged", path);
+          return decode->done.set_value(std::nullopt);
+        }
+        decode->pixels.smallerLevels = SmallerLevels(decode->pixels.image);
+        decode->done.set_value(std::move(decode->pixels));
+      });
+    }
+    return pixels;
+  };
+  return NewPage(Texture2D::OnDemand(width, height, load, true), path);
 }
 
 }  // namespace
@@ -42,7 +110,11 @@ SpriteAtlas::SpriteAtlas(const std::string& folder) {
 
   std::map<int, Texture2D*> pages;
   const std::string prefix = folder + "/";
-  for (const std::string& file : index.pages) pages.emplace(pages.size(), LoadPage(prefix + file));
+  for (const std::string& file : index.pages) {
+    const auto onDemand = std::ranges::find(index.onDemand, file, &AtlasPageOnDemand::page);
+    pages.emplace(pages.size(), onDemand != index.onDemand.end() ? LoadPageOnDemand(prefix, *onDemand)
+                                                                 : LoadPage(prefix + file));
+  }
 
   for (AtlasSprite& entry : index.sprites) {
     Texture2D* page = pages[entry.page];

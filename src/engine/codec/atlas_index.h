@@ -24,11 +24,21 @@ struct AtlasSprite {
 };
 BOOST_DESCRIBE_STRUCT(AtlasSprite, (), (name, page, x, y, width, height, border))
 
+// A page that is loaded only while a sprite of it is shown. It is kept as bands of whole rows, top first,
+// which decode side by side.
+struct AtlasPageOnDemand {
+  std::string page;
+  std::vector<std::string> bands;
+};
+BOOST_DESCRIBE_STRUCT(AtlasPageOnDemand, (), (page, bands))
+
 struct AtlasIndex {
   // File names beside the index.
   std::vector<std::string> pages;
   std::vector<AtlasSprite> sprites;
+  // Those of the pages that are loaded only while a sprite of theirs is shown; the rest are loaded at once.
+  std::vector<AtlasPageOnDemand> onDemand;
 };
-BOOST_DESCRIBE_STRUCT(AtlasIndex, (), (pages, sprites))
+BOOST_DESCRIBE_STRUCT(AtlasIndex, (), (pages, sprites, onDemand))
 
 }  // namespace hueloom

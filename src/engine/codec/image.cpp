@@ -37,6 +37,23 @@ std::optional<Bitmap> DecodePng(ByteView bytes, std::string* error, unsigned max
   return image;
 }
 
+}  // namespace
+
+bool DecodePngInto(ByteView bytes, Bitmap& image, int firstRow) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, &png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+  if (firstRow < 0 || static_cast<int>(png.width) != image.width ||
+      static_cast<int>(png.height) > image.height - firstRow) {
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  return png_image_finish_read(&png, nullptr, image.At(0, firstRow), 0, nullptr) != 0;
+}
+
+namespace {
+
 // libjpeg reports errors by a call that must not return. The functions that set `exit` keep everything
 // with a destructor in their caller, so that the jump skips none.
 struct JpegErrors : jpeg_error_mgr {

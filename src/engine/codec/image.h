@@ -54,6 +54,10 @@ struct RowSink {
 bool DecodeImageRows(ByteView bytes, int bandRows, const RowSink& sink, std::string* error = nullptr,
                      int maxSide = kMaxImageSide);
 
+// Decodes a PNG as wide as `image` into its rows from `firstRow` (top first), so that several parts of one
+// image can decode side by side. False, leaving what it may have written, if it fails or does not fit.
+bool DecodePngInto(ByteView bytes, Bitmap& image, int firstRow);
+
 // The size that a PNG's header gives, without decoding it; nothing for anything else.
 struct ImageSize {
   int width = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@ class Texture : public Resource {
   // For the render layer: brings the GPU copy up to date and binds it to the active texture unit.
   void Bind();
 
+  // Said by whatever shows the texture, while it is shown. Only a texture loaded on demand heeds them.
+  virtual void Hold() {}
+  virtual void LetGo() {}
+
   // How many textures exist, render textures included.
   static int LiveCount();
 
@@ -64,6 +69,12 @@ class Texture : public Resource {
   uint64_t m_revision;
 };
 
+// Pixels decoded elsewhere, with the smaller levels of their mip chain if they were made there too.
+struct DecodedImage {
+  Bitmap image;
+  std::vector<Bitmap> smallerLevels;  // Top row first, as SmallerLevels makes them.
+};
+
 // A texture filled from memory. It reaches the GPU when first drawn, so it can exist without one.
 class Texture2D : public Texture {
  public:
@@ -87,6 +98,11 @@ class Texture2D : public Texture {
   // For the render layer, once a frame: frees the storage of large textures that was kept for a texture of
   // the same shape and has not been taken for a few seconds.
   static void TrimStorageShelf();
+  // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
+  // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
+  // differ in size, it stays transparent.
+  using Loader = std::function<std::future<std::optional<DecodedImage>>()>;
+  static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -120,6 +136,14 @@ class Texture2D : public Texture {
   void ReadPixels(const Rect& source, int destX = 0, int destY = 0);
   void Apply(bool makeNoLongerReadable = false);
 
+  void Hold() override;
+  void LetGo() override;
+  // Whether the pixels are on the GPU or on their way there.
+  bool isResident() const { return m_allocated || m_pending.valid(); }
+  // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
+  // drawn.
+  static void LetUnheldGo();
+
   // These also work when the texture is not readable, by reading it back from the GPU.
   Bitmap ToBitmap();
   std::vector<uint8_t> EncodeToPNG();
@@ -135,6 +159,7 @@ class Texture2D : public Texture {
   void TakePendingBitmap();
   // Binds the texture and gives it every level at once, or storage of its shape that another left.
   void AllocateLevels();
+  void Evict();
 
   struct Region {
     int x, y, width, height;
@@ -144,8 +169,10 @@ class Texture2D : public Texture {
   TextureFormat m_format;
   std::vector<uint8_t> m_texels;
   std::vector<Region> m_writes;
-  std::future<std::optional<Bitmap>> m_pending;
+  std::future<std::optional<DecodedImage>> m_pending;
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
+  Loader m_load;
+  int m_holds = 0;
   bool m_readable = true;
   bool m_allocated = false;
   bool m_fixedStorage = false;

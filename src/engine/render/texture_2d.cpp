@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
@@ -103,6 +104,12 @@ class StorageShelf {
 
 StorageShelf g_shelf;
 
+// Textures loaded on demand whose last hold went, until the next frame is drawn: a window that is hidden
+// while another that shows the same page opens keeps it.
+std::vector<Ref<Texture2D>> g_unheld;
+
+const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
+
 }  // namespace
 
 void Texture2D::TrimStorageShelf() {
@@ -125,7 +132,20 @@ Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height, std::future<s
   texture->m_width = std::max(width, 1);
   texture->m_height = std::max(height, 1);
   texture->m_readable = false;
-  texture->m_pending = std::move(pixels);
+  texture->m_pending = std::async(std::launch::deferred, [pixels = std::move(pixels)]() mutable {
+    std::optional<Bitmap> image = pixels.get();
+    return image ? std::optional(DecodedImage{std::move(*image), {}}) : std::nullopt;
+  });
+  return texture;
+}
+
+Ref<Texture2D> Texture2D::OnDemand(int width, int height, Loader load, bool mipmaps) {
+  Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
+  texture->m_width = std::max(width, 1);
+  texture->m_height = std::max(height, 1);
+  texture->m_readable = false;
+  texture->m_texels = std::vector<uint8_t>();
+  texture->m_load = std::move(load);
   return texture;
 }
 
@@ -323,10 +343,15 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
 }
 
 void Texture2D::TakePendingBitmap() {
-  std::optional<Bitmap> image = m_pending.get();
-  if (image && image->width == m_width && image->height == m_height) {
-    image->FlipRows();
-    m_texels = std::move(image->pixels);
+  std::optional<DecodedImage> decoded = m_pending.get();
+  if (decoded && decoded->image.width == m_width && decoded->image.height == m_height) {
+    Bitmap& image = decoded->image;
+    if (m_mipmaps && FitsBelow(decoded->smallerLevels, image.width, image.height)) {
+      m_smallerLevels = std::move(decoded->smallerLevels);
+      for (Bitmap& level : m_smallerLevels) level.FlipRows();
+    }
+    image.FlipRows();
+    m_texels = std::move(image.pixels);
   } else {
     m_texels.assign(static_cast<size_t>(m_width) * m_height * TexelSize(), 0);
   }
@@ -390,8 +415,42 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
   Touch();
 }
 
+void Texture2D::Hold() {
+  if (!m_load || m_holds++ > 0 || isResident()) return;
+  // The decode runs while the rest of the frame is made, so that the draw finds it done or nearly.
+  m_pending = m_load();
+  m_uploadDue = true;
+  Touch();
+}
+
+void Texture2D::LetGo() {
+  if (!m_load || m_holds == 0 || --m_holds > 0) return;
+  g_unheld.push_back(this);
+}
+
+void Texture2D::LetUnheldGo() {
+  for (Texture2D* texture : std::exchange(g_unheld, {})) {
+    if (texture && texture->m_holds == 0 && texture->isResident()) texture->Evict();
+  }
+}
+
+void Texture2D::Evict() {
+  m_pending = {};
+  if (m_handle && Device::hasContext) glDeleteTextures(1, &m_handle);
+  m_handle = 0;
+  m_allocated = false;
+  m_fixedStorage = false;
+  m_texels = std::vector<uint8_t>();
+  m_smallerLevels = std::vector<Bitmap>();
+  m_uploadDue = true;
+  ForgetSampler();
+  Touch();
+}
+
 void Texture2D::Upload() {
   if (!std::exchange(m_uploadDue, false)) return;
+  // Drawn with nothing holding it: loaded now, at the cost of a wait, and kept until a hold ends.
+  if (m_load && !isResident()) m_pending = m_load();
   if (m_pending.valid()) TakePendingBitmap();
   const bool alphaOnly = m_format == TextureFormat::Alpha8;
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;

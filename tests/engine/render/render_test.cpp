@@ -11,7 +11,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/render_loop.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
@@ -381,6 +384,43 @@ TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
   wrong.set_value(larger);
   Graphics::Blit(Texture2D::FromPendingBitmap(1, 2, wrong.get_future()), target.get());
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::Each(Color32{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterTheLast) {
+  int loads = 0;
+  Texture2D* texture = Texture2D::OnDemand(1, 2, [&loads] {
+    ++loads;
+    std::promise<std::optional<DecodedImage>> decoded;
+    DecodedImage pixels{Bitmap(1, 2)};
+    pixels.image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    decoded.set_value(pixels);
+    return decoded.get_future();
+  });
+  EXPECT_FALSE(texture->isResident());
+  const Ref<Sprite> sprite = Sprite::Create(texture, {0, 0, 1, 2});
+  RectTransform* shown = RectTransform::Create("shown");
+  shown->sceneObject()->AddComponent<Image>()->SetSprite(sprite);
+  EXPECT_TRUE(texture->isResident());
+  const TemporaryTexture target(1, 2);
+  Graphics::Blit(texture, target.get());
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
+
+  // One window hidden as another that shows the same page opens keeps it.
+  shown->sceneObject()->SetActive(false);
+  RectTransform* next = RectTransform::Create("next");
+  next->sceneObject()->AddComponent<Image>()->SetSprite(sprite);
+  RunFrames();
+  EXPECT_TRUE(texture->isResident());
+  next->sceneObject()->SetActive(false);
+  EXPECT_TRUE(texture->isResident());
+  RunFrames();
+  EXPECT_FALSE(texture->isResident());
+  EXPECT_EQ(loads, 1);
+
+  // Drawn with nothing holding it, it waits for its pixels.
+  Graphics::Blit(texture, target.get());
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(RenderTest, TemporariesAreReusedAndFreedWhenIdle) {

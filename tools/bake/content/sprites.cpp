@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "bake/content/json_source.h"
@@ -15,12 +16,21 @@ namespace hueloom::bake {
 namespace {
 
 constexpr int kPageSize = 2048;
+// The rows of each band of a page on demand, which the game decodes side by side.
+constexpr int kBandRows = 512;
 // Also the alignment of the cells, so that two mipmap levels keep neighbours apart.
 constexpr int kPadding = 4;
+
+struct PageSize {
+  int width;
+  int height;
+};
 
 struct Sprite {
   AtlasSprite entry;
   Bitmap bitmap;
+  // Its data-page; empty for the common pages.
+  std::string group;
 };
 
 int CellSize(int size) {
@@ -70,20 +80,21 @@ Sprite RenderSprite(const Path& file) try {
   svg.Render(canvas.context(), width, height);
   Sprite sprite{
       {.name = file.stem(), .width = width, .height = height, .border = BorderOf(svg, width, height)},
-      canvas.ToBitmap()};
+      canvas.ToBitmap(),
+      svg.RootAttribute("data-page")};
   BleedColors(sprite.bitmap);
   return sprite;
 } catch (const BakeError& error) {
   throw BakeError(file.string() + ": " + error.what());
 }
 
-// Shelves, tallest sprites first. Answers the height of each page.
+// Shelves, tallest sprites first, on pages of the full size. Answers the height of each page.
 std::vector<int> Place(std::vector<Sprite>& sprites) {
   std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) { return sprite.entry.height; });
   std::vector<int> pageHeights;
   int x = kPageSize;
   int y = 0;
-  for (auto& [entry, bitmap] : sprites) {
+  for (auto& [entry, bitmap, group] : sprites) {
     if (x + CellSize(entry.width) > kPageSize) {
       if (pageHeights.empty() || pageHeights.back() + CellSize(entry.height) > kPageSize)
         pageHeights.push_back(0);
@@ -101,7 +112,7 @@ std::vector<int> Place(std::vector<Sprite>& sprites) {
 
 // The padding repeats the sprite's rim, so that a stretched sprite stays solid up to its edge.
 void Paste(const Sprite& sprite, Bitmap& page) {
-  const auto& [entry, bitmap] = sprite;
+  const auto& [entry, bitmap, group] = sprite;
   const int top = page.height - entry.y - entry.height;
   for (int y = -kPadding; y < entry.height + kPadding; ++y) {
     for (int x = -kPadding; x < entry.width + kPadding; ++x) {
@@ -109,6 +120,29 @@ void Paste(const Sprite& sprite, Bitmap& page) {
       std::memcpy(page.At(entry.x + x, top + y), pixel, Bitmap::kChannels);
     }
   }
+}
+
+// A page of the shared layout, split by group: each group's sprites go to a page of their own, at the same
+// places, and that page is only as large, from the bottom left, as they need. So a sprite keeps its texel
+// coordinates (in the same ratio to its page's size), and with them its rounding when drawn.
+struct Split {
+  int sharedPage;
+  std::string group;
+  PageSize size{1, 1};
+};
+
+std::vector<Split> SplitByGroup(std::vector<Sprite>& sprites) {
+  std::map<std::pair<int, std::string>, int> pageOf;
+  std::vector<Split> splits;
+  for (auto& [entry, bitmap, group] : sprites) {
+    const auto [found, isNew] = pageOf.try_emplace({entry.page, group}, static_cast<int>(splits.size()));
+    if (isNew) splits.push_back({entry.page, group});
+    entry.page = found->second;
+    PageSize& size = splits[entry.page].size;
+    size.width = std::max<int>(size.width, std::bit_ceil(unsigned(entry.x + entry.width + kPadding)));
+    size.height = std::max<int>(size.height, std::bit_ceil(unsigned(entry.y + entry.height + kPadding)));
+  }
+  return splits;
 }
 
 }  // namespace
@@ -120,20 +154,42 @@ FileSet BakeSprites(const Path& folder) {
     if (!names.insert(file.stem()).second) throw BakeError(file.string() + ": another sprite has this name");
     sprites.push_back(RenderSprite(file));
   }
+  Place(sprites);
+  // The common pages first.
+  std::ranges::stable_sort(sprites, std::less(), [](const Sprite& sprite) { return sprite.group; });
+  std::vector<int> sharedPages;
+  for (const Sprite& sprite : sprites) sharedPages.push_back(sprite.entry.page);
+  const std::vector<Split> splits = SplitByGroup(sprites);
 
-  std::vector<Bitmap> pages;
-  for (const unsigned height : Place(sprites)) pages.emplace_back(kPageSize, std::bit_ceil(height));
-  AtlasIndex index;
-  for (const Sprite& sprite : sprites) {
-    Paste(sprite, pages[sprite.entry.page]);
-    index.sprites.push_back(sprite.entry);
-  }
-
+  // Each page also carries whatever else of its shared page lies inside it, though no sprite there points
+  // to it: the texels are there anyway, and so the smaller levels that a sprite drawn small samples beyond
+  // its padding are those of the shared page.
   FileSet files;
-  for (const Bitmap& page : pages) {
-    index.pages.push_back("atlas_" + std::to_string(index.pages.size()) + ".png");
-    files[index.pages.back()] = EncodePng(page);
+  AtlasIndex index;
+  for (size_t page = 0; page < splits.size(); ++page) {
+    const auto& [sharedPage, group, size] = splits[page];
+    Bitmap bitmap(size.width, size.height);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      const AtlasSprite& entry = sprites[i].entry;
+      const bool inside =
+          entry.x + entry.width + kPadding <= size.width && entry.y + entry.height + kPadding <= size.height;
+      if (sharedPages[i] == sharedPage && inside) Paste(sprites[i], bitmap);
+    }
+    const std::string name = "atlas_" + std::to_string(page);
+    index.pages.push_back(name + ".png");
+    if (group.empty()) {
+      files[index.pages.back()] = EncodePng(bitmap);
+      continue;
+    }
+    AtlasPageOnDemand& bands = index.onDemand.emplace_back(AtlasPageOnDemand{.page = index.pages.back()});
+    for (int top = 0; top < bitmap.height; top += kBandRows) {
+      Bitmap band(bitmap.width, std::min(kBandRows, bitmap.height - top));
+      std::copy_n(bitmap.At(0, top), band.pixels.size(), band.pixels.begin());
+      bands.bands.push_back(name + "_" + std::to_string(bands.bands.size()) + ".png");
+      files[bands.bands.back()] = EncodePng(band);
+    }
   }
+  for (const Sprite& sprite : sprites) index.sprites.push_back(sprite.entry);
   files["atlas.json"] = ToBytes(ToJsonText(index));
   return files;
 }
