@@ -104,11 +104,12 @@ void Engine::Run() {
       continue;
     }
     // Nothing moves: sleep until something happens or falls due, but never wake sooner than the rate allows.
-    std::this_thread::sleep_until(due);
+    // One sleep does both when what wakes the loop comes after the rate's next frame, as it does at rest.
     const Clock::time_point restFrom = Clock::now();
     std::optional<double> seconds;
     if (next) seconds = std::max(*next - (Time::realtimeSinceStartup() - Time::unscaledTime()), 0.0);
     m_window->WaitForEvents(seconds);
+    std::this_thread::sleep_until(due);
     due = Clock::now();
     rested = std::chrono::duration<double>(due - restFrom).count();
   }

@@ -9,10 +9,13 @@ namespace {
 
 struct Registry : std::unordered_map<const Resource*, std::unique_ptr<Resource>> {};
 
+uint64_t g_turnover = 0;
+
 }  // namespace
 
 void Resource::Register(std::unique_ptr<Resource> resource) {
   const Resource* const key = resource.get();
+  ++g_turnover;
   Immortal<Registry>().emplace(key, std::move(resource));
 }
 
@@ -25,7 +28,12 @@ void Resource::DestroyAll() {
   FlushDestroyed();
 }
 
+uint64_t Resource::turnover() {
+  return g_turnover;
+}
+
 void Resource::DestroyNow() {
+  ++g_turnover;
   MarkDestroyed();
   if (auto entry = Immortal<Registry>().extract(this)) FreeAtEndOfFrame(std::move(entry.mapped()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ class Resource : public Destroyable {
 
   static void ForEach(const std::function<void(Resource&)>& visit);
   static void DestroyAll();
+  // Counts resources made and destroyed: unchanged for as long as every pointer to one still names the
+  // same resource, and every Ref the same thing.
+  static uint64_t turnover();
 
   const std::string& name() const { return m_name; }
   void SetName(std::string name) { m_name = std::move(name); }

@@ -8,26 +8,46 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/resource.h"
 #include "engine/render/device.h"
 #include "engine/render/geometry.h"
 #include "engine/render/graphics.h"
+#include "engine/render/revision.h"
 #include "engine/render/shader_program.h"
 #include "engine/scene/scene_object.h"
 
 namespace hueloom {
 namespace {
 
+// A running hash of plain values, kept in a word rather than gathered into a buffer.
 class Digest {
  public:
   // The values must have no padding.
   template <class... T>
   void Add(const T&... values) {
-    (m_bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    (AddBytes(&values, sizeof values), ...);
   }
-  uint64_t value() const { return std::hash<std::string>()(m_bytes); }
+  uint64_t value() const { return m_hash ^ (m_hash >> 29); }
 
  private:
-  std::string m_bytes;
+  void AddBytes(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, bytes, sizeof word);
+      Mix(word);
+    }
+    if (size == 0) return;
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, size);
+    Mix(word ^ (uint64_t{size} << 56));
+  }
+  void Mix(uint64_t word) {
+    m_hash = (m_hash ^ (word * 0xFF51AFD7ED558CCDull)) * 0xC4CEB9FE1A85EC53ull;
+    m_hash ^= m_hash >> 32;
+  }
+
+  uint64_t m_hash = 0x9E3779B97F4A7C15ull;
 };
 
 void AddUniforms(const ShaderProgram& program, const DrawCall& draw, Digest& digest) {
@@ -164,6 +184,45 @@ PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldT
   return reach.isEmpty() ? PixelRect{} : reach;
 }
 
+// What a camera gathered last time, by camera. Another camera made later at the same address is held to
+// the same stamp and draws, which say all that its view is made of.
+struct Gathered {
+  struct Stamp {
+    uint64_t revision;
+    uint64_t turnover;
+    Mat4 worldToClip;
+    Vec2 size;
+  };
+  std::optional<Stamp> stamp;
+  DrawList submitted;
+  DrawList sorted;
+  std::vector<uint64_t> digests;
+  std::vector<PixelRect> bounds;
+};
+
+Gathered& LastGathered(const Camera& camera) {
+  static std::unordered_map<const Camera*, Gathered> gathered;
+  constexpr size_t kMostCameras = 64;
+  if (gathered.size() >= kMostCameras && !gathered.contains(&camera)) gathered.clear();
+  return gathered[&camera];
+}
+
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Bit for bit, so that a draw that would hash differently is never taken for the same.
+bool SameDraws(const DrawList& before, const DrawList& now) {
+  return std::ranges::equal(before, now, [](const DrawCall& a, const DrawCall& b) {
+    return a.mesh == b.mesh && a.material == b.material && SameBytes(a.localToWorld, b.localToWorld) &&
+           a.mainTexture == b.mainTexture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+           a.scissor.has_value() == b.scissor.has_value() &&
+           (!a.scissor || SameBytes(*a.scissor, *b.scissor)) && a.sortingOrder == b.sortingOrder &&
+           a.queue == b.queue && SameBytes(a.distance, b.distance);
+  });
+}
+
 }  // namespace
 
 void CameraView::Announce(Camera& camera) {
@@ -181,9 +240,23 @@ CameraView::CameraView(const Camera& camera)
   ImageFilter* filter = camera.GetComponent<ImageFilter>();
   if (filter && dynamic_cast<Component&>(*filter).enabled()) m_filter = filter;
 
-  for (DrawSource* source : DrawSource::Visible()) source->Submit(camera, m_draws);
-  std::erase_if(
-      m_draws, [](const DrawCall& draw) { return !draw.mesh || !draw.material || !draw.material->shader(); });
+  DrawList submitted;
+  for (DrawSource* source : DrawSource::Visible()) source->Submit(camera, submitted);
+  std::erase_if(submitted, [](const DrawCall& draw) {
+    return !draw.mesh || !draw.material || !draw.material->shader();
+  });
+
+  // The same draws of the same resources, none changed since, sort, hash and reach as they did.
+  Gathered& last = LastGathered(camera);
+  const Gathered::Stamp stamp{LastRevision(), Resource::turnover(), m_worldToClip, m_size};
+  if (last.stamp && SameBytes(*last.stamp, stamp) && SameDraws(last.submitted, submitted)) {
+    m_draws = last.sorted;
+    m_drawDigests = last.digests;
+    m_drawBounds = last.bounds;
+    return;
+  }
+
+  m_draws = submitted;
   std::ranges::stable_sort(m_draws, {}, [](const DrawCall& draw) {
     return std::tuple(draw.sortingOrder, draw.queue, -draw.distance);
   });
@@ -200,6 +273,7 @@ CameraView::CameraView(const Camera& camera)
     m_drawDigests.push_back(digest.value());
     m_drawBounds.push_back(ReachOf(draw, part, m_worldToClip, m_size));
   }
+  last = {stamp, std::move(submitted), m_draws, m_drawDigests, m_drawBounds};
 }
 
 std::optional<uint64_t> CameraView::Fingerprint() const {

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/render/revision.h"
 #include "engine/render/shader_source.h"
 
 namespace hueloom {
@@ -76,6 +77,7 @@ const PropertyValue* Material::Resolve(PropertyId id) const {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
+  NextRevision();
   if (enabled) {
     m_keywords.emplace(keyword);
   } else {

@@ -4,10 +4,20 @@
 
 namespace hueloom {
 
-// Drawn from one counter, so that a revision also tells which mesh or texture it belongs to.
-inline uint64_t NextRevision() {
+inline uint64_t& RevisionCounter() {
   static uint64_t last = 0;
-  return ++last;
+  return last;
+}
+
+// Drawn from one counter, so that a revision also tells which mesh or texture it belongs to. A change to a
+// material or a global uniform takes one too, unused.
+inline uint64_t NextRevision() {
+  return ++RevisionCounter();
+}
+
+// Unchanged for as long as no mesh, texture, material or global uniform is changed.
+inline uint64_t LastRevision() {
+  return RevisionCounter();
 }
 
 }  // namespace hueloom

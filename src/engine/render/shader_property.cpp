@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/render/revision.h"
+
 namespace hueloom {
 
 PropertyId::PropertyId(std::string_view name) {
@@ -12,6 +14,7 @@ PropertyId::PropertyId(std::string_view name) {
 }
 
 void PropertySheet::Set(PropertyId id, const PropertyValue& value) {
+  NextRevision();
   for (auto& [key, held] : m_values) {
     if (key != id) continue;
     held = value;

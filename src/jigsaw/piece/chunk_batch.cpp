@@ -130,8 +130,9 @@ void ChunkBatch::Rebuild() {
   m_sides->Set(sides.vertices, sides.indices);
 }
 
+// Every camera asks every piece's faces, so the cheap test of the layer goes first.
 void ChunkFaceRenderer::Submit(const Camera& camera, DrawList& draws) {
-  if (!chunk->IsAtRest()) MeshRenderer::Submit(camera, draws);
+  if (camera.Sees(sceneObject()->layer()) && !chunk->IsAtRest()) MeshRenderer::Submit(camera, draws);
 }
 
 }  // namespace hueloom

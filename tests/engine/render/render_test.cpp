@@ -107,6 +107,9 @@ TEST_F(RenderTest, AUniformComesFromTheMaterialThenTheGlobalsThenTheShader) {
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
   MeshRenderer* quad = AddQuad(kRed);
   Texture2D* texture = Texture2D::Create(2, 2);
+  Texture2D* own = Texture2D::Create(1, 1);
+  own->SetPixel(0, 0, kGreen);
+  own->Apply();
   Camera* feed = AddCamera();
   feed->targetTexture = RenderTexture::Create(8, 8);
   feed->cullingMask = 0;
@@ -117,6 +120,9 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItWouldDiffer) {
       {"keyword", [&] { quad->sharedMaterial->EnableKeyword("SWAP"); }},
       {"global texture", [&] { Shader::SetGlobalTexture("_MainTex", texture); }},
       {"texels", [&] { texture->Apply(); }},
+      {"own texture", [&] { quad->sharedMaterial->SetMainTexture(own); }},
+      // The material still names it; a draw then reads white.
+      {"its texture destroyed", [&] { DestroyImmediate(own); }},
       {"camera texture", [&] { quad->sharedMaterial->SetMainTexture(feed->targetTexture); }},
       {"its contents", [&] { feed->backgroundColor = Color::White(); }},
       {"camera", [&] { m_camera->orthographicSize = 3; }},
