@@ -140,18 +140,37 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
   }
 }
 
+namespace {
+
+// Binds the screen and `copy` as the framebuffers to read from and to draw into, one way or the other.
+void BindScreenAnd(RenderTexture* copy, bool toScreen) {
+  RenderTexture* screen = Resolve(nullptr);
+  screen ? screen->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint screenFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+  toScreen ? copy->BindForReading() : copy->BindForDrawing();
+  GLint copyFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &copyFramebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(toScreen ? copyFramebuffer : screenFramebuffer));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(toScreen ? screenFramebuffer : copyFramebuffer));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
 void Device::CopyScreen(RenderTexture* into) {
   if (!hasContext) return;
   const Vec2i size(into->size());
-  RenderTexture* screen = Resolve(nullptr);
-  screen ? screen->BindForReading() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  GLint source = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
-  // Binds both the framebuffer to draw and to read.
-  into->BindForDrawing();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  BindScreenAnd(into, false);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::PutOnScreen(RenderTexture* from, const PixelRect& area) {
+  if (!hasContext || area.isEmpty()) return;
+  const int height = static_cast<int>(from->size().y);
+  BindScreenAnd(from, true);
+  glBlitFramebuffer(area.x0, height - area.y0, area.x1, height - area.y1, area.x0, area.y0, area.x1, area.y1,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Device::Read(RenderTexture* target, Vec2i origin, Vec2i size) {

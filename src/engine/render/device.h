@@ -34,9 +34,13 @@ struct Device {
   // Draws every pass of each draw's material, or only `onlyPass`.
   static void Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
                    std::optional<int> onlyPass = std::nullopt);
-  // Copies what the screen holds into a texture of its size, pixel for pixel. A texture drawn into apart
-  // from the screen may differ from it by rounding, as a software renderer turns the screen upside down.
+  // Copies what the screen holds into a texture of its size, pixel for pixel and upside down, for
+  // PutOnScreen alone. A texture drawn into apart from the screen may differ from it by rounding.
   static void CopyScreen(RenderTexture* into);
+  // Puts back the pixels of `area` from a copy that CopyScreen made, past any clip and scissor. Stored
+  // upside down, as a software renderer keeps the screen, and in the screen's layout (CreateLikeScreen),
+  // the copy goes back as plain rows of memory rather than as a draw for the rasteriser's threads.
+  static void PutOnScreen(RenderTexture* from, const PixelRect& area);
   static Bitmap Read(RenderTexture* target, Vec2i origin, Vec2i size);
   // Bottom row first, into rows of rowLength RGBA texels.
   static void ReadInto(RenderTexture* target, Vec2i origin, Vec2i size, uint8_t* texels, int rowLength);

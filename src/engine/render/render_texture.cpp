@@ -3,12 +3,37 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
+
+#include "engine/render/device.h"
 
 namespace hueloom {
 namespace {
 
 constexpr int kIdleFramesKept = 180;
+// GL_EXT_texture_format_BGRA8888's layout. Window systems keep their screens blue first, whatever the
+// driver names as its read format, and a software renderer copies between equal layouts as memory.
+constexpr GLint kBgra = 0x80E1;
+
+bool HasWord(std::string_view list, std::string_view word) {
+  for (size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+  }
+  return false;
+}
+
+bool OffersBlueFirst() {
+  static unsigned askedIn = 0;
+  static bool offered = false;
+  if (askedIn != Device::contextSerial) {
+    askedIn = Device::contextSerial;
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    offered = extensions && HasWord(extensions, "GL_EXT_texture_format_BGRA8888");
+  }
+  return offered;
+}
 
 struct Temporary {
   Ref<RenderTexture> texture;
@@ -39,6 +64,12 @@ void ClearToTransparent() {
 
 Ref<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
   return Resource::Create<RenderTexture>(width, height, depthBits);
+}
+
+Ref<RenderTexture> RenderTexture::CreateLikeScreen(int width, int height) {
+  Ref<RenderTexture> texture = Create(width, height);
+  texture->m_likeScreen = true;
+  return texture;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
@@ -99,12 +130,20 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Upload() {
   if (m_framebuffer) return;
   // This can run in the middle of another target's draw, so it leaves the drawing state alone.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const bool blueFirst = m_likeScreen && OffersBlueFirst();
+  if (blueFirst) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, m_width, m_height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glGenFramebuffers(1, &m_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, 0);
+  if (blueFirst && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
   ClearToTransparent();
   if (m_hasDepth) {
     glGenRenderbuffers(1, &m_depthBuffer);

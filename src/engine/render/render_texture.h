@@ -11,6 +11,10 @@ class RenderTexture : public Texture {
  public:
   // Any `depthBits` above 0 gives a depth and a stencil buffer.
   static Ref<RenderTexture> Create(int width, int height, int depthBits = 0);
+  // Without depth, and laid out in memory as the screen is where the driver says so (blue first), so that
+  // a software renderer copies pixels between the two as plain memory. Only for blits to and from the
+  // screen: sampled, its channels may come out in another order.
+  static Ref<RenderTexture> CreateLikeScreen(int width, int height);
 
   // Borrows a bilinear, clamped texture with undefined contents. Give it back with ReleaseTemporary;
   // one that lies unused for a few seconds is freed.
@@ -38,6 +42,7 @@ class RenderTexture : public Texture {
   void Upload() override;
 
   bool m_hasDepth;
+  bool m_likeScreen = false;
   unsigned m_framebuffer = 0;
   unsigned m_depthBuffer = 0;
 };

@@ -8,7 +8,6 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/device.h"
-#include "engine/render/graphics.h"
 
 namespace hueloom {
 namespace {
@@ -141,9 +140,7 @@ void ScreenBackdrop::Draw(bool cleared, const std::optional<PixelRect>& clip) co
     const Vec2i size = Screen::size();
     if (!state.image || state.image->size() != Vec2(size)) {
       Destroy(state.image.get());
-      state.image = RenderTexture::Create(size.x, size.y);
-      state.image->SetFilterMode(FilterMode::Point);
-      state.image->SetWrapMode(WrapMode::Clamp);
+      state.image = RenderTexture::CreateLikeScreen(size.x, size.y);
     }
     ForEachView(m_views, m_taking,
                 [](const CameraView& view, size_t, size_t draws) { view.DrawBottom(draws); });
@@ -151,7 +148,8 @@ void ScreenBackdrop::Draw(bool cleared, const std::optional<PixelRect>& clip) co
     return DrawTop(m_taking, clip);
   }
   if (m_using) {
-    Graphics::Blit(g_state.image, nullptr);
+    const Vec2i size = Screen::size();
+    Device::PutOnScreen(g_state.image, clip.value_or(PixelRect{0, 0, size.x, size.y}));
     return DrawTop(m_using, clip);
   }
   for (const CameraView& view : m_views) view.Draw(clip);
