@@ -306,23 +306,28 @@ std::optional<ImageSize> ReadPngSize(ByteView bytes) {
 }
 
 Bytes EncodePng(const Bitmap& image) {
-  if (image.pixels.empty()) {
-    return {};
-  }
+  return EncodePngRows(image.pixels.data(), image.width, image.height, image.width * Bitmap::kChannels);
+}
+
+Bytes EncodePngRows(const uint8_t* rows, int width, int height, int stride) {
+  if (!rows || width <= 0 || height <= 0) return {};
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  png.width = image.width;
-  png.height = image.height;
+  png.width = width;
+  png.height = height;
   png.format = PNG_FORMAT_RGBA;
   png.flags = PNG_IMAGE_FLAG_FAST;
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  Bytes bytes(size);
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-    return {};
-  }
-  bytes.resize(size);
-  bytes.shrink_to_fit();
-  return bytes;
+  // Into a buffer that grows as the encoder writes: one of the largest size that these pixels could take,
+  // as writing to memory needs, is as large as the pixels themselves.
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* const stream = open_memstream(&data, &size);
+  if (!stream) return {};
+  const bool written = png_image_write_to_stdio(&png, stream, 0, rows, stride, nullptr);
+  const bool closed = std::fclose(stream) == 0;
+  const std::unique_ptr<char, decltype(&std::free)> owned(data, &std::free);
+  if (!written || !closed) return {};
+  return Bytes(data, data + size);
 }
 
 Bytes EncodeJpeg(const Bitmap& image, int quality) {

@@ -67,6 +67,9 @@ std::optional<ImageSize> ReadPngSize(ByteView bytes);
 
 // The encoders answer no bytes for an image without pixels.
 Bytes EncodePng(const Bitmap& image);
+// The same for 8-bit RGBA rows that are not a Bitmap of their own: `stride` bytes apart, and negative where
+// the bottom row comes first in memory, as in a texture, so that its pixels need no copy to be encoded.
+Bytes EncodePngRows(const uint8_t* rows, int width, int height, int stride);
 // Drops the alpha channel. `quality` is 1..100.
 Bytes EncodeJpeg(const Bitmap& image, int quality = 90);
 

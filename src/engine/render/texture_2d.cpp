@@ -335,7 +335,14 @@ Bitmap Texture2D::ToBitmap() {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() {
-  return EncodePng(ToBitmap());
+  if (!m_readable || m_format == TextureFormat::Alpha8) return EncodePng(ToBitmap());
+  // From the texels in place, bottom row first, so that a large picture does not exist twice for the
+  // encoder. An RGB24 texel's alpha is never read, so it can be made opaque where it lies.
+  if (m_format == TextureFormat::RGB24) {
+    for (size_t alpha = 3; alpha < m_texels.size(); alpha += 4) m_texels[alpha] = 255;
+  }
+  const int stride = m_width * TexelSize();
+  return EncodePngRows(m_texels.data(), m_width, m_height, -stride);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {

@@ -117,6 +117,18 @@ TEST(Codec, ImagesRoundTripAndDamageIsRefused) {
   const Bytes png = EncodePng(original);
   const Bytes jpeg = EncodeJpeg(original);
   EXPECT_EQ(DecodeImage(png), original);
+  // Written as it grows, a file is byte for byte what the encoder writes into memory of the largest size.
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = 24,
+                   .height = 16,
+                   .format = PNG_FORMAT_RGBA,
+                   .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t largest = PNG_IMAGE_PNG_SIZE_MAX(header);
+  Bytes inMemory(largest);
+  ASSERT_TRUE(
+      png_image_write_to_memory(&header, inMemory.data(), &largest, 0, original.pixels.data(), 0, nullptr));
+  inMemory.resize(largest);
+  EXPECT_EQ(png, inMemory);
   const Bitmap lossy = DecodeImage(jpeg).value();
   const std::optional<ImageSize> size = ReadPngSize(png);
   ASSERT_TRUE(size);

@@ -234,6 +234,17 @@ TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
   EXPECT_EQ(RenderTexture::Active(), nullptr);
 }
 
+TEST_F(RenderTest, AReadableTextureIsEncodedAsItReads) {
+  // Rows of their own and translucent, so that a flip or an RGB24 texel's unread alpha would show.
+  Bitmap image(3, 2);
+  image.pixels = {255, 0,  0,  128, 0,  255, 0,  128, 0,  0,   255, 128,
+                  10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 0};
+  for (const TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    Texture2D* texture = Texture2D::FromBitmap(image, format);
+    EXPECT_EQ(DecodeImage(texture->EncodeToPNG()), texture->ToBitmap()) << static_cast<int>(format);
+  }
+}
+
 TEST_F(RenderTest, MipmapsMadeAheadLookLikeThoseMadeAtUpload) {
   Bitmap image(32, 8);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
