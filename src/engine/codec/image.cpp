@@ -193,8 +193,9 @@ struct PngReader {
 };
 
 // Row by row only for what the whole-image reader would hand over untouched: 8-bit colour, not interlaced,
-// with no gamma of its own. Answers false, having handed nothing over, for anything else; and false too when
-// the file fails part-way, after which the whole-image reader says why.
+// with no gamma of its own and no colour made transparent by a tRNS chunk. Answers false, having handed
+// nothing over, for anything else; and false too when the file fails part-way, after which the whole-image
+// reader says why.
 bool ReadPngRows(png_structp png, png_infop info, PngReader& reader, unsigned maxSide, int bandRows,
                  const RowSink& sink, Bitmap& band) {
   if (setjmp(png_jmpbuf(png))) {
@@ -214,6 +215,7 @@ bool ReadPngRows(png_structp png, png_infop info, PngReader& reader, unsigned ma
   const bool ownGamma = png_get_gAMA(png, info, &gamma) && std::abs(gamma - 1 / 2.2) > 0.01;
   if (width > maxSide || height > maxSide || png_get_bit_depth(png, info) != 8 ||
       png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || ownGamma ||
+      png_get_valid(png, info, PNG_INFO_tRNS) ||
       (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGB_ALPHA)) {
     return false;
   }

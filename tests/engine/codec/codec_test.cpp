@@ -194,5 +194,47 @@ TEST(Codec, ImagesDecodedInBandsAreTheWholeImageDecoded) {
   }
 }
 
+// An RGB image whose tRNS chunk makes one colour, every third pixel here, transparent.
+Bytes ColourKeyedPng() {
+  constexpr int kWidth = 6;
+  constexpr int kHeight = 5;
+  Bytes encoded;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &encoded,
+      [](png_structp codec, png_bytep data, size_t length) {
+        auto& into = *static_cast<Bytes*>(png_get_io_ptr(codec));
+        into.insert(into.end(), data, data + length);
+      },
+      nullptr);
+  png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color_16 key{.red = 10, .green = 20, .blue = 30};
+  png_set_tRNS(png, info, nullptr, 0, &key);
+  png_write_info(png, info);
+  for (int y = 0; y < kHeight; ++y) {
+    std::vector<uint8_t> row;
+    for (int x = 0; x < kWidth; ++x) {
+      const bool keyed = (x + y) % 3 == 0;
+      for (const int channel : {10, 20, 30})
+        row.push_back(static_cast<uint8_t>(keyed ? channel : channel + x * 7));
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return encoded;
+}
+
+TEST(Codec, ColourKeyedImagesDecodedInBandsKeepTheirTransparency) {
+  const Bytes keyed = ColourKeyedPng();
+  const std::optional<Bitmap> whole = DecodeImage(keyed);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->At(0, 0)[3], 0);
+  EXPECT_EQ(whole->At(1, 0)[3], 255);
+  EXPECT_EQ(Reassembled(keyed, 2), whole);
+}
+
 }  // namespace
 }  // namespace hueloom
