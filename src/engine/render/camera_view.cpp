@@ -207,8 +207,10 @@ Gathered& LastGathered(const Camera& camera) {
   return gathered[&camera];
 }
 
+// Bits, not values: 0 and -0 differ, and a NaN equals its own copy. Only types without padding come here.
 template <class T>
 bool SameBytes(const T& a, const T& b) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 

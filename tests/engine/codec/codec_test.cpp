@@ -178,7 +178,7 @@ TEST(Codec, ImagesDecodedInBandsAreTheWholeImageDecoded) {
   // Grey goes through the whole-image reader and is then handed over in bands all the same.
   png_image header{.version = PNG_IMAGE_VERSION, .width = 24, .height = 16, .format = PNG_FORMAT_GRAY};
   Bytes grey(PNG_IMAGE_PNG_SIZE_MAX(header));
-  std::vector<uint8_t> levels(24 * 16);
+  std::vector<uint8_t> levels(size_t{24} * 16);
   for (size_t i = 0; i < levels.size(); ++i) levels[i] = static_cast<uint8_t>(i);
   png_alloc_size_t greySize = grey.size();
   ASSERT_TRUE(png_image_write_to_memory(&header, grey.data(), &greySize, 0, levels.data(), 0, nullptr));
@@ -190,7 +190,7 @@ TEST(Codec, ImagesDecodedInBandsAreTheWholeImageDecoded) {
     }
     ExpectCutsRefused(
         encoded, [](ByteView cut) { return Reassembled(cut, 4).has_value(); }, 12);
-    EXPECT_FALSE(DecodeImageRows(encoded, 4, {[](int, int) {}, [](int, Bitmap) {}}, nullptr, 15));
+    EXPECT_FALSE(DecodeImageRows(encoded, 4, {[](int, int) {}, [](int, const Bitmap&) {}}, nullptr, 15));
   }
 }
 

@@ -139,8 +139,10 @@ std::vector<Split> SplitByGroup(std::vector<Sprite>& sprites) {
     if (isNew) splits.push_back({entry.page, group});
     entry.page = found->second;
     PageSize& size = splits[entry.page].size;
-    size.width = std::max<int>(size.width, std::bit_ceil(unsigned(entry.x + entry.width + kPadding)));
-    size.height = std::max<int>(size.height, std::bit_ceil(unsigned(entry.y + entry.height + kPadding)));
+    size.width =
+        std::max(size.width, static_cast<int>(std::bit_ceil(unsigned(entry.x + entry.width + kPadding))));
+    size.height =
+        std::max(size.height, static_cast<int>(std::bit_ceil(unsigned(entry.y + entry.height + kPadding))));
   }
   return splits;
 }
@@ -158,6 +160,7 @@ FileSet BakeSprites(const Path& folder) {
   // The common pages first.
   std::ranges::stable_sort(sprites, std::less(), [](const Sprite& sprite) { return sprite.group; });
   std::vector<int> sharedPages;
+  sharedPages.reserve(sprites.size());
   for (const Sprite& sprite : sprites) sharedPages.push_back(sprite.entry.page);
   const std::vector<Split> splits = SplitByGroup(sprites);
 
