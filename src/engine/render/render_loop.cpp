@@ -101,11 +101,15 @@ ScreenViews RunCameras() {
     if (!camera) continue;
     Guarded("Camera", [&] {
       CameraView::Announce(*camera);
-      if (camera && camera->targetTexture) DrawIntoTarget(*camera);
+      if (camera && camera->targetTexture) {
+        DrawSource::PrepareWalk();
+        DrawIntoTarget(*camera);
+      }
     });
   }
   // Gathered only now, so that no listener can free what a view points to.
   ScreenViews screen;
+  DrawSource::PrepareWalk();
   for (const Ref<Camera>& camera : cameras) {
     if (!camera || camera->targetTexture) continue;
     if (camera->clearFlags == Camera::ClearFlags::SolidColor) screen = {.cleared = true};
