@@ -166,11 +166,16 @@ ChunkFaceRenderer::~ChunkFaceRenderer() {
 }
 
 // Just before the cameras ask, so that a face stands aside exactly when Submit would give nothing. One
-// whose piece is gone is asked as before.
+// whose piece is gone is asked as before. A piece's two faces are made one after the other, so the second
+// mostly takes the first one's answer.
 void ChunkFaceRenderer::StandRestingAside() {
+  const ChunkObject* last = nullptr;
+  bool resting = false;
   for (ChunkFaceRenderer* face : AllFaces()) {
     const ChunkObject* piece = face->chunk.get();
-    face->SetStandingAside(piece && piece->IsAtRest());
+    if (piece != last) resting = piece && piece->IsAtRest();
+    last = piece;
+    face->SetStandingAside(resting);
   }
 }
 
