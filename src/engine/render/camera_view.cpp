@@ -93,12 +93,19 @@ class MeshParts {
     }
     const Key key{mesh.revision(), draw.firstIndex, count};
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
-    if (m_parts.size() >= kMostKept) m_parts.clear();
-    return m_parts.emplace(key, Measure(mesh, draw.firstIndex, count)).first->second;
+    if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
+      m_parts.clear();
+      m_triangles = 0;
+    }
+    MeshPart part = Measure(mesh, draw.firstIndex, count);
+    if (part.triangles) m_triangles += part.triangles->size();
+    return m_parts.emplace(key, std::move(part)).first->second;
   }
 
  private:
   static constexpr size_t kMostKept = 4096;
+  // Parts of meshes that have since changed stay until a clear; their triangles are the bulk of it.
+  static constexpr size_t kMostTriangles = 65536;
 
   struct Key {
     uint64_t revision;
@@ -149,6 +156,7 @@ class MeshParts {
 
   MeshPart m_whole;
   std::unordered_map<Key, MeshPart, KeyHash> m_parts;
+  size_t m_triangles = 0;
 };
 
 MeshParts& Parts() {
