@@ -41,6 +41,7 @@ void Camera::OnDisable() {
 
 void Camera::Render() {
   CameraView::Announce(*this);
+  DrawSource::PrepareWalk();
   CameraView(*this).Draw();
 }
 

@@ -67,12 +67,18 @@ size_t IndexCount(const DrawCall& draw) {
   return draw.firstIndex >= available ? 0 : std::min<size_t>(draw.indexCount, available - draw.firstIndex);
 }
 
+}  // namespace
+
 // What a draw takes from its mesh: the triangles' contents and their box.
 struct MeshPart {
   uint64_t contents = 0;
   Bounds bounds;
   bool isEmpty = true;
+  // For a part, each triangle's contents and box, so that a change to a few of them can be told apart.
+  std::shared_ptr<const std::vector<std::pair<uint64_t, Bounds>>> triangles;
 };
+
+namespace {
 
 // A draw of a whole mesh is known by the mesh's revision. A draw of a part, such as one batch of a canvas,
 // by the vertices of its triangles, since the rest of the mesh may be rebuilt around a part that stays.
@@ -87,12 +93,19 @@ class MeshParts {
     }
     const Key key{mesh.revision(), draw.firstIndex, count};
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
-    if (m_parts.size() >= kMostKept) m_parts.clear();
-    return m_parts.emplace(key, Measure(mesh, draw.firstIndex, count)).first->second;
+    if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
+      m_parts.clear();
+      m_triangles = 0;
+    }
+    MeshPart part = Measure(mesh, draw.firstIndex, count);
+    if (part.triangles) m_triangles += part.triangles->size();
+    return m_parts.emplace(key, std::move(part)).first->second;
   }
 
  private:
   static constexpr size_t kMostKept = 4096;
+  // Parts of meshes that have since changed stay until a clear; their triangles are the bulk of it.
+  static constexpr size_t kMostTriangles = 65536;
 
   struct Key {
     uint64_t revision;
@@ -111,20 +124,39 @@ class MeshParts {
     MeshPart part{.contents = 0xCBF29CE484222325ull ^ count, .isEmpty = count == 0};
     Vec3 low(std::numeric_limits<float>::max());
     Vec3 high(std::numeric_limits<float>::lowest());
+    auto triangles = std::make_shared<std::vector<std::pair<uint64_t, Bounds>>>();
+    triangles->reserve(count / 3);
+    uint64_t triangle = 0xCBF29CE484222325ull;
+    Vec3 triangleLow = low;
+    Vec3 triangleHigh = high;
     for (size_t i = first; i < first + count; ++i) {
       const Vertex& vertex = mesh.vertices()[mesh.indices()[i]];
       uint32_t words[sizeof(Vertex) / sizeof(uint32_t)];
       std::memcpy(words, &vertex, sizeof words);
-      for (const uint32_t word : words) part.contents = (part.contents ^ word) * 0x100000001B3ull;
+      for (const uint32_t word : words) {
+        part.contents = (part.contents ^ word) * 0x100000001B3ull;
+        triangle = (triangle ^ word) * 0x100000001B3ull;
+      }
       low = glm::min(low, vertex.position);
       high = glm::max(high, vertex.position);
+      triangleLow = glm::min(triangleLow, vertex.position);
+      triangleHigh = glm::max(triangleHigh, vertex.position);
+      if ((i - first) % 3 == 2) {
+        triangles->emplace_back(triangle, Bounds::FromMinMax(triangleLow, triangleHigh));
+        triangle = 0xCBF29CE484222325ull;
+        triangleLow = Vec3(std::numeric_limits<float>::max());
+        triangleHigh = Vec3(std::numeric_limits<float>::lowest());
+      }
     }
     if (!part.isEmpty) part.bounds = Bounds::FromMinMax(low, high);
+    // Only whole triangles can be told apart.
+    if (count % 3 == 0) part.triangles = std::move(triangles);
     return part;
   }
 
   MeshPart m_whole;
   std::unordered_map<Key, MeshPart, KeyHash> m_parts;
+  size_t m_triangles = 0;
 };
 
 MeshParts& Parts() {
@@ -136,6 +168,29 @@ MeshParts& Parts() {
 constexpr float kBoundsPadding = 2;
 // A rim vertex's normal is the sum of its two edges' unit normals.
 constexpr float kLongestRimNormal = 2;
+
+// The pixels of a target of `size` that a box can reach, `padding` pixels around.
+PixelRect BoxReach(const Bounds& bounds, const Mat4& objectToClip, Vec2 size, float padding) {
+  const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const Vec4 clip = objectToClip * Vec4(bounds.center + sign * bounds.extents, 1);
+    if (!(clip.w > 1e-6f)) return whole;
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  const Vec2 from = glm::floor(low - padding);
+  const Vec2 to = glm::ceil(high + padding);
+  if (!(from.x < to.x && from.y < to.y)) return whole;  // Not a number somewhere.
+  const Vec2 lowest(static_cast<float>(INT32_MIN / 2));
+  const Vec2 highest(static_cast<float>(INT32_MAX / 2));
+  const Vec2i a(glm::clamp(from, lowest, highest));
+  const Vec2i b(glm::clamp(to, lowest, highest));
+  return PixelRect{a.x, a.y, b.x, b.y}.Intersection(whole);
+}
 
 // The pixels of a target of `size` that `draw` can colour. A pass whose vertex stage places vertices
 // without the object's matrix could reach any of them.
@@ -154,17 +209,6 @@ PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldT
     }
   }
   if (part.isEmpty) return {};
-  const Bounds& bounds = part.bounds;
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-    const Vec4 clip = objectToClip * Vec4(bounds.center + sign * bounds.extents, 1);
-    if (!(clip.w > 1e-6f)) return whole;
-    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-    low = glm::min(low, pixel);
-    high = glm::max(high, pixel);
-  }
   float padding = kBoundsPadding;
   if (rimPixels > 0) {
     // The skirt is measured in pixels along the object's x; a y that is drawn larger stretches it.
@@ -172,14 +216,7 @@ PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldT
     const float alongY = glm::length(Vec2(objectToClip[1]) * size * 0.5f);
     padding += rimPixels * kLongestRimNormal * std::max(1.0f, alongY / std::max(alongX, 1e-6f));
   }
-  const Vec2 from = glm::floor(low - padding);
-  const Vec2 to = glm::ceil(high + padding);
-  if (!(from.x < to.x && from.y < to.y)) return whole;  // Not a number somewhere.
-  const Vec2 lowest(static_cast<float>(INT32_MIN / 2));
-  const Vec2 highest(static_cast<float>(INT32_MAX / 2));
-  const Vec2i a(glm::clamp(from, lowest, highest));
-  const Vec2i b(glm::clamp(to, lowest, highest));
-  PixelRect reach = PixelRect{a.x, a.y, b.x, b.y}.Intersection(whole);
+  PixelRect reach = BoxReach(part.bounds, objectToClip, size, padding);
   if (draw.scissor) reach = reach.Intersection(Device::ScissorPixels(*draw.scissor));
   return reach.isEmpty() ? PixelRect{} : reach;
 }
@@ -198,6 +235,8 @@ struct Gathered {
   DrawList sorted;
   std::vector<uint64_t> digests;
   std::vector<PixelRect> bounds;
+  std::vector<uint64_t> states;
+  std::vector<std::shared_ptr<const CameraView::Triangles>> triangles;
 };
 
 Gathered& LastGathered(const Camera& camera) {
@@ -255,6 +294,8 @@ CameraView::CameraView(const Camera& camera)
     m_draws = last.sorted;
     m_drawDigests = last.digests;
     m_drawBounds = last.bounds;
+    m_drawStates = last.states;
+    m_drawTriangles = last.triangles;
     return;
   }
 
@@ -264,18 +305,42 @@ CameraView::CameraView(const Camera& camera)
   });
   for (const DrawCall& draw : m_draws) {
     const MeshPart part = Parts().Of(draw);
-    Digest digest;
-    digest.Add(part.contents, draw.localToWorld, draw.scissor.value_or(Rect{0, 0, -1, -1}));
+    // All but the triangles: two draws in the same state differ only where their triangles do.
+    Digest state;
+    state.Add(draw.localToWorld, draw.scissor.value_or(Rect{0, 0, -1, -1}));
     Shader* shader = draw.material->shader();
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
-      digest.Add(reinterpret_cast<std::uintptr_t>(program));
-      if (program) AddUniforms(*program, draw, digest);
+      state.Add(reinterpret_cast<std::uintptr_t>(program));
+      if (program) AddUniforms(*program, draw, state);
     }
+    Digest digest;
+    digest.Add(state.value(), part.contents);
     m_drawDigests.push_back(digest.value());
+    m_drawStates.push_back(state.value());
     m_drawBounds.push_back(ReachOf(draw, part, m_worldToClip, m_size));
+    m_drawTriangles.push_back(TrianglesOf(draw, part));
   }
-  last = {stamp, std::move(submitted), m_draws, m_drawDigests, m_drawBounds};
+  last = {stamp, std::move(submitted), m_draws, m_drawDigests, m_drawBounds, m_drawStates, m_drawTriangles};
+}
+
+// Only for a part of a mesh whose reach its triangles' boxes tell: without a rim's skirt or vertices placed
+// freely.
+std::shared_ptr<const CameraView::Triangles> CameraView::TrianglesOf(const DrawCall& draw,
+                                                                     const MeshPart& part) const {
+  if (!part.triangles) return nullptr;
+  const ShaderSource& source = draw.material->shader()->source();
+  if (source.placesVerticesFreely || source.widensRims) return nullptr;
+  std::optional<PixelRect> scissor;
+  if (draw.scissor) scissor = Device::ScissorPixels(*draw.scissor);
+  return std::make_shared<Triangles>(
+      Triangles{part.triangles, m_worldToClip * draw.localToWorld, m_size, scissor});
+}
+
+PixelRect CameraView::Triangles::Reach(size_t triangle) const {
+  PixelRect reach = BoxReach((*boxes)[triangle].second, objectToClip, size, kBoundsPadding);
+  if (scissor) reach = reach.Intersection(*scissor);
+  return reach.isEmpty() ? PixelRect{} : reach;
 }
 
 std::optional<uint64_t> CameraView::Fingerprint() const {

@@ -1,19 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/geometry.h"
 #include "engine/render/pixel_rect.h"
 
 namespace hueloom {
 
 // What one camera sees at one moment, sorted and ready to draw. Internal to the render layer; it must
 // not be kept across anything that can free a mesh, material or texture.
+struct MeshPart;
+
 class CameraView {
  public:
+  // A draw's triangles one by one: what each holds, and the pixels that it can reach, measured on demand.
+  struct Triangles {
+    std::shared_ptr<const std::vector<std::pair<uint64_t, Bounds>>> boxes;  // In the object's space.
+    Mat4 objectToClip;
+    Vec2 size;
+    std::optional<PixelRect> scissor;
+
+    size_t count() const { return boxes->size(); }
+    uint64_t digest(size_t triangle) const { return (*boxes)[triangle].first; }
+    PixelRect Reach(size_t triangle) const;
+  };
+
   // The camera's onPreCull and onPreRender have to be raised first; see Announce.
   explicit CameraView(const Camera& camera);
 
@@ -29,6 +46,10 @@ class CameraView {
   const std::vector<uint64_t>& drawDigests() const { return m_drawDigests; }
   // The pixels of the target that each draw can reach, padded for what the vertex stage adds.
   const std::vector<PixelRect>& drawBounds() const { return m_drawBounds; }
+  // What each draw is but for its triangles' contents.
+  const std::vector<uint64_t>& drawStates() const { return m_drawStates; }
+  // Null for a draw whose triangles are not told apart.
+  const std::vector<std::shared_ptr<const Triangles>>& drawTriangles() const { return m_drawTriangles; }
 
   bool clearsToColor() const { return m_clearFlags == Camera::ClearFlags::SolidColor; }
   bool UsesDepthOrStencil(size_t draw) const { return UsesDepthOrStencil(std::span(&m_draws[draw], 1)); }
@@ -49,6 +70,7 @@ class CameraView {
   // The draws from `first` on that reach into `clip`.
   DrawList Reaching(size_t first, const std::optional<PixelRect>& clip) const;
   uint64_t ViewDigest(size_t drawCount) const;
+  std::shared_ptr<const Triangles> TrianglesOf(const DrawCall& draw, const MeshPart& part) const;
   static bool UsesDepthOrStencil(std::span<const DrawCall> draws);
 
   RenderTexture* m_target;
@@ -60,6 +82,8 @@ class CameraView {
   DrawList m_draws;
   std::vector<uint64_t> m_drawDigests;
   std::vector<PixelRect> m_drawBounds;
+  std::vector<uint64_t> m_drawStates;
+  std::vector<std::shared_ptr<const Triangles>> m_drawTriangles;
 };
 
 }  // namespace hueloom

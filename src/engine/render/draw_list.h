@@ -43,15 +43,30 @@ class DrawSource {
   // meshes here, but must not render or change the visibility of a source.
   virtual void Submit(const Camera& camera, DrawList& draws) = 0;
 
-  // In the order they became visible.
+  // In the order they became visible, without those standing aside.
   static const std::vector<DrawSource*>& Visible();
+
+  // Runs the hooks that set which sources stand aside. Call it before asking Visible() for draws, with
+  // nothing but the sources' own Submit calls between it and the last camera that asks.
+  static void PrepareWalk();
+  // A hook for PrepareWalk, registered once for the life of the process.
+  static void AddWalkHook(void (*hook)());
 
  protected:
   // Sources start invisible. A component calls this from OnEnable and OnDisable.
   void SetVisible(bool visible);
+  // A visible source that would submit nothing to any camera may stand aside, so that the cameras need
+  // not ask it; it keeps its place among the visible for when it comes back. Set from a walk hook.
+  void SetStandingAside(bool aside);
 
  private:
+  void Join();
+  void Leave();
+
   bool m_visible = false;
+  bool m_aside = false;
+  // When the source last became visible: the order of Visible().
+  uint64_t m_since = 0;
 };
 
 }  // namespace hueloom

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,8 @@ struct ShownView {
   uint64_t key = 0;
   std::vector<uint64_t> draws;
   std::vector<PixelRect> reach;
+  std::vector<uint64_t> states;
+  std::vector<std::shared_ptr<const CameraView::Triangles>> triangles;
 };
 using ShownViews = std::vector<ShownView>;
 
@@ -56,10 +59,29 @@ struct ScreenViews {
   ShownViews Shown() const {
     ShownViews shown;
     for (const CameraView& view : views)
-      shown.push_back({view.ViewKey(), view.drawDigests(), view.drawBounds()});
+      shown.push_back(
+          {view.ViewKey(), view.drawDigests(), view.drawBounds(), view.drawStates(), view.drawTriangles()});
     return shown;
   }
 };
+
+// Where a draw that kept its place changed. When only some of its triangles did, with all else the same,
+// every pixel that none of those reaches, then or now, takes the same triangles in the same order.
+PixelRect Changed(const ShownView& old, const ShownView& view, size_t draw) {
+  if (old.draws[draw] == view.draws[draw]) return {};
+  const PixelRect whole = old.reach[draw].Union(view.reach[draw]);
+  const CameraView::Triangles* before = old.triangles[draw].get();
+  const CameraView::Triangles* now = view.triangles[draw].get();
+  if (old.states[draw] != view.states[draw] || !before || !now || before->count() != now->count()) {
+    return whole;
+  }
+  PixelRect damage;
+  for (size_t triangle = 0; triangle < now->count(); ++triangle) {
+    if (before->digest(triangle) == now->digest(triangle)) continue;
+    damage = damage.Union(before->Reach(triangle)).Union(now->Reach(triangle));
+  }
+  return damage;
+}
 
 // The pixels that differ between two frames of the same views: where the draws that changed, came or
 // went reach, in either frame. The draws that both frames begin and end with are the same draws in the
@@ -78,6 +100,12 @@ PixelRect Damage(const ShownViews& before, const ShownViews& now, const PixelRec
     while (tail < shorter - head &&
            old.draws[old.draws.size() - 1 - tail] == view.draws[view.draws.size() - 1 - tail]) {
       ++tail;
+    }
+    // With as many draws as before, each keeps its place, and those that stayed the same colour as before.
+    if (old.draws.size() == view.draws.size()) {
+      for (size_t draw = head; draw < view.draws.size() - tail; ++draw)
+        damage = damage.Union(Changed(old, view, draw));
+      continue;
     }
     for (size_t draw = head; draw < old.draws.size() - tail; ++draw) damage = damage.Union(old.reach[draw]);
     for (size_t draw = head; draw < view.draws.size() - tail; ++draw) damage = damage.Union(view.reach[draw]);
@@ -101,11 +129,15 @@ ScreenViews RunCameras() {
     if (!camera) continue;
     Guarded("Camera", [&] {
       CameraView::Announce(*camera);
-      if (camera && camera->targetTexture) DrawIntoTarget(*camera);
+      if (camera && camera->targetTexture) {
+        DrawSource::PrepareWalk();
+        DrawIntoTarget(*camera);
+      }
     });
   }
   // Gathered only now, so that no listener can free what a view points to.
   ScreenViews screen;
+  DrawSource::PrepareWalk();
   for (const Ref<Camera>& camera : cameras) {
     if (!camera || camera->targetTexture) continue;
     if (camera->clearFlags == Camera::ClearFlags::SolidColor) screen = {.cleared = true};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "jigsaw/board/pjigsaw_controller.h"
@@ -50,7 +51,31 @@ Mat4 LocalMatrix(const SceneObject* object, const SceneObject* ancestor) {
   return matrix;
 }
 
+std::vector<ChunkBatch*>& AllBatches() {
+  static std::vector<ChunkBatch*> batches;
+  return batches;
+}
+
+std::vector<ChunkFaceRenderer*>& AllFaces() {
+  static std::vector<ChunkFaceRenderer*> faces;
+  return faces;
+}
+
 }  // namespace
+
+ChunkBatch::ChunkBatch() {
+  static const bool hooked = (DrawSource::AddWalkHook(&ChunkBatch::ForgetChecks), true);
+  (void)hooked;
+  AllBatches().push_back(this);
+}
+
+ChunkBatch::~ChunkBatch() {
+  std::erase(AllBatches(), this);
+}
+
+void ChunkBatch::ForgetChecks() {
+  for (ChunkBatch* batch : AllBatches()) batch->m_checked = false;
+}
 
 void ChunkBatch::OnWake() {
   m_tops = Mesh::Create();
@@ -64,7 +89,7 @@ void ChunkBatch::OnDestroy() {
 
 void ChunkBatch::Submit(const Camera& camera, DrawList& draws) {
   if (!camera.Sees(sceneObject()->layer())) return;
-  if (!IsCurrent()) Rebuild();
+  if (!std::exchange(m_checked, true) && !IsCurrent()) Rebuild();
   const auto add = [&](Mesh* mesh, Material* material, int order) {
     draws.push_back({.mesh = mesh,
                      .material = material,
@@ -128,6 +153,30 @@ void ChunkBatch::Rebuild() {
                      sides.AddVertices(side, LocalMatrix(m_members[member]->sideObj, sceneObject())));
   }
   m_sides->Set(sides.vertices, sides.indices);
+}
+
+ChunkFaceRenderer::ChunkFaceRenderer() {
+  static const bool hooked = (DrawSource::AddWalkHook(&ChunkFaceRenderer::StandRestingAside), true);
+  (void)hooked;
+  AllFaces().push_back(this);
+}
+
+ChunkFaceRenderer::~ChunkFaceRenderer() {
+  std::erase(AllFaces(), this);
+}
+
+// Just before the cameras ask, so that a face stands aside exactly when Submit would give nothing. One
+// whose piece is gone is asked as before. A piece's two faces are made one after the other, so the second
+// mostly takes the first one's answer.
+void ChunkFaceRenderer::StandRestingAside() {
+  const ChunkObject* last = nullptr;
+  bool resting = false;
+  for (ChunkFaceRenderer* face : AllFaces()) {
+    const ChunkObject* piece = face->chunk.get();
+    if (piece != last) resting = piece && piece->IsAtRest();
+    last = piece;
+    face->SetStandingAside(resting);
+  }
 }
 
 // Every camera asks every piece's faces, so the cheap test of the layer goes first.

@@ -10,6 +10,10 @@ class ChunkObject;
 
 // Draws all of the board's resting pieces in two calls. It sits on the object that holds them.
 class ChunkBatch : public Component, private DrawSource {
+ public:
+  ChunkBatch();
+  ~ChunkBatch() override;
+
  private:
   void OnWake() override;
   void OnEnable() override { SetVisible(true); }
@@ -19,18 +23,29 @@ class ChunkBatch : public Component, private DrawSource {
 
   bool IsCurrent() const;
   void Rebuild();
+  // Every camera's walk follows a preparation of the walks with nothing but the sources' Submit calls
+  // between, so one check of the pieces serves all of them.
+  static void ForgetChecks();
 
+  bool m_checked = false;
   std::vector<Ref<ChunkObject>> m_members;
   Ref<Mesh> m_tops;
   Ref<Mesh> m_sides;
 };
 
-// A piece's top or side, which stands down while the batch draws the piece.
+// A piece's top or side, which stands down while the batch draws the piece. While its piece rests it
+// also stands aside from the cameras' walk, which then passes over hundreds fewer sources.
 class ChunkFaceRenderer : public MeshRenderer {
  public:
   Ref<ChunkObject> chunk;
 
+  ChunkFaceRenderer();
+  ~ChunkFaceRenderer() override;
+
   void Submit(const Camera& camera, DrawList& draws) override;
+
+ private:
+  static void StandRestingAside();
 };
 
 }  // namespace hueloom

@@ -168,6 +168,61 @@ TEST_F(RenderTest, AFrameDrawsOnlyWhereTheDrawsThatChangedReachBeforeAndAfter) {
   EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
 }
 
+// A draw of a part of a mesh, as a canvas batch is, whose triangles change one by one: the frame draws
+// where those that changed were and are, and a change to the draw as a whole draws all of it.
+TEST_F(RenderTest, AFrameDrawsOnlyTheTrianglesThatChangedInAPartOfAMesh) {
+  struct Part : DrawSource {
+    Ref<Mesh> mesh = Mesh::Create();
+    Ref<Material> material = Material::Create(Shader::Define("Coloured", R"(
+@fragment
+uniform vec4 _Tint;
+void main() { o_color = v_color * _Tint; }
+)"));
+    Part() { SetVisible(true); }
+    void Submit(const Camera&, DrawList& draws) override {
+      draws.push_back({.mesh = mesh, .material = material, .indexCount = 12});
+    }
+    // Three squares side by side, of which the draw takes the first two.
+    void Build(Color32 first, Color32 second) {
+      std::vector<Vertex> vertices;
+      std::vector<uint32_t> indices;
+      for (int square = 0; square < 3; ++square) {
+        const auto corner = static_cast<uint32_t>(vertices.size());
+        for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+          vertices.push_back({.position = Vec3(square * 2 - 2.5f + offset.x, offset.y - 0.5f, 0),
+                              .color = square == 0 ? first : second});
+        }
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+      }
+      mesh->Set(vertices, indices);
+    }
+  };
+  Part part;
+  part.material->SetColor("_Tint", Color::White());
+  part.Build(kRed, kGreen);
+  const auto pixels = [&](float left, float right) {
+    const Vec2i from = m_camera->WorldToScreenPoint({left, -0.5f, 0});
+    const Vec2i to = m_camera->WorldToScreenPoint({right, 0.5f, 0});
+    return PixelRect{from.x, from.y, to.x, to.y};
+  };
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+
+  part.Build(kBlue, kGreen);
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  const PixelRect first = pixels(-2.5f, -1.5f);
+  const PixelRect padded{first.x0 - 3, first.y0 - 3, first.x1 + 3, first.y1 + 3};
+  EXPECT_EQ(RenderLoop::damage().Union(first), RenderLoop::damage());
+  EXPECT_EQ(padded.Union(RenderLoop::damage()), padded);
+  EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
+  EXPECT_EQ(ShownAt({-2, 0}), kBlue);
+
+  part.material->SetColor("_Tint", Color{1, 1, 1, 0.5f});
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  const PixelRect both = pixels(-2.5f, 0.5f);
+  EXPECT_EQ(RenderLoop::damage().Union(both), RenderLoop::damage());
+  EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
+}
+
 // Translucent layers at the bottom, under two cameras, which frames that move only the top copy from an
 // image, and a change beneath which they follow.
 TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges) {
@@ -483,6 +538,41 @@ TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
   EXPECT_EQ(ShownAt({0, 0}), kBlue);
   EXPECT_EQ(ShownAt({0, 0}), kBlue);
   EXPECT_EQ(Log::errorCount(), 1);
+}
+
+// A source that stands aside leaves the walk and comes back to the place that it left, while one that
+// becomes visible again goes last, as it always has.
+TEST(DrawSourceTest, StandingAsideKeepsThePlaceAmongTheVisible) {
+  struct Source : DrawSource {
+    void Submit(const Camera&, DrawList&) override {}
+    void Show(bool visible) { SetVisible(visible); }
+    void Aside(bool aside) { SetStandingAside(aside); }
+  };
+  Source a, b, c, d;
+  for (Source* source : {&a, &b, &c, &d}) source->Show(true);
+  const auto visible = [] {
+    return std::vector<DrawSource*>(DrawSource::Visible().begin(), DrawSource::Visible().end());
+  };
+  const std::vector<DrawSource*> all{&a, &b, &c, &d};
+  ASSERT_EQ(visible(), all);
+
+  b.Aside(true);
+  c.Aside(true);
+  EXPECT_EQ(visible(), (std::vector<DrawSource*>{&a, &d}));
+  c.Aside(false);
+  b.Aside(false);
+  EXPECT_EQ(visible(), all);
+
+  // Hidden while aside, it does not come back with the walk; shown again, it goes last.
+  a.Aside(true);
+  a.Show(false);
+  a.Aside(false);
+  EXPECT_EQ(visible(), (std::vector<DrawSource*>{&b, &c, &d}));
+  a.Show(true);
+  EXPECT_EQ(visible(), (std::vector<DrawSource*>{&b, &c, &d, &a}));
+  d.Aside(true);
+  d.Aside(false);
+  EXPECT_EQ(visible(), (std::vector<DrawSource*>{&b, &c, &d, &a}));
 }
 
 }  // namespace

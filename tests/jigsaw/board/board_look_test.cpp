@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/util/texture_helper.h"
+#include "jigsaw/piece/chunk_object.h"
 #include "jigsaw/piece/chunk_render_controller.h"
 #include "support/board_table.h"
 #include "support/grid_puzzle.h"
@@ -39,6 +40,22 @@ TEST_F(BoardLookTest, PlacedAndLiftedPiecesShowTheirColourAndShadeThePaperBelow)
   held->DiscardChunk();
   EXPECT_EQ(ShownNear(14, {1, 0.7f}), kWhite);
   EXPECT_EQ(ShownNear(18, {1, 0}), kWhite);
+}
+
+// A resting piece is drawn by the board's batch, and one that is not by its own faces: each change between
+// the two shows at once, on the next frame.
+TEST_F(BoardLookTest, APieceShowsAsItLeavesRestAndComesBack) {
+  board().FindChunk(Id(1))->TweenPopup({});
+  RunSeconds(0.2);
+  EXPECT_EQ(ShownNear(1, {0, 0}), GridPuzzle::ColorOf(1));
+  RunSeconds(0.5);
+  EXPECT_EQ(ShownNear(1, {0, 0}), GridPuzzle::ColorOf(1));
+
+  Drop(Id(8));
+  RunFrames();
+  EXPECT_EQ(ShownNear(8, {0, 0}), GridPuzzle::ColorOf(8));
+  RunSeconds(0.5);
+  EXPECT_EQ(ShownNear(8, {0, 0}), GridPuzzle::ColorOf(8));
 }
 
 TEST_F(BoardLookTest, TheGlowAndTheSweepShowAndThenTheBoardIsStill) {
