@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -108,7 +109,11 @@ StorageShelf g_shelf;
 // while another that shows the same page opens keeps it.
 std::vector<Ref<Texture2D>> g_unheld;
 
+// Textures loaded on demand whose pixels are on their way.
+std::vector<Ref<Texture2D>> g_decoding;
+
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
+const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
 
 }  // namespace
 
@@ -424,9 +429,10 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
-  // The decode runs while the rest of the frame is made, so that the draw finds it done or nearly.
+  // The decode runs on the pool; the first frame after it ends sends it to the GPU, or else the first draw.
   m_pending = m_load();
   m_uploadDue = true;
+  g_decoding.push_back(this);
   Touch();
 }
 
@@ -438,6 +444,21 @@ void Texture2D::LetGo() {
 void Texture2D::LetUnheldGo() {
   for (Texture2D* texture : std::exchange(g_unheld, {})) {
     if (texture && texture->m_holds == 0 && texture->isResident()) texture->Evict();
+  }
+}
+
+void Texture2D::UploadDecoded() {
+  // One a frame: two pages that finished together would otherwise make one long frame of two uploads.
+  for (auto texture = g_decoding.begin(); texture != g_decoding.end();) {
+    if (!*texture || !(*texture)->m_pending.valid() || !(*texture)->m_uploadDue) {
+      texture = g_decoding.erase(texture);
+    } else if ((*texture)->m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      (*texture)->Bind();
+      g_decoding.erase(texture);
+      return;
+    } else {
+      ++texture;
+    }
   }
 }
 
