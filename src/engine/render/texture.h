@@ -143,8 +143,9 @@ class Texture2D : public Texture {
   // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
   // drawn.
   static void LetUnheldGo();
-  // Sends to the GPU a page whose decode has ended, before anything draws it: a press that will open a window
-  // gives the frames in between. At most one a frame. Runs before each frame is drawn.
+  // Makes the storage of a page being decoded, or sends to the GPU one whose decode has ended, before
+  // anything draws it: a press that will open a window gives the frames in between. One a frame. Runs before
+  // each frame is drawn.
   static void UploadDecoded();
 
   // These also work when the texture is not readable, by reading it back from the GPU.
@@ -162,6 +163,8 @@ class Texture2D : public Texture {
   void TakePendingBitmap();
   // Binds the texture and gives it every level at once, or storage of its shape that another left.
   void AllocateLevels();
+  // The storage of a page being decoded, before its pixels.
+  void AllocateEarly();
   void Evict();
 
   struct Region {

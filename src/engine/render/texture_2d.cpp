@@ -7,6 +7,7 @@
 
 #include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
+#include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
@@ -108,6 +109,8 @@ StorageShelf g_shelf;
 // Textures loaded on demand whose last hold went, until the next frame is drawn: a window that is hidden
 // while another that shows the same page opens keeps it.
 std::vector<Ref<Texture2D>> g_unheld;
+
+using Texels = std::pair<std::vector<uint8_t>, std::vector<Bitmap>>;
 
 // Textures loaded on demand whose pixels are on their way.
 std::vector<Ref<Texture2D>> g_decoding;
@@ -356,6 +359,7 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
 
 void Texture2D::TakePendingBitmap() {
   std::optional<DecodedImage> decoded = m_pending.get();
+  MarkRows(0, m_height);
   if (decoded && decoded->image.width == m_width && decoded->image.height == m_height) {
     Bitmap& image = decoded->image;
     if (m_mipmaps && FitsBelow(decoded->smallerLevels, image.width, image.height)) {
@@ -367,7 +371,8 @@ void Texture2D::TakePendingBitmap() {
   } else {
     m_texels.assign(static_cast<size_t>(m_width) * m_height * TexelSize(), 0);
   }
-  m_allocated = false;
+  // Storage made for these pixels while they were decoded has their size already.
+  if (!m_fixedStorage) m_allocated = false;
 }
 
 void Texture2D::AllocateLevels() {
@@ -429,7 +434,8 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
-  // The decode runs on the pool; the first frame after it ends sends it to the GPU, or else the first draw.
+  // The decode runs on the pool. The frames until it ends make the storage, and the first after it sends the
+  // pixels, unless a draw needs them sooner (UploadDecoded).
   m_pending = m_load();
   m_uploadDue = true;
   g_decoding.push_back(this);
@@ -448,18 +454,31 @@ void Texture2D::LetUnheldGo() {
 }
 
 void Texture2D::UploadDecoded() {
-  // One a frame: two pages that finished together would otherwise make one long frame of two uploads.
-  for (auto texture = g_decoding.begin(); texture != g_decoding.end();) {
-    if (!*texture || !(*texture)->m_pending.valid() || !(*texture)->m_uploadDue) {
-      texture = g_decoding.erase(texture);
-    } else if ((*texture)->m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+  // One step a frame: the storage of one page (the driver clears it, the most of an upload), or the pixels of
+  // one, so that two pages held together do not make one long frame.
+  std::erase_if(g_decoding, [](const Ref<Texture2D>& texture) {
+    return !texture || !texture->m_pending.valid() || !texture->m_uploadDue;
+  });
+  for (auto texture = g_decoding.begin(); texture != g_decoding.end(); ++texture) {
+    if ((*texture)->m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       (*texture)->Bind();
       g_decoding.erase(texture);
       return;
-    } else {
-      ++texture;
     }
   }
+  for (const Ref<Texture2D>& texture : g_decoding) {
+    if (!texture->m_allocated && texture->m_mipmaps && texture->m_format == TextureFormat::RGBA32) {
+      return texture->AllocateEarly();
+    }
+  }
+}
+
+void Texture2D::AllocateEarly() {
+  if (!m_handle) glGenTextures(1, &m_handle);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+  AllocateLevels();
+  m_allocated = true;
+  ForgetSampler();
 }
 
 void Texture2D::Evict() {
@@ -527,6 +546,9 @@ void Texture2D::Upload() {
       send(level++, smaller.width, smaller.height, smaller.pixels);
     }
   }
+  // A page's decoded pixels are many megabytes: unmapping them is left to the pool.
+  if (m_load)
+    Jobs::Run([freed = std::make_shared<Texels>(std::move(m_texels), std::move(m_smallerLevels))] {});
   m_smallerLevels = std::vector<Bitmap>();
   if (!m_readable) m_texels = std::vector<uint8_t>();
 }
