@@ -7,7 +7,6 @@
 
 #include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
-#include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
@@ -109,8 +108,6 @@ StorageShelf g_shelf;
 // Textures loaded on demand whose last hold went, until the next frame is drawn: a window that is hidden
 // while another that shows the same page opens keeps it.
 std::vector<Ref<Texture2D>> g_unheld;
-
-using Texels = std::pair<std::vector<uint8_t>, std::vector<Bitmap>>;
 
 // Textures loaded on demand whose pixels are on their way.
 std::vector<Ref<Texture2D>> g_decoding;
@@ -434,12 +431,17 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
-  // The decode runs on the pool. The frames until it ends make the storage, and the first after it sends the
-  // pixels, unless a draw needs them sooner (UploadDecoded).
+  // The decode runs on the pool, and the first draw sends the pixels.
   m_pending = m_load();
   m_uploadDue = true;
-  g_decoding.push_back(this);
   Touch();
+}
+
+void Texture2D::HoldAhead() {
+  Hold();
+  if (m_pending.valid() && std::ranges::find(g_decoding, this, &Ref<Texture2D>::get) == g_decoding.end()) {
+    g_decoding.push_back(this);
+  }
 }
 
 void Texture2D::LetGo() {
@@ -546,9 +548,6 @@ void Texture2D::Upload() {
       send(level++, smaller.width, smaller.height, smaller.pixels);
     }
   }
-  // A page's decoded pixels are many megabytes: unmapping them is left to the pool.
-  if (m_load)
-    Jobs::Run([freed = std::make_shared<Texels>(std::move(m_texels), std::move(m_smallerLevels))] {});
   m_smallerLevels = std::vector<Bitmap>();
   if (!m_readable) m_texels = std::vector<uint8_t>();
 }

@@ -38,7 +38,7 @@ void Selectable::HoldPressed(bool held) {
   for (const Ref<Texture>& texture : m_pressHeld) {
     if (!texture) continue;
     if (held) {
-      texture->Hold();
+      texture->HoldAhead();
     } else {
       texture->LetGo();
     }
