@@ -450,7 +450,7 @@ TEST_F(RenderTest, APageWhoseStorageIsMadeWhileItDecodesShowsEveryLevelAsOneUplo
   Texture2D* whole = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
   whole->SetBitmap(image);
   for (Texture2D* texture : {page, whole}) texture->SetFilterMode(FilterMode::Trilinear);
-  page->Hold();
+  page->HoldAhead();
   RunFrames(2);  // The storage is made while the pixels are on their way, and they go before any draw.
   decoded.set_value(DecodedImage{image, SmallerLevels(image)});
   RunFrames();
