@@ -1,6 +1,8 @@
 #include "engine/assets/sprite_atlas.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 
 #include "engine/assets/assets.h"
@@ -48,7 +50,10 @@ struct BandedDecode {
 
   // By the first job to start, so that the main thread does not clear the pixels.
   Bitmap& image() {
-    std::call_once(allocated, [this] { pixels.image = Bitmap(width, height); });
+    std::call_once(allocated, [this] {
+      pixels.image = Bitmap(width, height);
+      pixels.smallerLevels.emplace_back(std::max(width / 2, 1), std::max(height / 2, 1));
+    });
     return pixels.image;
   }
 
@@ -84,16 +89,26 @@ Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& 
   const auto load = [bands = std::shared_ptr<const std::vector<Bytes>>(bands), firstRows, width, height,
                      path] {
     auto decode = std::make_shared<BandedDecode>(width, height, bands->size());
+    // Each band halves its own rows when it starts at an even one.
+    const bool halvedByBand = std::ranges::all_of(firstRows, [](int row) { return row % 2 == 0; });
     std::future<std::optional<DecodedImage>> pixels = decode->done.get_future();
     for (size_t band = 0; band < bands->size(); ++band) {
-      Jobs::Run([bands, decode, band, firstRow = firstRows[band], path] {
-        if (!DecodePngInto((*bands)[band], decode->image(), firstRow)) decode->failed = true;
+      const int rows = (band + 1 < firstRows.size() ? firstRows[band + 1] : height) - firstRows[band];
+      Jobs::Run([bands, decode, band, firstRow = firstRows[band], rows, halvedByBand, path] {
+        Bitmap& image = decode->image();
+        if (!DecodePngInto((*bands)[band], image, firstRow)) decode->failed = true;
+        std::vector<Bitmap>& levels = decode->pixels.smallerLevels;
+        if (halvedByBand) HalveRows(image, firstRow, rows, levels.front());
         if (--decode->left > 0) return;
         if (decode->failed) {
           Log::Error("The atlas page {} is damaged", path);
           return decode->done.set_value(std::nullopt);
         }
-        decode->pixels.smallerLevels = SmallerLevels(decode->pixels.image);
+        // The level below was made band by band; the rest, a quarter of the work, from it.
+        if (!halvedByBand) levels.front() = HalveOnce(image);
+        std::vector<Bitmap> rest = SmallerLevels(levels.front());
+        levels.insert(levels.end(), std::make_move_iterator(rest.begin()),
+                      std::make_move_iterator(rest.end()));
         decode->done.set_value(std::move(decode->pixels));
       });
     }

@@ -72,6 +72,18 @@ Bitmap HalveOnce(const Bitmap& image) {
   return half;
 }
 
+void HalveRows(const Bitmap& image, int firstRow, int rows, Bitmap& half) {
+  const bool fits = half.width == std::max(image.width / 2, 1) &&
+                    half.height == std::max(image.height / 2, 1) && firstRow >= 0 && rows > 0 &&
+                    rows <= image.height - firstRow && !image.pixels.empty();
+  if (!fits) return;
+  // A single row is its own level below.
+  const int first = image.height < 2 ? 0 : firstRow / 2;
+  const int count = image.height < 2 ? 1 : std::min((firstRow + rows) / 2, half.height) - first;
+  if (count <= 0) return;
+  Halve<Bitmap::kChannels>(image.At(0, firstRow), image.width, rows, half.At(0, first), half.width, count);
+}
+
 int MipLevelCount(int width, int height) {
   int count = 1;
   for (int side = std::max(width, height); side > 1; side /= 2) ++count;

@@ -25,6 +25,11 @@ std::vector<Bitmap> SmallerLevels(const Bitmap& image);
 // that image's next level for the band's rows, but for a band of one row, which belongs to no row below.
 Bitmap HalveOnce(const Bitmap& image);
 
+// Rows `firstRow` onwards, `rows` of them, of `image` into the level below it, `half` (sized as HalveOnce
+// makes it): the same rows as halving the whole, for a band that starts at an even row and is of an even
+// height or the last. So the bands of a picture decoding side by side can each make their part.
+void HalveRows(const Bitmap& image, int firstRow, int rows, Bitmap& half);
+
 // How many levels a full chain has, the texture itself included.
 int MipLevelCount(int width, int height);
 

@@ -41,6 +41,8 @@ class Texture : public Resource {
   // Said by whatever shows the texture, while it is shown. Only a texture loaded on demand heeds them.
   virtual void Hold() {}
   virtual void LetGo() {}
+  // A hold ahead of any draw, such as a press on what will show it: the frames until the draw make it ready.
+  virtual void HoldAhead() { Hold(); }
 
   // How many textures exist, render textures included.
   static int LiveCount();
@@ -138,11 +140,18 @@ class Texture2D : public Texture {
 
   void Hold() override;
   void LetGo() override;
+  // Until the first draw, the frames make the storage while the pixels decode, then send them
+  // (UploadDecoded). Only ahead: a window's own images may be drawn later than they hold, after what it
+  // replaces has gone.
+  void HoldAhead() override;
   // Whether the pixels are on the GPU or on their way there.
   bool isResident() const { return m_allocated || m_pending.valid(); }
   // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
   // drawn.
   static void LetUnheldGo();
+  // For the pages held ahead: makes the storage of one being decoded, or sends to the GPU one whose decode
+  // has ended, before anything draws it. One a frame. Runs before each frame is drawn.
+  static void UploadDecoded();
 
   // These also work when the texture is not readable, by reading it back from the GPU.
   Bitmap ToBitmap();
@@ -159,6 +168,8 @@ class Texture2D : public Texture {
   void TakePendingBitmap();
   // Binds the texture and gives it every level at once, or storage of its shape that another left.
   void AllocateLevels();
+  // The storage of a page being decoded, before its pixels.
+  void AllocateEarly();
   void Evict();
 
   struct Region {

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -108,7 +109,11 @@ StorageShelf g_shelf;
 // while another that shows the same page opens keeps it.
 std::vector<Ref<Texture2D>> g_unheld;
 
+// Textures loaded on demand whose pixels are on their way.
+std::vector<Ref<Texture2D>> g_decoding;
+
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
+const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
 
 }  // namespace
 
@@ -351,6 +356,7 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) {
 
 void Texture2D::TakePendingBitmap() {
   std::optional<DecodedImage> decoded = m_pending.get();
+  MarkRows(0, m_height);
   if (decoded && decoded->image.width == m_width && decoded->image.height == m_height) {
     Bitmap& image = decoded->image;
     if (m_mipmaps && FitsBelow(decoded->smallerLevels, image.width, image.height)) {
@@ -362,7 +368,8 @@ void Texture2D::TakePendingBitmap() {
   } else {
     m_texels.assign(static_cast<size_t>(m_width) * m_height * TexelSize(), 0);
   }
-  m_allocated = false;
+  // Storage made for these pixels while they were decoded has their size already.
+  if (!m_fixedStorage) m_allocated = false;
 }
 
 void Texture2D::AllocateLevels() {
@@ -424,10 +431,17 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
-  // The decode runs while the rest of the frame is made, so that the draw finds it done or nearly.
+  // The decode runs on the pool, and the first draw sends the pixels.
   m_pending = m_load();
   m_uploadDue = true;
   Touch();
+}
+
+void Texture2D::HoldAhead() {
+  Hold();
+  if (m_pending.valid() && std::ranges::find(g_decoding, this, &Ref<Texture2D>::get) == g_decoding.end()) {
+    g_decoding.push_back(this);
+  }
 }
 
 void Texture2D::LetGo() {
@@ -439,6 +453,34 @@ void Texture2D::LetUnheldGo() {
   for (Texture2D* texture : std::exchange(g_unheld, {})) {
     if (texture && texture->m_holds == 0 && texture->isResident()) texture->Evict();
   }
+}
+
+void Texture2D::UploadDecoded() {
+  // One step a frame: the storage of one page (the driver clears it, the most of an upload), or the pixels of
+  // one, so that two pages held together do not make one long frame.
+  std::erase_if(g_decoding, [](const Ref<Texture2D>& texture) {
+    return !texture || !texture->m_pending.valid() || !texture->m_uploadDue;
+  });
+  for (auto texture = g_decoding.begin(); texture != g_decoding.end(); ++texture) {
+    if ((*texture)->m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      (*texture)->Bind();
+      g_decoding.erase(texture);
+      return;
+    }
+  }
+  for (const Ref<Texture2D>& texture : g_decoding) {
+    if (!texture->m_allocated && texture->m_mipmaps && texture->m_format == TextureFormat::RGBA32) {
+      return texture->AllocateEarly();
+    }
+  }
+}
+
+void Texture2D::AllocateEarly() {
+  if (!m_handle) glGenTextures(1, &m_handle);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+  AllocateLevels();
+  m_allocated = true;
+  ForgetSampler();
 }
 
 void Texture2D::Evict() {

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/ui/canvas_group.h"
 
@@ -21,11 +22,27 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(const PointerEventData& event) {
-  if (event.eligibleForClick && IsInteractable()) ShowPressed(true);
+  if (!event.eligibleForClick || !IsInteractable()) return;
+  ShowPressed(true);
+  HoldPressed(true);
 }
 
+// The click comes after this, and what it opens holds the pages before they could go.
 void Selectable::OnPointerUp(const PointerEventData&) {
   ShowPressed(false);
+  HoldPressed(false);
+}
+
+void Selectable::HoldPressed(bool held) {
+  if (std::exchange(m_holding, held) == held) return;
+  for (const Ref<Texture>& texture : m_pressHeld) {
+    if (!texture) continue;
+    if (held) {
+      texture->HoldAhead();
+    } else {
+      texture->LetGo();
+    }
+  }
 }
 
 void Selectable::OnPointerExit(const PointerEventData&) {
@@ -47,6 +64,7 @@ void Selectable::ModifyScope(UiScope& scope) {
 }
 
 void Selectable::OnDisable() {
+  HoldPressed(false);
   m_pressTween.Kill();
   m_press = 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
+#include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_component.h"
@@ -25,6 +28,12 @@ class Selectable : public UiComponent,
   void SetInteractable(bool on) { Change(m_interactable, on); }
   // Also asks the canvas groups above.
   bool IsInteractable() const;
+  // Pages that what the control opens will draw: held from the press until the finger lifts, so that they
+  // load during the press and are there for the first frame of what opens.
+  void HoldWhilePressed(std::vector<Ref<Texture>> textures) {
+    HoldPressed(false);
+    m_pressHeld = std::move(textures);
+  }
 
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
@@ -38,8 +47,11 @@ class Selectable : public UiComponent,
 
  private:
   void ShowPressed(bool pressed);
+  void HoldPressed(bool held);
 
   bool m_interactable = true;
+  bool m_holding = false;
+  std::vector<Ref<Texture>> m_pressHeld;
   float m_press = 0;
   Tween m_pressTween;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/data/data_helper.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "framework/util/thornel_tools.h"
 #include "widgets/effects/ui_gray.h"
 
@@ -23,6 +25,17 @@ constexpr Color kUnearnedPlate = Color::Hex(0x8F8A96);
 std::string AchievementSprite(AchievementCategroy bigCategory, int smallCategory) {
   const int number = DataHelper::GetAchievementSpriteID(bigCategory, smallCategory);
   return std::string("badge_") + sprite_achievementList[number - 1];
+}
+
+std::vector<Ref<Texture>> AchievementBadgePages() {
+  std::vector<Ref<Texture>> pages;
+  for (const char* name : sprite_achievementList) {
+    const Sprite* sprite = Assets::GetSprite(std::string("badge_") + name);
+    if (sprite && std::ranges::find(pages, sprite->texture(), &Ref<Texture>::get) == pages.end()) {
+      pages.emplace_back(sprite->texture());
+    }
+  }
+  return pages;
 }
 
 std::string AchievementCountText(int count) {

@@ -10,6 +10,8 @@ namespace hueloom {
 
 // The name of an achievement's sprite.
 std::string AchievementSprite(AchievementCategroy bigCategory, int smallCategory);
+// The pages that the badges are drawn from, for whatever opens a window of them to load early.
+std::vector<Ref<Texture>> AchievementBadgePages();
 // A target or counter, short enough for a badge: "15K".
 std::string AchievementCountText(int count);
 

@@ -2,7 +2,9 @@
 
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"
+#include "engine/assets/assets.h"
 #include "engine/kit/kit.h"
+#include "engine/render/sprite.h"
 #include "rewards/wands/wand_counter.h"
 
 namespace hueloom {
@@ -17,6 +19,9 @@ kit::Node GalleryStoreBtn::Build() {
 void GalleryStoreBtn::OnInit(Action btn_Act) {
   if (haveInit) return;
   BaseButtonItem::OnInit(std::move(btn_Act));
+  // The window's wand is on a page of its own.
+  const Sprite* wand = Assets::GetSprite("reward_wand");
+  if (btn_main && wand) btn_main->HoldWhilePressed({wand->texture()});
   GameResponse::Data::onFreeWandStatusChanged.Add(this, &GalleryStoreBtn::Refresh);
   GameResponse::Data::onShowProxyChanged.Add(this, &GalleryStoreBtn::Refresh);
 }

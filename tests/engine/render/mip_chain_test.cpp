@@ -55,6 +55,11 @@ TEST(MipChainTest, BandsHalvedOneByOneMakeTheFirstLevelOfTheWhole) {
     }
     const std::vector<Bitmap> levels = SmallerLevels(image);
     EXPECT_EQ(half, levels.empty() ? HalveOnce(image) : levels.front()) << width << " x " << height;
+    // In place, from the rows of the whole, the last band first as a job may finish.
+    Bitmap inPlace(half.width, half.height);
+    for (int top = (height - 1) / 4 * 4; top >= 0; top -= 4)
+      HalveRows(image, top, std::min(4, height - top), inPlace);
+    EXPECT_EQ(inPlace, half) << width << " x " << height;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "engine/codec/image.h"
@@ -493,6 +494,31 @@ TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterT
   Graphics::Blit(texture, target.get());
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
   EXPECT_EQ(loads, 2);
+}
+
+TEST_F(RenderTest, APageWhoseStorageIsMadeWhileItDecodesShowsEveryLevelAsOneUploadedAtOnce) {
+  Bitmap image(32, 8);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  std::promise<std::optional<DecodedImage>> decoded;
+  Texture2D* page = Texture2D::OnDemand(
+      32, 8, [&decoded] { return decoded.get_future(); }, true);
+  Texture2D* whole = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  whole->SetBitmap(image);
+  for (Texture2D* texture : {page, whole}) texture->SetFilterMode(FilterMode::Trilinear);
+  page->HoldAhead();
+  RunFrames(2);  // The storage is made while the pixels are on their way, and they go before any draw.
+  decoded.set_value(DecodedImage{image, SmallerLevels(image)});
+  RunFrames();
+  for (int level = 0; level <= 5; ++level) {
+    const TemporaryTexture seen(std::max(32 >> level, 1), std::max(8 >> level, 1));
+    Graphics::Blit(whole, seen.get());
+    const std::vector<Color32> expected = ReadBack(seen.get())->GetPixels32();
+    Graphics::Blit(page, seen.get());
+    EXPECT_EQ(ReadBack(seen.get())->GetPixels32(), expected) << level;
+  }
+  page->LetGo();
+  RunFrames();
+  EXPECT_FALSE(page->isResident());
 }
 
 TEST_F(RenderTest, TemporariesAreReusedAndFreedWhenIdle) {

@@ -1,5 +1,10 @@
+#include <future>
+
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "support/ui_test.h"
 
 namespace hueloom::test {
@@ -48,6 +53,32 @@ TEST_F(PointerTest, OnlyAPressAndReleaseOnOneVisibleArmedButtonClicks) {
 
   group->SetBlocksRaycasts(false);
   EXPECT_FALSE(EventSystem::IsPointOverUi(FlipY(Px(500, 100))));
+}
+
+TEST_F(PointerTest, AButtonHoldsItsPagesFromThePressUntilWhatItOpensHoldsThem) {
+  int loads = 0;
+  Texture2D* page = Texture2D::OnDemand(1, 1, [&loads] {
+    ++loads;
+    std::promise<std::optional<DecodedImage>> decoded;
+    decoded.set_value(DecodedImage{Bitmap(1, 1)});
+    return decoded.get_future();
+  });
+  buttons[0]->HoldWhilePressed({page});
+  Press(Px(500, 100));
+  EXPECT_TRUE(page->isResident());
+  Release();
+  RunFrames();
+  EXPECT_FALSE(page->isResident()) << "nothing that the click opened shows it";
+
+  // What the click opens holds the page before the press lets go of it: it is loaded once.
+  const Ref<Sprite> sprite = Sprite::Create(page, {0, 0, 1, 1});
+  buttons[0]->onClick.Add([&sprite] {
+    RectTransform::Create("opened")->sceneObject()->AddComponent<Image>()->SetSprite(sprite);
+  });
+  TapNode("row0");
+  RunFrames();
+  EXPECT_TRUE(page->isResident());
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(PointerTest, ATransparentCoverTakesTheHitAndAHandlerMayDestroyItsOwnObject) {

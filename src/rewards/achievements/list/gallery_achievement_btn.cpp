@@ -4,6 +4,7 @@
 #include "app/events/game_response.h"
 #include "engine/kit/kit.h"
 #include "framework/util/thornel_tools.h"
+#include "rewards/achievements/achievement_badge.h"
 
 namespace hueloom {
 
@@ -22,6 +23,7 @@ kit::Node GalleryAchievementBtn::Build() {
 void GalleryAchievementBtn::OnInit(Action btn_Act) {
   if (haveInit) return;
   BaseButtonItem::OnInit(std::move(btn_Act));
+  if (btn_main) btn_main->HoldWhilePressed(AchievementBadgePages());
   const auto refreshIfShown = [this] {
     if (sceneObject()->activeInHierarchy()) Refresh();
   };
