@@ -28,6 +28,7 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
 bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
   Vec2i size(width, height);
   for (const Bitmap& level : levels) {
+    if (size == Vec2i(1)) return false;  // Nothing lies below a single texel.
     size = glm::max(size / 2, Vec2i(1));
     if (level.width != size.x || level.height != size.y) return false;
   }
