@@ -1,6 +1,8 @@
 #include "engine/render/mip_chain.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace hueloom {
@@ -20,9 +22,30 @@ void Halve(const uint8_t* source, int width, int height, uint8_t* target, int ha
     const uint8_t* top = source + static_cast<size_t>(std::min(2 * y, height - 1)) * stride;
     const uint8_t* bottom = source + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * stride;
     uint8_t* out = target + static_cast<size_t>(y) * halfWidth * Channels;
-    for (int i = 0; i < paired * Channels; ++i) {
-      const size_t left = (i / Channels) * 2 * Channels + i % Channels;
-      out[i] = Mean(top, bottom, left, left + Channels);
+    if constexpr (Channels == 4) {
+      // A word holds two texels of a row, as 16-bit lanes of every other channel, with room in each for a sum
+      // of four; the two texels' lanes then add up in the word's lower half. Exactly Mean, a texel at a time.
+      constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
+      const auto load = [](const uint8_t* at) {
+        uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+      };
+      const auto mean = [](uint64_t sums) {
+        return static_cast<uint32_t>(((sums + (sums >> 32) + 0x00020002) >> 2) & 0x00FF00FF);
+      };
+      for (int x = 0; x < paired; ++x) {
+        const uint64_t upper = load(top + 8 * static_cast<size_t>(x));
+        const uint64_t lower = load(bottom + 8 * static_cast<size_t>(x));
+        const uint32_t texel = mean((upper & kLanes) + (lower & kLanes)) |
+                               (mean(((upper >> 8) & kLanes) + ((lower >> 8) & kLanes)) << 8);
+        std::memcpy(out + 4 * static_cast<size_t>(x), &texel, sizeof texel);
+      }
+    } else {
+      for (int i = 0; i < paired * Channels; ++i) {
+        const size_t left = (i / Channels) * 2 * Channels + i % Channels;
+        out[i] = Mean(top, bottom, left, left + Channels);
+      }
     }
     for (int i = paired * Channels; i < halfWidth * Channels; ++i) out[i] = Mean(top, bottom, i, i);
   }

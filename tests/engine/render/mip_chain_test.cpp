@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <vector>
 
 namespace hueloom::test {
@@ -37,6 +38,40 @@ TEST(MipChainTest, EachLevelHalvesByTheRoundedMeanDownToOneTexel) {
 
   EXPECT_THAT(Chain({7}, 1, 1, 1), testing::IsEmpty());
   EXPECT_THAT(Chain({1, 2}, 2, 2, 1), testing::IsEmpty());  // Too few texels for the size.
+}
+
+TEST(MipChainTest, AColourLevelIsEachChannelsRoundedMeanOfFour) {
+  // Each channel alone, as the GPU rounds it, whatever its neighbours hold: full bytes, carries, odd sides.
+  const auto expected = [](const Bitmap& image) {
+    Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+      for (int x = 0; x < half.width; ++x) {
+        const int top = std::min(2 * y, image.height - 1);
+        const int bottom = std::min(2 * y + 1, image.height - 1);
+        const int left = std::min(2 * x, image.width - 1);
+        const int right = image.width == 1 ? 0 : 2 * x + 1;
+        for (int channel = 0; channel < 4; ++channel) {
+          const int sum = image.At(left, top)[channel] + image.At(right, top)[channel] +
+                          image.At(left, bottom)[channel] + image.At(right, bottom)[channel];
+          half.At(x, y)[channel] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    return half;
+  };
+  const std::vector<std::function<uint8_t(size_t)>> fills{
+      [](size_t i) { return static_cast<uint8_t>(i * 37 % 251); },
+      [](size_t) { return uint8_t{255}; },
+      [](size_t i) { return static_cast<uint8_t>(i % 3 == 0 ? 255 : i % 5); },
+      [](size_t i) { return static_cast<uint8_t>(i % 2 == 0 ? 1 : 254); },
+  };
+  for (const auto& [width, height] : {std::pair(64, 2), std::pair(7, 3), std::pair(1, 5), std::pair(5, 1)}) {
+    for (size_t fill = 0; fill < fills.size(); ++fill) {
+      Bitmap image(width, height);
+      for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = fills[fill](i);
+      EXPECT_EQ(HalveOnce(image), expected(image)) << width << " x " << height << ", fill " << fill;
+    }
+  }
 }
 
 TEST(MipChainTest, BandsHalvedOneByOneMakeTheFirstLevelOfTheWhole) {
