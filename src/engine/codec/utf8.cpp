@@ -1,6 +1,7 @@
 #include "engine/codec/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace hueloom {
 namespace {
@@ -11,6 +12,18 @@ bool IsScalarValue(char32_t codePoint) {
 
 int TrailingByteCount(char32_t codePoint) {
   return (codePoint >= 0x80) + (codePoint >= 0x800) + (codePoint >= 0x10000);
+}
+
+// How many bytes `text` starts with below 0x80.
+size_t AsciiRun(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  size_t run = 0;
+  for (uint64_t word = 0; run + sizeof word <= text.size(); run += sizeof word) {
+    std::memcpy(&word, text.data() + run, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (run < text.size() && static_cast<uint8_t>(text[run]) < 0x80) ++run;
+  return run;
 }
 
 }  // namespace
@@ -51,7 +64,11 @@ std::string RepairUtf8(std::string_view text) {
   std::string repaired;
   repaired.reserve(text.size());
   for (size_t position = 0; position < text.size();) {
-    AppendCodePoint(repaired, NextCodePoint(text, position));
+    // Plain ASCII is its own repair, and most of any text: copied a run at a time, a word at a time.
+    const size_t run = AsciiRun(text.substr(position));
+    repaired.append(text.substr(position, run));
+    position += run;
+    if (position < text.size()) AppendCodePoint(repaired, NextCodePoint(text, position));
   }
   return repaired;
 }

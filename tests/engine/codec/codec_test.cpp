@@ -66,7 +66,15 @@ TEST(Codec, BrokenUtf8IsReplaced) {
   EXPECT_EQ(Utf32ToUtf8(U"aé猫🐈"), "aé猫🐈");
   for (const char* broken : {"\x80", "\xC0\xAF", "\xE7\x8C", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_EQ(RepairUtf8(broken + std::string("x") + broken), "\uFFFDx\uFFFD");
+    // Runs of ASCII of every length around a word, before, between and after what is broken or wide.
+    for (const size_t length : {0, 1, 7, 8, 9, 16, 17}) {
+      const std::string ascii(length, 'a');
+      EXPECT_EQ(RepairUtf8(ascii + broken + ascii + "\xC3\xA9" + ascii),
+                ascii + "\uFFFD" + ascii + "\xC3\xA9" + ascii)
+          << length;
+    }
   }
+  EXPECT_EQ(RepairUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Codec, UrlsAndNumbers) {
