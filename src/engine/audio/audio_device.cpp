@@ -30,6 +30,8 @@ constexpr int kBufferFrames = 1024;
 constexpr size_t kTailBytes = 65536;
 
 struct Device {
+  // Counts the closings, so that a voice from before one leaves alone the channels of the next opening.
+  unsigned closings = 0;
   bool wasTried = false;
   bool isOpen = false;
   bool opensOnSteppedClock = false;
@@ -119,7 +121,9 @@ void Close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  const unsigned closings = device.closings + 1;
   device = {};
+  device.closings = closings;
 }
 
 const FrameHook kClose(FramePhase::Shutdown, &Close);
@@ -155,6 +159,7 @@ std::unique_ptr<Voice> Voice::Start(AudioClip& clip, bool loop, float volume) {
   if (!wav && !clip.Samples()) return nullptr;
 
   auto voice = std::make_unique<Voice>(TakeChannel(device));
+  voice->m_closings = device.closings;
   if (wav) {
     const size_t tail = (wav->size() + kTailBytes - 1) / kTailBytes * kTailBytes;
     voice->m_stream.reset(new Stream{std::move(wav), voice->m_channel, loop, 0, loop ? SIZE_MAX : tail});
@@ -180,6 +185,8 @@ void Voice::OpenOnSteppedClock() {
 
 Voice::~Voice() {
   Device& device = Immortal<Device>();
+  // The device that played it has closed, and took its channel with it.
+  if (!isOnDevice()) return;
   if (m_stream) {
     const std::scoped_lock lock(Immortal<StreamsLock>());
     std::erase(device.streams, m_stream.get());
@@ -189,12 +196,18 @@ Voice::~Voice() {
   device.channelTaken[m_channel] = false;
 }
 
+bool Voice::isOnDevice() const {
+  return m_closings == Immortal<Device>().closings;
+}
+
 bool Voice::isPlaying() const {
+  if (!isOnDevice()) return false;
   if (m_stream) return m_stream->left > 0;
   return Mix_Playing(m_channel) != 0;
 }
 
 void Voice::SetVolume(float volume) {
+  if (!isOnDevice()) return;
   const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
   if (m_stream) {
     // As the mixer keeps a channel's volume.

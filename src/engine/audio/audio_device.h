@@ -6,7 +6,8 @@ namespace hueloom {
 
 class AudioClip;
 
-// One playing of a clip on the sound card, which ends when the voice is destroyed. Main thread only.
+// One playing of a clip on the sound card, which ends when the voice is destroyed or the device closes. Main
+// thread only.
 class Voice {
  public:
   // Null where there is no device. The first call opens it; on a stepped clock only after OpenOnSteppedClock.
@@ -27,7 +28,11 @@ class Voice {
   void SetVolume(float volume);
 
  private:
+  // False once the device that it started on has closed.
+  bool isOnDevice() const;
+
   int m_channel;
+  unsigned m_closings = 0;
   std::unique_ptr<Stream> m_stream;
 };
 

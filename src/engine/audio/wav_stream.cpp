@@ -68,16 +68,18 @@ std::optional<WavLayout> WavLayout::Read(std::FILE* file) {
 }
 
 std::unique_ptr<WavStream> WavStream::Open(const std::string& path, int rate, int channels) {
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-  // The mixer asks for a few kilobytes at a time; one read from the disk serves many of them.
+  // The mixer asks for a few kilobytes at a time; one read from the disk serves many of them. The buffer is
+  // our own: given none, the C library keeps one of its own size, as small as a request, and reads for each.
   constexpr size_t kReadAhead = 65536;
-  if (file && std::setvbuf(file.get(), nullptr, _IOFBF, kReadAhead) != 0) return nullptr;
+  auto buffer = std::make_unique_for_overwrite<char[]>(kReadAhead);
+  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  if (file && std::setvbuf(file.get(), buffer.get(), _IOFBF, kReadAhead) != 0) return nullptr;
   const std::optional<WavLayout> layout = WavLayout::Read(file.get());
   if (!layout || layout->tag != 1 || layout->bits != 16 || layout->rate != static_cast<uint32_t>(rate) ||
       layout->channels != static_cast<uint32_t>(channels) ||
       std::fseek(file.get(), static_cast<long>(layout->dataOffset), SEEK_SET) != 0)
     return nullptr;
-  return std::unique_ptr<WavStream>(new WavStream(std::move(file), *layout));
+  return std::unique_ptr<WavStream>(new WavStream(std::move(buffer), std::move(file), *layout));
 }
 
 void WavStream::Read(std::span<uint8_t> out, bool loop) {

@@ -48,9 +48,11 @@ class WavStream {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
-  WavStream(std::unique_ptr<std::FILE, Closer> file, const WavLayout& layout)
-      : m_file(std::move(file)), m_layout(layout) {}
+  WavStream(std::unique_ptr<char[]> buffer, std::unique_ptr<std::FILE, Closer> file, const WavLayout& layout)
+      : m_buffer(std::move(buffer)), m_file(std::move(file)), m_layout(layout) {}
 
+  // The file's buffer, which outlives it.
+  std::unique_ptr<char[]> m_buffer;
   std::unique_ptr<std::FILE, Closer> m_file;
   WavLayout m_layout;
   size_t m_position = 0;

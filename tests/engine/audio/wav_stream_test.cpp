@@ -139,6 +139,27 @@ TEST_F(WavStreamTest, ReadsTheSamplesThatTheMixerDecodesInAnyPiecesAndAroundTheL
   EXPECT_TRUE(std::all_of(once.begin() + decoded.size(), once.end(), [](uint8_t b) { return b == 0; }));
 }
 
+TEST_F(WavStreamTest, OneReadFromTheDiskServesManyPieces) {
+  const Bytes wav = Wav(1);
+  const std::string path = WriteWav("ahead.wav", wav);
+  std::unique_ptr<WavStream> stream = WavStream::Open(path, kRate, 2);
+  ASSERT_NE(stream, nullptr);
+  constexpr size_t kHeader = 44;
+  constexpr size_t kPiece = 4096;
+  Bytes first(kPiece);
+  stream->Read(first, false);
+  // The next pieces change on the disk, but they have been read already.
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(file, nullptr);
+  const Bytes zeros(kPiece * 8, 0);
+  ASSERT_EQ(std::fseek(file, kHeader + kPiece, SEEK_SET), 0);
+  ASSERT_EQ(std::fwrite(zeros.data(), 1, zeros.size(), file), zeros.size());
+  ASSERT_EQ(std::fclose(file), 0);
+  Bytes next(zeros.size());
+  stream->Read(next, false);
+  EXPECT_TRUE(std::equal(next.begin(), next.end(), wav.begin() + kHeader + kPiece));
+}
+
 TEST_F(WavStreamTest, OpensOnlyWhatTheMixerWouldPlayUnchanged) {
   ASSERT_TRUE(m_opened) << SDL_GetError();
   const Bytes plain = Wav(0.1);
