@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "engine/codec/digest.h"
+#include "engine/core/loop_wake.h"
+#include "engine/core/routine.h"
 #include "telemetry/errors/exception_hunter.h"
 #include "telemetry/telemetry_fixture.h"
 
@@ -41,6 +43,22 @@ TEST(ErrorReporter, ErrorsOfSeveralThreadsAreGroupedByBatch) {
     return AllOf(HasSubstr(R"("e_source":")" + reason), EndsWith(R"("e_count":1)"));
   };
   EXPECT_THAT(run.Take(), ElementsAre(once("one"), once("two"), once("disk")));
+}
+
+// With no batch waiting, its time wakes no loop; an error that another thread logs meanwhile wakes it, and is
+// sent when the batch is due.
+TEST(ErrorReporter, AnErrorWakesALoopThatRestsWithNoBatch) {
+  test::TelemetryRun run(RuntimePlatform::Ios);
+  ExceptionHunter::Instance();
+  test::RunFrames(1);
+  LoopWake::Take();
+  const std::optional<double> empty = RoutineScheduler::SecondsUntilDue();
+  EXPECT_TRUE(!empty || *empty > 5.49) << *empty;
+  std::jthread([] { Log::Error("disk"); }).join();
+  EXPECT_TRUE(LoopWake::Take());
+  EXPECT_LE(RoutineScheduler::SecondsUntilDue().value_or(99), 5.5);
+  test::RunSeconds(5.6);
+  EXPECT_EQ(run.Take().size(), 1u);
 }
 
 TEST(ErrorReporter, ReadsTheKindFromMessagesThatSpellItOut) {

@@ -23,6 +23,7 @@ struct RunningRoutine {
   Routine routine;
   Wait::Kind waitingFor = Wait::Kind::NextFrame;
   double dueTime = 0;
+  bool (*wanted)() = nullptr;
   int lastStepFrame = 0;
   bool stopped = false;
 
@@ -54,6 +55,7 @@ void Advance(RunningRoutine& running) {
   }
   const Wait wait = running.routine.wait();
   running.waitingFor = wait.kind;
+  running.wanted = wait.wanted;
   running.dueTime = wait.seconds + (wait.kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime());
   running.lastStepFrame = Time::frameCount();
 }
@@ -86,6 +88,11 @@ void AdvanceWhere(bool (*due)(const RunningRoutine&)) {
 }
 
 }  // namespace
+
+Wait WakingWhile(Wait wait, bool (*wanted)()) {
+  wait.wanted = wanted;
+  return wait;
+}
 
 Routine Routine::promise_type::get_return_object() {
   Routine routine;
@@ -187,7 +194,7 @@ void RoutineScheduler::EndFrame() {
 std::optional<double> RoutineScheduler::SecondsUntilDue() {
   std::optional<double> soonest;
   for (const auto& running : Immortal<Schedule>()) {
-    if (running->isOver()) continue;
+    if (running->isOver() || (running->wanted && !running->wanted())) continue;
     double seconds = 0;
     switch (running->waitingFor) {
       case Wait::Kind::NextFrame:

@@ -14,6 +14,8 @@ struct Wait {
   enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, IdleFrame };
   Kind kind = Kind::NextFrame;
   double seconds = 0;
+  // See WakingWhile. Null: the wait asks for its frame.
+  bool (*wanted)() = nullptr;
 };
 struct NextFrame : Wait {};
 struct Seconds : Wait {
@@ -30,6 +32,13 @@ struct EndOfFrame : Wait {
 struct IdleFrame : Wait {
   IdleFrame() : Wait{Kind::IdleFrame} {}
 };
+
+// `wait`, which asks for the frame that it ends in only while `wanted` answers true; otherwise it ends in the
+// first frame that comes once it is over, as an IdleFrame does. For a loop that polls on a clock, or frame by
+// frame, what only some events set going: while none has, a step would find nothing to do, and the loop is
+// not woken for it. The answer is asked each time the loop goes to sleep, so an event that sets the work
+// going has the wait keep its time. Where frames come anyway, it is `wait`.
+Wait WakingWhile(Wait wait, bool (*wanted)());
 
 struct RunningRoutine;
 
@@ -103,7 +112,8 @@ struct RoutineScheduler {
   static void EndFrame();
   static void StopAll();
   // Real seconds from the start of this frame until a routine has its next step: 0 for one that awaits the
-  // next frame, nothing when none waits on the clock (or game time stands still).
+  // next frame, nothing when none waits on the clock (or game time stands still). A wait that is not wanted
+  // now (WakingWhile) is left out.
   static std::optional<double> SecondsUntilDue();
 };
 

@@ -1,5 +1,7 @@
 #include "net/api/net_data_loader.h"
 
+#include <algorithm>
+
 #include "app/clock/time_manager.h"
 #include "app/state/global_data.h"
 #include "bridge/sdk_manager.h"
@@ -118,10 +120,17 @@ void NetDataLoader::SendUtcMTime(int64_t utcMTime) {
   if (!std::exchange(m_isSendUtcMTime, true)) SDKManager::Instance()->SetTGATimestamp(utcMTime);
 }
 
+bool NetDataLoader::AnyCooling() {
+  const NetDataLoader* self = InstanceNotAutoCreate();
+  return self &&
+         std::ranges::any_of(self->m_methodDic, [](const auto& item) { return item.second.IsCooling(); });
+}
+
 Routine NetDataLoader::CheckMethodTimer() {
+  const Wait second = WakingWhile(Seconds(1), &AnyCooling);
   while (true) {
     for (auto& [method, info] : m_methodDic) info.CheckTimer(1);
-    co_await Seconds(1);
+    co_await second;
   }
 }
 

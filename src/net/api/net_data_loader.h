@@ -60,6 +60,8 @@ class NetDataLoader : public SceneSingleton<NetDataLoader> {
   NetDataLoadResponse OnReply(const ConfigApiCall& call, const NetLoadRequest& request, DateTime startTime);
   static DataTag CheckData(const NetLoadResponse& response);
   void SendUtcMTime(int64_t utcMTime);
+  // The timer counts only cooling methods, so only they have the loop woken for it.
+  static bool AnyCooling();
   Routine CheckMethodTimer();
 
   std::map<std::string, MethodInfo> m_methodDic;

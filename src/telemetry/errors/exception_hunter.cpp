@@ -2,6 +2,7 @@
 
 #include "bridge/sdk_manager.h"
 #include "engine/codec/digest.h"
+#include "engine/core/loop_wake.h"
 
 namespace hueloom {
 namespace {
@@ -35,8 +36,19 @@ void ExceptionHunter::OnLogCallbackHandler(LogLevel level, std::string_view mess
 }
 
 void ExceptionHunter::AddErrorInfo(ExceptionInfo eInfo) {
+  bool first = false;
+  {
+    const std::lock_guard lock(mLock);
+    first = mCurExceptionList.empty();
+    if (mCurExceptionList.size() < kMaxWaitingEntries) mCurExceptionList.push_back(std::move(eInfo));
+  }
+  // A loop that rests has to hear of the batch to keep its time.
+  if (first) LoopWake::Wake();
+}
+
+bool ExceptionHunter::AnyWaiting() {
   const std::lock_guard lock(mLock);
-  if (mCurExceptionList.size() < kMaxWaitingEntries) mCurExceptionList.push_back(std::move(eInfo));
+  return !mCurExceptionList.empty();
 }
 
 std::vector<ExceptionInfo> ExceptionHunter::TakeBatch() {
@@ -49,8 +61,9 @@ void ExceptionHunter::SendInfoDirectly(const AnalyticsMap& map) {
 }
 
 Routine ExceptionHunter::Send() {
+  const Wait batchTime = WakingWhile(Seconds(kBatchSeconds), &AnyWaiting);
   while (true) {
-    co_await Seconds(kBatchSeconds);
+    co_await batchTime;
     std::vector<ExceptionInfo> batch = TakeBatch();
 
     OrderedMap<std::string, ExceptionSendInfo> groups;

@@ -21,6 +21,8 @@ class ExceptionHunter : public SceneSingleton<ExceptionHunter> {
   void OnDestroy() override;
   static void OnLogCallbackHandler(LogLevel level, std::string_view message, std::string_view origin);
   static std::vector<ExceptionInfo> TakeBatch();
+  // Whether a batch waits: until one does, the loop is not woken for its time.
+  static bool AnyWaiting();
   Routine Send();
 
   // Static, so that a thread which is logging needs nothing of the component.

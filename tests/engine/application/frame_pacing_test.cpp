@@ -20,6 +20,11 @@ Routine AwaitForever(Wait wait) {
   for (;;) co_await wait;
 }
 
+bool g_wanted = false;
+bool Wanted() {
+  return g_wanted;
+}
+
 class Polling : public Component {
  public:
   bool busy = false;
@@ -58,6 +63,12 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
       {"a routine in game time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(Seconds(2))); }, 2.0},
       {"a routine in real time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(RealSeconds(0.5))); },
        0.5},
+      {"a routine on a clock that is not wanted",
+       [](SceneObject* o) { StartRoutineOn(o, AwaitForever(WakingWhile(Seconds(2), &Wanted))); },
+       std::nullopt},
+      {"a routine on a frame that is not wanted",
+       [](SceneObject* o) { StartRoutineOn(o, AwaitForever(WakingWhile(NextFrame{}, &Wanted))); },
+       std::nullopt},
       {"a tween", [](SceneObject* o) { DelayedCall(o, 5, [] {}); }, 0.0},
       {"an update that polls", [](SceneObject* o) { o->AddComponent<Plain>(); }, 0.0},
       {"an update that has nothing to do", [](SceneObject* o) { o->AddComponent<Polling>(); }, std::nullopt},
@@ -90,6 +101,44 @@ TEST_F(FramePacingTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
   EXPECT_EQ(DueAfter([] {}), 0.0);
   polling->busy = false;
   EXPECT_NEAR(DueAfter([] {}).value(), 4 - 3 * test::kFrameSeconds, 1e-6);
+}
+
+Routine CountSteps(Wait wait, int* steps) {
+  for (;;) {
+    co_await wait;
+    ++*steps;
+  }
+}
+
+// The work of a poll can start at any time between its steps: from then on, the wait wakes the loop at the
+// time it was given, not a whole period later. While frames come, it steps as it would anyway.
+TEST_F(FramePacingTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
+  SceneObject* const host = SceneObject::Create("host");
+  struct Case {
+    const char* what;
+    Wait wait;
+    double due;
+  };
+  const Case cases[] = {
+      {"a clock", WakingWhile(Seconds(1), &Wanted), 1 - 2 * test::kFrameSeconds},
+      {"a frame", WakingWhile(NextFrame{}, &Wanted), 0.0},
+  };
+  for (const Case& test : cases) {
+    g_wanted = false;
+    int steps = 0;
+    const RoutineHandle routine = StartRoutineOn(host, CountSteps(test.wait, &steps));
+    EXPECT_EQ(DueAfter([] {}), std::nullopt) << test.what;
+    g_wanted = true;
+    const std::optional<double> due = DueAfter([] {});
+    ASSERT_TRUE(due) << test.what;
+    EXPECT_NEAR(*due, test.due, 1e-6) << test.what;
+    g_wanted = false;
+    const int before = steps;
+    RunFrames(60);
+    EXPECT_EQ(steps - before, test.wait.kind == Wait::Kind::Seconds ? 1 : 60) << test.what;
+    routine.Stop();
+  }
+  g_wanted = false;
 }
 
 // On the system's clock, a hitch slows the game down, but a rest of the loop's own does not.

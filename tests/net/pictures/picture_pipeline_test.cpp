@@ -239,6 +239,22 @@ TEST_F(PicturePipelineTest, AProtectedTextureOutlastsItsDelay) {
   EXPECT_FALSE(entry->GetTexture());
 }
 
+// A tick finds nothing to do while every entry is held, so it wakes no loop then; one that is let go is
+// still released on time.
+TEST_F(PicturePipelineTest, OnlyALetGoTextureHasTheLoopWokenForItsTick) {
+  const auto entry = DataCacheManager::Instance()->CacheTexture("fox", Paint_High, PicAspectType::Normal,
+                                                                Texture2D::Create(1, 1), true);
+  entry->Retain();
+  RunSeconds(1);
+  const std::optional<double> held = RoutineScheduler::SecondsUntilDue();
+  EXPECT_TRUE(!held || *held > 0.5) << *held;
+  entry->Release();
+  RunFrames(1);
+  EXPECT_LE(RoutineScheduler::SecondsUntilDue().value_or(1), 0.5);
+  RunSeconds(1.1);
+  EXPECT_FALSE(entry->GetTexture());
+}
+
 TEST_F(PicturePipelineTest, AnAnimatedPicturePlaysFromADownloadedBundle) {
   const std::string name = "fa_color_fox.aba";
   const Bundle bundle{name,

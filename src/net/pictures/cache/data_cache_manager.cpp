@@ -1,5 +1,6 @@
 #include "net/pictures/cache/data_cache_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace hueloom {
@@ -106,17 +107,39 @@ DataCacheManager::TextureList DataCacheManager::TakeUnusedRemovedTextures() {
   return unused;
 }
 
+bool DataCacheManager::AnyTextureReleasing() {
+  const DataCacheManager* self = InstanceNotAutoCreate();
+  return self && std::ranges::any_of(self->m_TexCacheDic,
+                                     [](const auto& item) { return item.second->isReleasing(); });
+}
+
+bool DataCacheManager::AnyImageDataReleasing() {
+  const DataCacheManager* self = InstanceNotAutoCreate();
+  return self && std::ranges::any_of(self->m_ImageDataCacheDic,
+                                     [](const auto& item) { return item.second->isReleasing(); });
+}
+
+bool DataCacheManager::AnyRemovedTexture() {
+  const DataCacheManager* self = InstanceNotAutoCreate();
+  return self && !self->m_RemovedTexCacheList.empty();
+}
+
+// A tick marks only entries that every user has let go of, so only those have the loop woken for it.
 Routine DataCacheManager::TickTexCaches() {
+  const Wait tick = WakingWhile(Seconds{kTextureTickSeconds}, &AnyTextureReleasing);
   while (true) {
-    co_await Seconds{kTextureTickSeconds};
+    co_await tick;
     DoTickTexCaches(false);
   }
 }
 
-// This and the next let go of one entry a frame, since theirs may be large.
+// This and the next let go of one entry a frame, since theirs may be large. Data replaced while this goes
+// round is no longer the cache's, so the entries still in it tell whether a step has anything to mark.
 Routine DataCacheManager::TickImageDataCaches() {
+  const Wait tick = WakingWhile(Seconds{kImageDataTickSeconds}, &AnyImageDataReleasing);
+  const Wait nextEntry = WakingWhile(NextFrame{}, &AnyImageDataReleasing);
   while (true) {
-    co_await Seconds{kImageDataTickSeconds};
+    co_await tick;
     const auto entries = m_ImageDataCacheDic;
     for (const auto& [picNameID, entry] : entries) {
       entry->Tick();
@@ -125,14 +148,15 @@ Routine DataCacheManager::TickImageDataCaches() {
         m_ImageDataCacheDic.erase(picNameID);
         entry->Destroy();
       }
-      co_await NextFrame{};
+      co_await nextEntry;
     }
   }
 }
 
 Routine DataCacheManager::ProcessDestroyTextureCache() {
+  const Wait tick = WakingWhile(Seconds{kRemovedTextureTickSeconds}, &AnyRemovedTexture);
   while (true) {
-    co_await Seconds{kRemovedTextureTickSeconds};
+    co_await tick;
     const TextureList unused = TakeUnusedRemovedTextures();
     for (const auto& entry : unused) {
       entry->Destroy(false);

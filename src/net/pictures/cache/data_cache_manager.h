@@ -36,6 +36,11 @@ class DataCacheManager : public SceneSingleton<DataCacheManager> {
   using TextureList = std::vector<std::shared_ptr<TextureCache>>;
 
   void OnInit() override;
+  // Whether the next tick of each routine below has anything to look at. Until one has, the loop is not woken
+  // for it.
+  static bool AnyTextureReleasing();
+  static bool AnyImageDataReleasing();
+  static bool AnyRemovedTexture();
   Routine TickTexCaches();
   Routine TickImageDataCaches();
   Routine ProcessDestroyTextureCache();

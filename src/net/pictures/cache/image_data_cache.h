@@ -32,6 +32,8 @@ class ImageDataCache final : public IImageDataCache {
   int referenceCount() const { return m_timer.referenceCount(); }
   double lastRetainTime() const { return m_LastRetainTime; }
   bool releaseFlag() const { return m_timer.isMarked(); }
+  // Let go by every user: a tick may mark it.
+  bool isReleasing() const { return m_timer.isRunning(); }
   float GetMemorySizeKB() const;
 
   void ForceMarkRelease() { m_timer.ForceMark(); }

@@ -10,6 +10,8 @@ class ReleaseTimer {
  public:
   int referenceCount() const { return m_ReferenceCount; }
   bool isMarked() const { return m_ReleaseFlag; }
+  // From the last Release to the next Retain: only then can a tick mark it.
+  bool isRunning() const { return m_StartCheckTime.has_value(); }
 
   void Retain();
   // At a count of 0 this still starts the timer: that is how an entry is cached without being held.

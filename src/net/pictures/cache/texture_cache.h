@@ -47,6 +47,8 @@ class TextureCache final : public ITextureCache {
 
   int referenceCount() const { return m_timer.referenceCount(); }
   bool releaseFlag() const { return m_timer.isMarked(); }
+  // Let go by every user: a tick may mark it.
+  bool isReleasing() const { return m_timer.isRunning(); }
 
   // For this long from now only a forced tick releases it.
   void SetProtectedTime(float time);
