@@ -10,6 +10,8 @@
 
 namespace hueloom {
 
+class UiComponent;
+
 // Behaviour on a scene object, which owns it. Made by SceneObject::AddComponent; the constructor runs before
 // the component has its object, so set-up belongs in OnWake. Main thread only.
 class Component : public Destroyable {
@@ -38,6 +40,10 @@ class Component : public Destroyable {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     return m_sceneObject->GetComponentsInChildren<T>(includeInactive);
   }
+
+  // This component as one that lives below a canvas, or null: cheaper than a cast where every component of a
+  // tree is asked.
+  virtual UiComponent* AsUiComponent() { return nullptr; }
 
   // The routine also stops when the scene object is deactivated; on an inactive one it does not start.
   RoutineHandle StartRoutine(Routine routine);

@@ -176,15 +176,15 @@ void Canvas::Gather(SceneObject* object, UiScope scope) {
   Graphic* graphic = nullptr;
   RectMask2D* mask = nullptr;
   for (size_t i = 0; i < object->components().size(); ++i) {
-    auto* component = dynamic_cast<UiComponent*>(object->components()[i].get());
+    UiComponent* component = object->components()[i]->AsUiComponent();
     if (!component) continue;
     if (!component->enabled()) {
-      if (dynamic_cast<Canvas*>(component)) return;
-    } else if (auto* found = dynamic_cast<RectMask2D*>(component)) {
+      if (component->isCanvas()) return;
+    } else if (RectMask2D* found = component->AsRectMask()) {
       mask = found;
     } else {
       component->ModifyScope(scope);
-      if (!graphic) graphic = dynamic_cast<Graphic*>(component);
+      if (!graphic) graphic = component->AsGraphic();
     }
   }
   if (graphic) {

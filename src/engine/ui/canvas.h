@@ -61,6 +61,7 @@ class Canvas final : public UiComponent, private DrawSource {
   const std::vector<CanvasItem>& items();
 
   void ModifyScope(UiScope& scope) override;
+  bool isCanvas() const override { return true; }
 
  protected:
   void OnEnable() override;

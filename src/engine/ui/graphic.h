@@ -20,6 +20,8 @@ class ICanvasRaycastFilter {
 // This class itself draws nothing, and so serves as an invisible touch area.
 class Graphic : public UiComponent {
  public:
+  Graphic* AsGraphic() final { return this; }
+
   Color color() const { return m_color; }
   void SetColor(Color color) { ChangeMesh(m_color, color); }
   void SetAlpha(float alpha) { SetColor(m_color.WithAlpha(alpha)); }

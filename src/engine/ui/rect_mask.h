@@ -8,6 +8,8 @@ namespace hueloom {
 // object's own graphic, with its shadow, is left whole.
 class RectMask2D final : public UiComponent {
  public:
+  RectMask2D* AsRectMask() override { return this; }
+
   // Rounds the clip, with smooth edges; graphics with a material of their own are still clipped square.
   float cornerRadius() const { return m_cornerRadius; }
   void SetCornerRadius(float radius) { Change(m_cornerRadius, radius); }

@@ -7,6 +7,7 @@
 namespace hueloom {
 
 class Canvas;
+class Graphic;
 class RectMask2D;
 
 // What a UI object inherits from those above it.
@@ -29,6 +30,12 @@ class UiComponent : public Component {
 
   // Called while the component is enabled, to change how its object and all below it are drawn and hit.
   virtual void ModifyScope(UiScope& /*scope*/) {}
+
+  UiComponent* AsUiComponent() final { return this; }
+  // What the canvas asks of every component as it gathers its tree, each answered without a cast.
+  virtual Graphic* AsGraphic() { return nullptr; }
+  virtual RectMask2D* AsRectMask() { return nullptr; }
+  virtual bool isCanvas() const { return false; }
 
  protected:
   // Stores a setting, and has the canvas rebuilt if that changed it.

@@ -1,4 +1,5 @@
 #include "engine/render/render_loop.h"
+#include "engine/ui/rect_mask.h"
 #include "support/ui_test.h"
 
 namespace hueloom::test {
@@ -72,6 +73,35 @@ TEST_F(DrawingTest, CoveredGraphicsAreLeftOutAndAStillScreenIsNotRedrawn) {
   cover->SetAlpha(0.9f);
   EXPECT_TRUE(RenderLoop::DrawFrame());
   EXPECT_EQ(RenderLoop::drawCalls(), 4);
+}
+
+// A disabled canvas hides all below it, however deep; a disabled graphic is not drawn, and a disabled mask
+// clips nothing.
+TEST_F(DrawingTest, DisabledCanvasesGraphicsAndMasks) {
+  Ref<Canvas> nested;
+  Ref<RectMask2D> mask;
+  Show([&] {
+    return Nodes{
+        Stack({Stack({Square(kRed, 0, 0)})}).With<Canvas>([&](Canvas& canvas) { nested = &canvas; }),
+        Box(kRed).Size(200).At(Anchor::UpperLeft, 400, 0).With<Image>([](Image& image) {
+          image.SetEnabled(false);
+        }),
+        Stack({Box(kRed).Inset(-50)})
+            .Size(200)
+            .At(Anchor::UpperLeft, 400, 300)
+            .Clip()
+            .With<RectMask2D>([&](RectMask2D& found) { mask = &found; }),
+    };
+  });
+  nested->SetEnabled(false);
+  mask->SetEnabled(false);
+  const Bitmap shot = RenderLoop::Screenshot();
+  EXPECT_TRUE(Shows(shot, {100, 100}, theme::kPaper));
+  EXPECT_TRUE(Shows(shot, {500, 100}, theme::kPaper));
+  EXPECT_TRUE(Shows(shot, {390, 400}, kRed));
+
+  nested->SetEnabled(true);
+  EXPECT_TRUE(Shows(RenderLoop::Screenshot(), {100, 100}, kRed));
 }
 
 TEST_F(DrawingTest, APictureOutlivesItsTextureAndMaterial) {
