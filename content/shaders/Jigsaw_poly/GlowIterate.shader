@@ -7,17 +7,23 @@ vec4 Box(vec2 uv, float texels) {
                  texture(_MainTex, uv + reach.xw) + texture(_MainTex, uv + reach.zw));
 }
 
+// Down (a reach of 1 texel) and up (0.5), which the glow sets as _Texels: the two passes are the same text,
+// and so one program.
 @pass
 @fragment
+uniform float _Texels;
+
 void main() {
-  o_color = Box(v_uv, 1.0);
+  o_color = Box(v_uv, _Texels);
 }
 
 @pass
 @blend premultiplied
 @fragment
+uniform float _Texels;
+
 void main() {
-  o_color = Box(v_uv, 0.5);
+  o_color = Box(v_uv, _Texels);
 }
 
 @pass

@@ -1,6 +1,7 @@
-// One direction of a blur in each pass. Its deviation is about _BlurSize texels.
+// One direction of a blur, _Direction (1 0 or 0 1). Its deviation is about _BlurSize texels.
 uniform vec4 _MainTex_TexelSize;
 uniform float _BlurSize;
+uniform vec2 _Direction;
 
 vec4 Blur(vec2 uv, vec2 direction) {
   vec2 reach = direction * _MainTex_TexelSize.xy * _BlurSize;
@@ -12,11 +13,5 @@ vec4 Blur(vec2 uv, vec2 direction) {
 @pass
 @fragment
 void main() {
-  o_color = Blur(v_uv, vec2(1.0, 0.0));
-}
-
-@pass
-@fragment
-void main() {
-  o_color = Blur(v_uv, vec2(0.0, 1.0));
+  o_color = Blur(v_uv, _Direction);
 }

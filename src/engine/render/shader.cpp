@@ -16,7 +16,19 @@ namespace {
 struct Library {
   std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
   PropertySheet globals;
+  // By the text of both stages with their keywords: passes that differ only in state share one program, as
+  // the driver keeps each program's compiled code, several hundred kilobytes, for the whole run.
+  std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> programs;
 };
+
+std::string ProgramKey(const PassSource& pass, const KeywordSet& keywords) {
+  std::string key;
+  for (const std::string& keyword : keywords) key += keyword + '\n';
+  for (const std::string* text : {&pass.common, &pass.vertex, &pass.fragment}) {
+    key += std::to_string(text->size()) + ':' + *text;
+  }
+  return key;
+}
 
 std::string ReadShaderFile(std::string_view path) {
   const auto bytes = ReadFile(Install::assetsDir() / "shaders" / path);
@@ -29,7 +41,7 @@ std::string ReadShaderFile(std::string_view path) {
 struct Shader::State {
   std::string name;
   ShaderSource source;
-  std::vector<std::map<KeywordSet, std::unique_ptr<ShaderProgram>>> programsByPass;
+  std::vector<std::map<KeywordSet, ShaderProgram*>> programsByPass;
 };
 
 Shader* Shader::Find(std::string_view name) {
@@ -95,13 +107,19 @@ ShaderProgram* Shader::Program(int pass, const KeywordSet& keywords) {
   if (!Device::hasContext) return nullptr;
   const auto [entry, isNew] = m_state->programsByPass.at(pass).try_emplace(keywords);
   if (isNew) {
-    try {
-      entry->second = std::make_unique<ShaderProgram>(m_state->source.passes[pass], keywords);
-    } catch (const std::runtime_error& error) {
-      Log::Error("Shader {}, pass {}: {}", name(), pass, error.what());
+    const PassSource& source = m_state->source.passes[pass];
+    auto& programs = Immortal<Library>().programs;
+    const auto [shared, isNewText] = programs.try_emplace(ProgramKey(source, keywords));
+    if (isNewText) {
+      try {
+        shared->second = std::make_unique<ShaderProgram>(source, keywords);
+      } catch (const std::runtime_error& error) {
+        Log::Error("Shader {}, pass {}: {}", name(), pass, error.what());
+      }
     }
+    entry->second = shared->second.get();
   }
-  return entry->second.get();
+  return entry->second;
 }
 
 }  // namespace hueloom

@@ -23,16 +23,20 @@ void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSiz
   Material* blur = BlurMaterial();
   blur->SetFloat("_BlurSize", blurSize);
   const TemporaryTexture across(destination->width(), destination->height());
+  // Both directions are one program, as the driver keeps each program's code for good. A direction of 1 or 0
+  // scales as exactly as a constant in the shader would.
   for (int i = 0; i < iterations; ++i) {
+    blur->SetVector("_Direction", Vec4(1, 0, 0, 0));
     Graphics::Blit(std::exchange(source, destination), across.get(), blur, 0);
-    Graphics::Blit(across.get(), destination, blur, 1);
+    blur->SetVector("_Direction", Vec4(0, 1, 0, 0));
+    Graphics::Blit(across.get(), destination, blur, 0);
   }
   if (source != destination) Graphics::Blit(source, destination);
 }
 
 void PrepareBlurShadow(Vec2i size, bool copies) {
   const TemporaryTexture target(1, 1);
-  for (const int pass : {0, 1}) Graphics::Prepare(BlurMaterial(), pass, target.get(), size);
+  Graphics::Prepare(BlurMaterial(), 0, target.get(), size);
   if (copies) Graphics::Prepare(nullptr, 0, target.get(), size);
 }
 

@@ -75,6 +75,7 @@ void PJigsawGlowOutlineCamera::LateUpdate() {
 void PJigsawGlowOutlineCamera::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
   std::vector<TemporaryTexture> levels;
   RenderTexture* larger = source;
+  m_Mat->SetFloat("_Texels", 1.0f);
   for (int level = 0; level < std::min(iterations, kMostLevels); ++level) {
     if (larger->width() < 2 || larger->height() < 2) break;
     RenderTexture* smaller = levels.emplace_back(larger->width() / 2, larger->height() / 2).get();
@@ -82,6 +83,7 @@ void PJigsawGlowOutlineCamera::OnRenderImage(RenderTexture* source, RenderTextur
   }
   if (levels.empty()) return Graphics::Blit(source, destination);
 
+  m_Mat->SetFloat("_Texels", 0.5f);
   for (; levels.size() > 1; levels.pop_back()) {
     Graphics::Blit(levels.back().get(), levels[levels.size() - 2].get(), m_Mat, kUpPass);
   }

@@ -558,6 +558,24 @@ void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }
   EXPECT_EQ(ShownAt({-0.25f, 0}), kRed);
 }
 
+// The driver keeps every program's code for good, so passes of the same text share one, each drawn in its own
+// state; another text or another set of keywords is another program.
+TEST_F(RenderTest, PassesOfTheSameTextShareAProgramAndKeepTheirOwnState) {
+  constexpr std::string_view kQuarterRed =
+      "@fragment\nvoid main() { o_color = vec4(0.25, 0.0, 0.0, 1.0); }\n";
+  Shader* twice = Shader::Define("Twice", fmt::format("@pass\n{0}@pass\n@blend add\n{0}", kQuarterRed));
+  Shader* again = Shader::Define("Again", fmt::format("@pass\n@blend add\n{}", kQuarterRed));
+  Shader* other = Shader::Define("Other", "@fragment\nvoid main() { o_color = vec4(0.5); }\n");
+  EXPECT_EQ(twice->Program(0, {}), twice->Program(1, {}));
+  EXPECT_EQ(again->Program(0, {}), twice->Program(0, {}));
+  EXPECT_NE(other->Program(0, {}), twice->Program(0, {}));
+  EXPECT_NE(twice->Program(0, {"SWAP"}), twice->Program(0, {}));
+
+  m_camera->backgroundColor = Color::Black();
+  AddQuad(kRed)->sharedMaterial = Material::Create(twice);
+  EXPECT_EQ(ShownAt({0, 0}), (Color32{128, 0, 0, 255}));
+}
+
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
   EXPECT_THROW(Shader::Define("Typo", "@blend sideways\n@fragment\nvoid main() {}"), std::runtime_error);
   AddQuad(kRed)->sharedMaterial = Material::Create(Shader::Define("Broken", "@fragment\nnonsense"));
