@@ -13,7 +13,7 @@ namespace {
 Bytes Hush() {
   Bytes wav =
       *HexDecode("5249464634b1020057415645666d7420100000000100020044ac000010b10200040010006461746110b10200");
-  wav.resize(wav.size() + 44100 * 4, 0);
+  wav.resize(wav.size() + size_t{44100} * 4, 0);
   return wav;
 }
 

@@ -69,9 +69,12 @@ TEST(Codec, BrokenUtf8IsReplaced) {
     // Runs of ASCII of every length around a word, before, between and after what is broken or wide.
     for (const size_t length : {0, 1, 7, 8, 9, 16, 17}) {
       const std::string ascii(length, 'a');
-      EXPECT_EQ(RepairUtf8(ascii + broken + ascii + "\xC3\xA9" + ascii),
-                ascii + "\uFFFD" + ascii + "\xC3\xA9" + ascii)
-          << length;
+      const auto join = [&ascii](std::string_view middle) {
+        std::string text = ascii;
+        text.append(middle).append(ascii).append("\xC3\xA9").append(ascii);
+        return text;
+      };
+      EXPECT_EQ(RepairUtf8(join(broken)), join("\uFFFD")) << length;
     }
   }
   EXPECT_EQ(RepairUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
