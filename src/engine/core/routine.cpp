@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct RunningRoutine {
   Wait::Kind waitingFor = Wait::Kind::NextFrame;
   double dueTime = 0;
   bool (*wanted)() = nullptr;
+  // The clock wait's length, and whether it was not wanted as the loop last went to rest.
+  double period = 0;
+  bool wasUnwantedAtRest = false;
   int lastStepFrame = 0;
   bool stopped = false;
 
@@ -56,20 +60,32 @@ void Advance(RunningRoutine& running) {
   const Wait wait = running.routine.wait();
   running.waitingFor = wait.kind;
   running.wanted = wait.wanted;
+  running.period = wait.seconds;
+  running.wasUnwantedAtRest = false;
   running.dueTime = wait.seconds + (wait.kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime());
   running.lastStepFrame = Time::frameCount();
 }
 
-bool IsDue(const RunningRoutine& running) {
+// Steps of a clock wait that fell due while the loop rested with it not wanted had nothing to do: they are
+// passed over, and the wait keeps to their times, as when the loop woke for each.
+bool IsOver(RunningRoutine& running, double now) {
+  const bool rested = std::exchange(running.wasUnwantedAtRest, false);
+  if (now + kTimeSlack < running.dueTime) return false;
+  if (!rested || running.period <= 0) return true;
+  running.dueTime += running.period * (std::floor((now + kTimeSlack - running.dueTime) / running.period) + 1);
+  return false;
+}
+
+bool IsDue(RunningRoutine& running) {
   if (running.lastStepFrame == Time::frameCount()) return false;
   switch (running.waitingFor) {
     case Wait::Kind::NextFrame:
     case Wait::Kind::IdleFrame:
       return true;
     case Wait::Kind::Seconds:
-      return Time::time() + kTimeSlack >= running.dueTime;
+      return IsOver(running, Time::time());
     case Wait::Kind::RealSeconds:
-      return Time::unscaledTime() + kTimeSlack >= running.dueTime;
+      return IsOver(running, Time::unscaledTime());
     case Wait::Kind::EndOfFrame:
       break;
   }
@@ -77,7 +93,7 @@ bool IsDue(const RunningRoutine& running) {
 }
 
 // Works on a copy, since steps start routines and the locals of finished ones may do anything as they go.
-void AdvanceWhere(bool (*due)(const RunningRoutine&)) {
+void AdvanceWhere(bool (*due)(RunningRoutine&)) {
   const Schedule snapshot = Immortal<Schedule>();
   for (const auto& running : snapshot) {
     if (!running->isOver() && due(*running)) Advance(*running);
@@ -188,13 +204,17 @@ void RoutineScheduler::Update() {
 }
 
 void RoutineScheduler::EndFrame() {
-  AdvanceWhere([](const RunningRoutine& running) { return running.waitingFor == Wait::Kind::EndOfFrame; });
+  AdvanceWhere([](RunningRoutine& running) { return running.waitingFor == Wait::Kind::EndOfFrame; });
 }
 
 std::optional<double> RoutineScheduler::SecondsUntilDue() {
   std::optional<double> soonest;
   for (const auto& running : Immortal<Schedule>()) {
-    if (running->isOver() || (running->wanted && !running->wanted())) continue;
+    if (running->isOver()) continue;
+    if (running->wanted) {
+      running->wasUnwantedAtRest = !running->wanted();
+      if (running->wasUnwantedAtRest) continue;
+    }
     double seconds = 0;
     switch (running->waitingFor) {
       case Wait::Kind::NextFrame:

@@ -37,7 +37,9 @@ struct IdleFrame : Wait {
 // first frame that comes once it is over, as an IdleFrame does. For a loop that polls on a clock, or frame by
 // frame, what only some events set going: while none has, a step would find nothing to do, and the loop is
 // not woken for it. The answer is asked each time the loop goes to sleep, so an event that sets the work
-// going has the wait keep its time. Where frames come anyway, it is `wait`.
+// going has the wait keep its time; a clock that fell due while the loop rested with it not wanted passes
+// over those steps and keeps to their times, so the work does not start early. Where frames come anyway, it
+// is `wait`.
 Wait WakingWhile(Wait wait, bool (*wanted)());
 
 struct RunningRoutine;

@@ -141,6 +141,38 @@ TEST_F(FramePacingTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
   g_wanted = false;
 }
 
+Routine CountWantedSteps(Wait wait, int* steps) {
+  for (;;) {
+    co_await wait;
+    if (Wanted()) ++*steps;
+  }
+}
+
+// A rest with nothing wanted lets the clock fall due unseen; work that comes during it waits for the next of
+// the clock's times, as when the loop woke for each, and not for a step the moment the loop wakes.
+TEST_F(FramePacingTest, AClockThatFellDueAtRestKeepsToItsTimesOnceWanted) {
+  SceneObject* const host = SceneObject::Create("host");
+  g_wanted = false;
+  int steps = 0;
+  const RoutineHandle routine =
+      StartRoutineOn(host, CountWantedSteps(WakingWhile(Seconds(1), &Wanted), &steps));
+  RunFrames();
+  ASSERT_EQ(FramePacing::TakeDue(), std::nullopt);
+  // The loop rests for a while, and what it woke for wants the clock.
+  Time::SetFixedStep(10.25);
+  g_wanted = true;
+  RunFrames();
+  Time::SetFixedStep(test::kFrameSeconds);
+  EXPECT_EQ(steps, 0);
+  const std::optional<double> due = FramePacing::TakeDue();
+  ASSERT_TRUE(due);
+  EXPECT_NEAR(*due, 0.75 - test::kFrameSeconds, 1e-6);
+  test::RunSeconds(*due);
+  EXPECT_EQ(steps, 1);
+  routine.Stop();
+  g_wanted = false;
+}
+
 // On the system's clock, a hitch slows the game down, but a rest of the loop's own does not.
 TEST(FramePacingClock, ARestAdvancesGameTimeInFull) {
   Time::SetFixedStep(std::nullopt);
