@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -34,6 +35,14 @@ void PushWake() {
   SDL_Event event{};
   event.type = g_wakeEvent;
   SDL_PushEvent(&event);
+}
+
+// The software renderer starts a rasteriser thread for each core and wakes every one of them for each frame
+// that it draws, however little of the screen changed, so that a small frame costs more in wakes than in
+// shading. Four keep a whole frame of a phone-sized window within its time. A count given by the player or
+// the system stands. Before the driver is loaded, which reads it once.
+void LimitSoftwareRasteriser() {
+  setenv("LP_NUM_THREADS", "4", 0);
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -139,6 +148,7 @@ class SdlWindow final : public HostWindow {
       SDL_GL_SetAttribute(eightBits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    LimitSoftwareRasteriser();
     const Vec2i size = options.size.value_or(options.offscreen ? kPreferredSize : SizeThatFitsDisplay());
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
