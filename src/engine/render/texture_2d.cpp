@@ -53,6 +53,17 @@ class StorageShelf {
     if (m_shelf.size() <= kPlaces) return;
     glDeleteTextures(1, &m_shelf.front().handle);
     m_shelf.erase(m_shelf.begin());
+    m_releaseDue = true;
+  }
+
+  // Deletes everything, for a storage that would otherwise stand beside it. This may run inside a draw, so
+  // the driver is made to let go at the next trim.
+  void Empty() {
+    Forget();
+    if (m_shelf.empty()) return;
+    for (const Place& place : m_shelf) glDeleteTextures(1, &place.handle);
+    m_shelf.clear();
+    m_releaseDue = true;
   }
 
   // Deletes what has waited too long.
@@ -60,19 +71,15 @@ class StorageShelf {
     Forget();
     const double now = Time::unscaledTime();
     const auto expired = [now](const Place& place) { return place.until <= now; };
-    if (std::ranges::none_of(m_shelf, expired)) return;
     for (const Place& place : m_shelf) {
       if (expired(place)) glDeleteTextures(1, &place.handle);
     }
-    std::erase_if(m_shelf, expired);
-    // The driver lets go of a deleted texture's storage only once a later draw no longer binds it; at rest
-    // there may be none for a long time.
-    const TemporaryTexture target(1, 1);
-    Graphics::Blit(Texture2D::Clear(), target.get());
-    glFlush();
+    if (std::erase_if(m_shelf, expired) > 0) m_releaseDue = true;
+    if (std::exchange(m_releaseDue, false)) ReleaseDeleted();
   }
 
-  bool empty() const { return m_shelf.empty(); }
+  // Nothing for a trim to do.
+  bool empty() const { return m_shelf.empty() && !m_releaseDue; }
 
   // A texture name with storage of that shape, or 0.
   unsigned Take(const Shape& shape) {
@@ -97,14 +104,50 @@ class StorageShelf {
 
   // Names from a context that has gone went with it.
   void Forget() {
-    if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) m_shelf.clear();
+    if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) {
+      m_shelf.clear();
+      m_releaseDue = false;
+    }
   }
+
+  // The software driver queues each pass it is given in a slot of its own, the first idle one, and keeps
+  // every texture that the pass sampled until that slot is used for another pass. A pass queued while an
+  // earlier one was still being drawn therefore goes to a later slot, which is used again only when as
+  // many passes are queued at once: until then it holds a deleted texture's storage, whatever is drawn or
+  // finished meanwhile. So a pass that keeps the rasteriser busy for a while (in a single tile, which one
+  // thread draws), and behind it a pass for every slot that frames use, takes each slot again.
+  static void ReleaseDeleted() {
+    const TemporaryTexture busy(kBusySide, kBusySide);
+    const TemporaryTexture texel(1, 1);
+    for (int draws = kBusyDraws; draws <= 4 * kBusyDraws; draws *= 2) {
+      for (int draw = 0; draw < draws; ++draw) Graphics::Blit(Texture2D::Clear(), busy.get());
+      GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+      for (size_t slot = 0; slot < kSlots; ++slot) {
+        Graphics::Blit(Texture2D::Clear(), texel.get());
+        glFlush();
+      }
+      // Still drawing once the last was queued: each of them went to a slot of its own.
+      GLint status = GL_SIGNALED;
+      glGetSynciv(drawing, GL_SYNC_STATUS, 1, nullptr, &status);
+      glDeleteSync(drawing);
+      if (status != GL_SIGNALED) return;
+    }
+  }
+
+  static constexpr int kBusySide = 64;
+  static constexpr int kBusyDraws = 20;
+  // Twice the deepest slot that was found still holding a board's storage after the finish of a first
+  // launch (the 8th behind a busy pass).
+  static constexpr size_t kSlots = 16;
 
   std::vector<Place> m_shelf;
   unsigned m_context = 0;
+  bool m_releaseDue = false;
 };
 
 StorageShelf g_shelf;
+// A new storage of this many texels or more (4 MiB) is worth more than keeping the shelf beside it.
+constexpr int kEmptiesShelf = 1024 * 1024;
 
 // Textures loaded on demand whose last hold went, until the next frame is drawn: a window that is hidden
 // while another that shows the same page opens keeps it.
@@ -381,6 +424,7 @@ void Texture2D::AllocateLevels() {
     glBindTexture(GL_TEXTURE_2D, m_handle);
     ForgetSampler();
   } else {
+    if (m_width * m_height >= kEmptiesShelf) g_shelf.Empty();
     // Every level at once: given one by one, the driver reallocates the texture for each.
     const GLenum storage = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
     glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
@@ -432,6 +476,8 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
+  // Nor beside its decoded pixels, which are on their way.
+  if (m_width * m_height >= kEmptiesShelf && Device::hasContext) g_shelf.Empty();
   // The decode runs on the pool, and the first draw sends the pixels.
   m_pending = m_load();
   m_uploadDue = true;

@@ -1,6 +1,9 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -36,6 +39,37 @@ void main() {
 #endif
 }
 )";
+
+double ResidentMegabytes() {
+  long total = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A board-sized picture, left: its storage goes to the shelf. Answers the storage's GL name.
+GLuint ShelvedBoardStorage(const std::function<void(Texture2D*)>& drawn = {}) {
+  Texture2D* board = Texture2D::ForRows(2048, 2048);
+  board->WriteRows(0, Bitmap(2048, 1));
+  board->Bind();
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  if (drawn) drawn(board);
+  DestroyImmediate(board);
+  FlushDestroyed();
+  return static_cast<GLuint>(name);
+}
+
+// A page that starts to decode (and never finishes) empties the shelf; the next frame's trim lets the
+// storages go.
+void EmptyShelf() {
+  std::promise<std::optional<DecodedImage>> pixels;
+  Texture2D* page = Texture2D::OnDemand(1024, 1024, [&pixels] { return pixels.get_future(); });
+  page->Hold();
+  RenderLoop::DrawFrameUnseen();
+  page->LetGo();
+  DestroyImmediate(page);
+}
 
 bool SameColours(const Bitmap& a, const Bitmap& b) {
   if (a.width != b.width || a.height != b.height) return false;
@@ -400,6 +434,73 @@ TEST_F(RenderTest, ABoardSizedPictureShowsNothingOfTheOneBeforeIt) {
       EXPECT_THAT(ReadBack(target)->GetPixels32(), testing::Each(color));
     }
     destroy(texture);
+  }
+}
+
+TEST_F(RenderTest, ABoardsKeptStorageGoesBeforeAnotherLargeTextureIsMade) {
+  const TemporaryTexture target(1, 1);
+  struct Case {
+    const char* what;
+    std::function<Texture2D*()> make;
+    bool keeps;
+  };
+  const std::vector<Case> cases{
+      {"a thumbnail", [] { return Texture2D::FromBitmap(Bitmap(512, 512), TextureFormat::RGBA32, true); },
+       true},
+      {"a photograph", [] { return Texture2D::FromBitmap(Bitmap(1024, 1024), TextureFormat::RGBA32, true); },
+       false},
+      // Gone as soon as its decode starts, before its pixels are beside the kept storage.
+      {"a page held",
+       [] {
+         Texture2D* page = Texture2D::OnDemand(1024, 1024, [] {
+           std::promise<std::optional<DecodedImage>> pixels;
+           pixels.set_value(DecodedImage{Bitmap(1024, 1024)});
+           return pixels.get_future();
+         });
+         page->Hold();
+         return page;
+       },
+       false},
+  };
+  for (const Case& next : cases) {
+    const GLuint kept = ShelvedBoardStorage();
+    ASSERT_TRUE(glIsTexture(kept)) << next.what;
+    Texture2D* texture = next.make();
+    Graphics::Blit(texture, target.get());
+    EXPECT_EQ(glIsTexture(kept) == GL_TRUE, next.keeps) << next.what;
+    texture->LetGo();
+    Destroy(texture);
+    // What is still kept serves the next board of the same shape.
+    EXPECT_EQ(ShelvedBoardStorage() == kept, next.keeps) << next.what;
+  }
+}
+
+TEST_F(RenderTest, AStorageLetGoLeavesMemoryAtTheNextFrameThoughAPassQueuedBehindOthersDrewIt) {
+  // The driver queues a pass given while it still draws earlier ones apart from the passes after it, here
+  // behind four.
+  const auto queuedBehindABusyPass = [](Texture2D* board) {
+    const TemporaryTexture busy(256, 256);
+    const TemporaryTexture texel(1, 1);
+    for (int draw = 0; draw < 200; ++draw) Graphics::Blit(Texture2D::White(), busy.get());
+    glFlush();
+    for (int pass = 0; pass < 3; ++pass) {
+      Graphics::Blit(Texture2D::White(), texel.get());
+      glFlush();
+    }
+    Graphics::Blit(board, texel.get());
+    glFinish();
+  };
+  // Every pass drawn once first, so that the driver's compiling them falls outside what is measured.
+  queuedBehindABusyPass(Texture2D::White());
+  EmptyShelf();
+  for (const bool queuedBehind : {false, true}) {
+    EmptyShelf();
+    const double before = ResidentMegabytes();
+    ShelvedBoardStorage(queuedBehind ? queuedBehindABusyPass : std::function<void(Texture2D*)>());
+    const double held = ResidentMegabytes();
+    ASSERT_GT(held - before, 16) << queuedBehind;
+    EmptyShelf();
+    EXPECT_LT(ResidentMegabytes(), held - 16) << queuedBehind;
   }
 }
 
