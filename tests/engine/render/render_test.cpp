@@ -500,7 +500,10 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryAtTheNextFrameThoughAPassQueuedBehin
     const double held = ResidentMegabytes();
     ASSERT_GT(held - before, 16) << queuedBehind;
     EmptyShelf();
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
     EXPECT_LT(ResidentMegabytes(), held - 16) << queuedBehind;
+#endif
   }
 }
 
