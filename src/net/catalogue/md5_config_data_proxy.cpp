@@ -88,6 +88,14 @@ bool MD5ConfigDataProxy::IsCatalogueMD5(const std::string& picNameID, PicMD5Type
   return GameUtil::ComputeMD5FromBytes(dataBytes, true) == net->*field;
 }
 
+bool MD5ConfigDataProxy::IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type,
+                                       ByteView dataBytes) const {
+  const PictureMD5* local = m_ConfigMD5Info_local.GetPicMD5(picNameID);
+  const auto field = PictureMD5::FieldOf(md5Type);
+  if (!local || !field || (local->*field).empty()) return true;
+  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == local->*field;
+}
+
 void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type,
                                             ByteView dataBytes) {
   if (const PictureMD5* net = m_ConfigMD5Info_net.GetPicMD5(picNameID)) {
