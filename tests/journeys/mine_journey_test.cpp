@@ -6,6 +6,7 @@
 #include "engine/codec/image.h"
 #include "engine/storage/files.h"
 #include "framework/sound/sound_manager.h"
+#include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
 #include "net/pictures/agents/base_picture_comp.h"
 #include "support/returning_player.h"
@@ -102,6 +103,33 @@ TEST(MyPuzzles, AStartedPuzzleOpensWithoutItsThumbnailWhichComesBackWhenTheFileW
   EXPECT_TRUE(RunUntil([&] { return ShownThumbnail(picture)->TextureIsReady(); }));
   const auto file = ReadFile(PathDefine::GetPicTexturePath(picture, PicTextureType::NoPaint_Low));
   EXPECT_TRUE(file && DecodeImage(*file));
+}
+
+// The digests of the downloads say which cached files are current; the settings hold only their version.
+TEST(MyPuzzles, AStartedPuzzleOpensOfflineFromItsCacheAfterTheSettingsFileIsLost) {
+  const std::string picture = "jig_spring_tulips";
+  InFreshProcess([&] {
+    {
+      ReturningPlayer player;
+      TapPicture(picture);
+      UntilPlayable();
+      PlacePieces(1);
+      Back();
+      UntilGallery();
+    }
+    ASSERT_TRUE(std::filesystem::remove(TempDir() / "data/preferences.db"));
+  });
+  InFreshProcess([&] {
+    const ReturningPlayer player({.offline = true});
+    TapAndRest("menu_mine");
+    TapPicture(picture);
+    UntilWindow(kDetailView);
+    TapNode("color_btn");
+    UntilPlayable();
+    const auto record = PJigsawUtil::LoadRecordData(picture);
+    EXPECT_EQ(record ? record->finishedTiles.size() : 0, 1u);
+  });
+  EXPECT_FALSE(std::filesystem::exists(PathDefine::GetNetConfigPath("__MD5ConfigData") + ".damaged"));
 }
 
 TEST(Settings, TheSwitchesSurviveARestart) {

@@ -142,16 +142,41 @@ std::optional<T> ReadScrambled(const std::string& path) {
   return bytes ? FromScrambledJson<T>(std::move(*bytes), nullptr) : std::nullopt;
 }
 
-enum class Damage { CutShort, Zeroed, Noise };
-constexpr const char* kDamageNames[] = {"cut short", "zeroed", "filled with noise"};
+enum class Damage { CutShort, Zeroed, Noise, Replaced };
+constexpr const char* kDamageNames[] = {"cut short", "zeroed", "filled with noise", "replaced by "};
 
-void DamageFile(const fs::path& path, Damage damage, std::mt19937& random) {
+// `donor` is the saved file whose bytes take the place of the file's, for Damage::Replaced.
+void DamageFile(const fs::path& path, Damage damage, std::mt19937& random, const fs::path& donor = {}) {
   Bytes bytes = ReadFile(path).value();
   if (damage == Damage::CutShort) bytes.resize(bytes.size() / 2);
   if (damage == Damage::Zeroed) std::ranges::fill(bytes, 0);
   if (damage == Damage::Noise)
     std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
+  if (damage == Damage::Replaced) bytes = ReadFile(donor).value();
   ASSERT_TRUE(WriteFileSafely(path, bytes));
+}
+
+// The file without the suffix of its copy.
+fs::path KeptName(const fs::path& file) {
+  return file.extension() == ".bak" ? fs::path(file).replace_extension() : file;
+}
+
+// The saved files whose bytes stand in for `file` when it is replaced: every other file of its kind, which a
+// reader of that kind could take for its own, and the next file of another name in the folder's order.
+std::vector<fs::path> Donors(const std::vector<fs::path>& files, const fs::path& file) {
+  std::vector<fs::path> donors;
+  for (const fs::path& other : files) {
+    if (KeptName(other) != KeptName(file) && KeptName(other).extension() == KeptName(file).extension())
+      donors.push_back(other);
+  }
+  auto next = std::ranges::find(files, file);
+  for (std::size_t step = 1; step < files.size(); ++step) {
+    const fs::path& other = files[(next - files.begin() + step) % files.size()];
+    if (KeptName(other) == KeptName(file)) continue;
+    if (std::ranges::find(donors, other) == donors.end()) donors.push_back(other);
+    break;
+  }
+  return donors;
 }
 
 void MakeAllButTheLastPiece() {
@@ -235,11 +260,15 @@ TEST(SoakDamage, NothingSavedGoesBackWhateverFileIsDamaged) {
   });
   std::mt19937 random(1);
 
+  std::vector<std::pair<Damage, fs::path>> damages = {
+      {Damage::CutShort, {}}, {Damage::Zeroed, {}}, {Damage::Noise, {}}};
   for (const fs::path& file : files) {
-    for (const Damage damage : {Damage::CutShort, Damage::Zeroed, Damage::Noise}) {
+    damages.resize(3);
+    for (const fs::path& donor : Donors(files, file)) damages.emplace_back(Damage::Replaced, donor);
+    for (const auto& [damage, donor] : damages) {
       RestoreData(start);
-      DamageFile(TempDir() / "data" / file, damage, random);
-      SCOPED_TRACE(file.string() + " " + kDamageNames[static_cast<int>(damage)]);
+      DamageFile(TempDir() / "data" / file, damage, random, start / donor);
+      SCOPED_TRACE(file.string() + " " + kDamageNames[static_cast<int>(damage)] + donor.string());
       InFreshProcess([&] {
         Driver game({.offline = true});
         UntilWindow(kMainView);

@@ -79,6 +79,19 @@ TEST_F(ServerTest, FortyPicturesAreThereAtFirstAndThenOneADay) {
   EXPECT_EQ(AllPictures(0, 20240322), expected);
 }
 
+TEST_F(ServerTest, ADamagedFirstDayTakesBackNoneOfThePicturesThatArrivedSince) {
+  const std::string firstDay = m_options.dataDir + "/first_day.txt";
+  Time::SetUnixMilliseconds(kNoonOf20240320 + 2 * kDay);
+  for (const std::string& damaged :
+       {std::string(), std::string("2024"), std::string(9, '\0'), std::string("x0240320\n")}) {
+    SCOPED_TRACE(testing::PrintToString(damaged));
+    m_server.reset();
+    ASSERT_TRUE(WriteFileSafely(firstDay, AsBytes(damaged)));
+    m_server.emplace(m_options);
+    EXPECT_THAT(AllPictures(0, 20240322), testing::SizeIs(42));
+  }
+}
+
 TEST_F(ServerTest, ItemsCarryBase64DigestsOfFilesThatCanBeFetched) {
   const std::string unknownNames(20000, ',');
   const JsonArray list =

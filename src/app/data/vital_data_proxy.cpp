@@ -13,7 +13,7 @@ namespace hueloom {
 namespace {
 
 bool ReadArchive(std::string text, bool isDecrypt, const std::type_info& type,
-                 const std::function<void(const Json&)>& read) {
+                 const std::function<bool(const Json&)>& read) {
   if (isDecrypt) text = StringEncrypt::Decrypt(text, SConfig::STRINGENCRYPTIONKEY()).value_or("");
   if (text.empty()) return false;
 
@@ -21,8 +21,8 @@ bool ReadArchive(std::string text, bool isDecrypt, const std::type_info& type,
   if (const std::optional<Json> json = ParseJson(text, &error)) {
     if (json->is_null()) return false;
     try {
-      read(*json);
-      return true;
+      if (read(*json)) return true;
+      error = "it holds none of the record's fields";
     } catch (const JsonError& failure) {
       error = failure.what();
     }

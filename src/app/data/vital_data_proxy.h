@@ -43,9 +43,12 @@ class VitalDataProxy : public DataProxy {
                                                    bool isDecrypt) {
     std::shared_ptr<T> loaded;
     LoadArchive(prefKey, filePath, isDecrypt, typeid(T), [&loaded](const Json& json) {
+      // Another store's archive would read as this one emptied.
+      if (!NamesAFieldOf<T>(json)) return false;
       auto record = std::make_shared<T>();
       ReadJson(json, *record);
       loaded = std::move(record);
+      return true;
     });
     return loaded;
   }
@@ -57,8 +60,8 @@ class VitalDataProxy : public DataProxy {
   virtual bool DoPatch(int /*oldVersion*/, int /*newVersion*/, std::string& /*error*/) { return true; }
 
  private:
-  // Throws when the JSON does not fit.
-  using RecordReader = std::function<void(const Json&)>;
+  // Throws when the JSON does not fit, and answers false when it holds another record.
+  using RecordReader = std::function<bool(const Json&)>;
 
   static void SaveArchive(const std::string& json, const std::string& prefKey, const std::string& path,
                           bool isEncrypt, bool immediately);

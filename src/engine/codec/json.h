@@ -189,6 +189,21 @@ std::optional<T> JsonAs(const Json& json, std::string* error = nullptr) {
   }
 }
 
+// Whether `json` is an object that names a field of the record T's own (its bases' fields aside, unless it
+// has none). Every T that was written names them all; an empty object, or a record of another type that
+// shares only a base with T, names none, and reading it as a T would give only defaults.
+template <class T>
+bool NamesAFieldOf(const Json& json) {
+  static_assert(json_detail::Record<T>);
+  using Own = boost::describe::describe_members<T, boost::describe::mod_public>;
+  using Named = std::conditional_t<boost::mp11::mp_empty<Own>::value, json_detail::Fields<T>, Own>;
+  const JsonObject* object = json.if_object();
+  bool named = false;
+  if (object)
+    boost::mp11::mp_for_each<Named>([&](auto field) { named = named || object->contains(field.name); });
+  return named;
+}
+
 // The member `key` as a T, or `fallback` when it is missing, null or does not fit.
 template <class T>
 T JsonGet(const Json& json, std::string_view key, T fallback = T()) {

@@ -21,4 +21,8 @@ using Json = boost::json::value;
 using JsonObject = boost::json::object;
 using JsonArray = boost::json::array;
 
+// In json.h.
+template <class T>
+bool NamesAFieldOf(const Json& json);
+
 }  // namespace hueloom

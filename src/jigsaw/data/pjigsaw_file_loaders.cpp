@@ -76,6 +76,13 @@ void PJigsawDataLoaderBase::LoadFromLocal(const std::string& path, FilePathType 
 }
 
 void PJigsawDataLoaderBase::OnCacheRead(bool success) {
+  // Another file in this one's place, such as another picture's puzzle, would build the wrong board.
+  if (success && !MD5Table()->IsRecordedMD5(m_PicNameID, m_MD5Type, *m_ResultBytes)) {
+    Log::Warning("PJigsawJPICLoader: the cached {0} of {1} is not the one that was kept", m_kind,
+                 m_PicNameID);
+    m_ResultBytes.reset();
+    success = false;
+  }
   if (success) {
     m_State = State::Finish;
   } else {

@@ -39,6 +39,11 @@ std::optional<PJigsawRecordData> PJigsawUtil::LoadRecordData(const std::string& 
     // An empty file is no record, and says nothing about why.
     record = bytes.empty() ? std::nullopt
                            : FromScrambledJson<PJigsawRecordData>(Bytes(bytes.begin(), bytes.end()), &error);
+    // Another picture's record, whose pieces this picture may have too.
+    if (record && !record->picNameID.empty() && record->picNameID != picNameID) {
+      error = "it is the record of " + record->picNameID;
+      record.reset();
+    }
     return record.has_value();
   });
   if (!record && !error.empty())

@@ -15,11 +15,16 @@ Bytes ToScrambledJson(const T& record) {
   return bytes;
 }
 
-// Nothing, and the reason in `error`, when the bytes hold no such record.
+// Nothing, and the reason in `error`, when the bytes hold no such record: a file of another kind is no T
+// with every field left at its default.
 template <class T>
 std::optional<T> FromScrambledJson(Bytes bytes, std::string* error) {
   PJigsawUtil::DecodeBytes(bytes);
-  return ParseJsonAs<T>(RepairUtf8(AsText(bytes)), error);
+  const std::optional<Json> json = ParseJson(RepairUtf8(AsText(bytes)), error);
+  if (!json) return std::nullopt;
+  if (json->is_object() && !NamesAFieldOf<T>(*json))
+    return Fail(error, "it holds none of the record's fields");
+  return JsonAs<T>(*json, error);
 }
 
 }  // namespace hueloom

@@ -4,6 +4,7 @@
 #include "app/state/game_prefs.h"
 #include "app/storage/file_util.h"
 #include "engine/codec/json.h"
+#include "engine/storage/files.h"
 #include "framework/util/game_util.h"
 
 namespace hueloom {
@@ -13,6 +14,16 @@ constexpr char kFileKey[] = "__MD5ConfigData";
 // Before version 3 the table was enciphered, and kept in this setting as well.
 constexpr char kOldPrefKey[] = "__MD5ConfigDataPrefKey";
 constexpr int kFirstPlainVersion = 3;
+
+// Whether the file holds the table as plain JSON, which no enciphered table does. Its version is kept with
+// the settings, so a plain table may stand under an old version number when the settings were lost.
+bool IsPlainTable(const std::string& path) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) return false;
+  const std::string_view text = AsText(*bytes);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '{';
+}
 
 }  // namespace
 
@@ -24,11 +35,11 @@ void MD5ConfigDataProxy::Init() {
 
 void MD5ConfigDataProxy::Load() {
   std::shared_ptr<MD5ConfigSaveData> old;
-  if (GetDataVersion() < kFirstPlainVersion) {
+  if (GetDataVersion() < kFirstPlainVersion && !IsPlainTable(PathDefine::GetNetConfigPath(kFileKey))) {
     old =
         LoadObjFromArchiveData<MD5ConfigSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileKey), true);
   }
-  // A plain file under an old version number is one whose upgrade was cut short.
+  // A plain file under an old version number is one whose upgrade was cut short, or whose settings were lost.
   m_ConfigMD5Info_local = old ? *old : LoadRecord<MD5ConfigSaveData>(kFileKey);
   m_ConfigMD5Info_local.CheckVersion();
   m_ConfigMD5Info_local.Preprocess();
@@ -75,6 +86,14 @@ bool MD5ConfigDataProxy::IsCatalogueMD5(const std::string& picNameID, PicMD5Type
   const auto field = PictureMD5::FieldOf(md5Type);
   if (!net || !field || (net->*field).empty()) return true;
   return GameUtil::ComputeMD5FromBytes(dataBytes, true) == net->*field;
+}
+
+bool MD5ConfigDataProxy::IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type,
+                                       ByteView dataBytes) const {
+  const PictureMD5* local = m_ConfigMD5Info_local.GetPicMD5(picNameID);
+  const auto field = PictureMD5::FieldOf(md5Type);
+  if (!local || !field || (local->*field).empty()) return true;
+  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == local->*field;
 }
 
 void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type,

@@ -24,6 +24,9 @@ class MD5ConfigDataProxy : public CatalogueProxy {
   // False when the catalogue names another digest for that file than the one of `dataBytes`. Without a value
   // in the catalogue nothing can be told, and the bytes pass.
   bool IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes) const;
+  // False when the table records another digest for that file than the one of `dataBytes`: the file on disk
+  // is not the one that was kept. Without a recorded value the bytes pass.
+  bool IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes) const;
   // Records that the current file is now on disk.
   void OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes);
   // Takes that record back.

@@ -7,6 +7,7 @@
 #include "engine/codec/number_text.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/settings.h"
 #include "formats/aes_center.h"
 #include "server/config_api/gallery.h"
@@ -40,12 +41,17 @@ T ReadJsonFile(const std::string& path) {
   return std::move(*value);
 }
 
+// Kept twice, for a day lost would start the calendar again and take back every picture that arrived since.
 Day FirstDay(const std::string& dataDir) {
   const std::string path = dataDir + "/" + kFirstDayFileName;
-  if (const std::optional<Day> stored = ParseDay(ReadTextFile(path).value_or("").substr(0, 8)))
-    return *stored;
+  std::optional<Day> stored;
+  ReadKeptFile(path, [&stored](ByteView bytes) {
+    stored = ParseDay(AsText(bytes).substr(0, 8));
+    return stored.has_value();
+  });
+  if (stored) return *stored;
   const Day today = Today();
-  if (const WriteResult written = WriteFileSafely(path, AsBytes(DayText(today) + "\n")); !written) {
+  if (const WriteResult written = WriteKeptFile(path, AsBytes(DayText(today) + "\n")); !written) {
     throw std::runtime_error("cannot write " + path + ": " + written.message());
   }
   return today;

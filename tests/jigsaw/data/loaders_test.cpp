@@ -123,6 +123,17 @@ TEST_F(PuzzleLoaders, AFileThatIsNotTheCataloguesIsNeitherUsedNorKept) {
   EXPECT_EQ(server.Count("/pic1"), 1);
 }
 
+TEST_F(PuzzleLoaders, ACachedFileThatIsNotTheOneRecordedIsFetchedAgain) {
+  Announce("j1", "pic1");
+  EXPECT_EQ(Load(), "/j1/pic1");
+  // Another picture's puzzle, whole and readable, in the place of this one's.
+  ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path("p"), AsBytes("/j22")));
+  EXPECT_EQ(Load(), "/j1/pic1");
+  EXPECT_EQ(server.Count("/j1"), 2);
+  EXPECT_EQ(ReadTextFile(PJigsawPathDefine::GetJigsaw_J_Path("p")), "/j1");
+  EXPECT_EQ(server.Count("/pic1"), 1);
+}
+
 TEST_F(PuzzleLoaders, AFailureShowsAsAMissingResult) {
   Announce("j1", "missing");
   EXPECT_EQ(Load(), "/j1-");
