@@ -73,17 +73,20 @@ const BasePictureComp* ShownThumbnail(const std::string& picture) {
   return nullptr;
 }
 
+// A returning player starts `picture`, places a piece and goes back to the gallery.
+void StartWithOnePiece(const std::string& picture) {
+  ReturningPlayer player;
+  TapPicture(picture);
+  UntilPlayable();
+  PlacePieces(1);
+  Back();
+  UntilGallery();
+}
+
 TEST(MyPuzzles, AStartedPuzzleOpensWithoutItsThumbnailWhichComesBackWhenTheFileWasZeroed) {
   const std::string picture = "jig_spring_tulips";
   InFreshProcess([&] {
-    {
-      ReturningPlayer player;
-      TapPicture(picture);
-      UntilPlayable();
-      PlacePieces(1);
-      Back();
-      UntilGallery();
-    }
+    StartWithOnePiece(picture);
     const std::string thumbnail = PathDefine::GetPicTexturePath(picture, PicTextureType::NoPaint_Low);
     const auto size = std::filesystem::file_size(thumbnail);
     ASSERT_TRUE(WriteFileSafely(thumbnail, Bytes(size, 0)));
@@ -109,14 +112,7 @@ TEST(MyPuzzles, AStartedPuzzleOpensWithoutItsThumbnailWhichComesBackWhenTheFileW
 TEST(MyPuzzles, AStartedPuzzleOpensOfflineFromItsCacheAfterTheSettingsFileIsLost) {
   const std::string picture = "jig_spring_tulips";
   InFreshProcess([&] {
-    {
-      ReturningPlayer player;
-      TapPicture(picture);
-      UntilPlayable();
-      PlacePieces(1);
-      Back();
-      UntilGallery();
-    }
+    StartWithOnePiece(picture);
     ASSERT_TRUE(std::filesystem::remove(TempDir() / "data/preferences.db"));
   });
   InFreshProcess([&] {

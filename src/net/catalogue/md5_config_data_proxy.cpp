@@ -25,6 +25,14 @@ bool IsPlainTable(const std::string& path) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
+// Whether the entry names the digest of `dataBytes` for that file. Without a value nothing can be told, and
+// the bytes pass.
+bool HasDigestOf(const PictureMD5* entry, PicMD5Type md5Type, ByteView dataBytes) {
+  const auto field = PictureMD5::FieldOf(md5Type);
+  if (!entry || !field || (entry->*field).empty()) return true;
+  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == entry->*field;
+}
+
 }  // namespace
 
 void MD5ConfigDataProxy::Init() {
@@ -82,18 +90,12 @@ bool MD5ConfigDataProxy::CheckPicUpdate(const std::string& picNameID, PicMD5Type
 
 bool MD5ConfigDataProxy::IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type,
                                         ByteView dataBytes) const {
-  const PictureMD5* net = m_ConfigMD5Info_net.GetPicMD5(picNameID);
-  const auto field = PictureMD5::FieldOf(md5Type);
-  if (!net || !field || (net->*field).empty()) return true;
-  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == net->*field;
+  return HasDigestOf(m_ConfigMD5Info_net.GetPicMD5(picNameID), md5Type, dataBytes);
 }
 
 bool MD5ConfigDataProxy::IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type,
                                        ByteView dataBytes) const {
-  const PictureMD5* local = m_ConfigMD5Info_local.GetPicMD5(picNameID);
-  const auto field = PictureMD5::FieldOf(md5Type);
-  if (!local || !field || (local->*field).empty()) return true;
-  return GameUtil::ComputeMD5FromBytes(dataBytes, true) == local->*field;
+  return HasDigestOf(m_ConfigMD5Info_local.GetPicMD5(picNameID), md5Type, dataBytes);
 }
 
 void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5Type md5Type,
