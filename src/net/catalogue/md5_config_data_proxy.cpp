@@ -5,6 +5,7 @@
 #include "app/storage/file_util.h"
 #include "engine/codec/json.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "framework/util/game_util.h"
 
 namespace hueloom {
@@ -17,12 +18,18 @@ constexpr int kFirstPlainVersion = 3;
 
 // Whether the file holds the table as plain JSON, which no enciphered table does. Its version is kept with
 // the settings, so a plain table may stand under an old version number when the settings were lost.
-bool IsPlainTable(const std::string& path) {
+bool IsPlainFile(const std::string& path) {
   const std::optional<Bytes> bytes = ReadFile(path);
   if (!bytes) return false;
   const std::string_view text = AsText(*bytes);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '{';
+}
+
+// The copy tells it too when the file is damaged, or reading the file as enciphered would set it aside, and
+// with it the copy that the plain reader would have taken.
+bool IsPlainTable(const std::string& path) {
+  return IsPlainFile(path) || IsPlainFile(KeptCopyPath(path));
 }
 
 // Whether the entry names the digest of `dataBytes` for that file. Without a value nothing can be told, and

@@ -190,6 +190,27 @@ TEST_F(CatalogueTest, AnOldEncipheredDigestTableIsUpgraded) {
   }
 }
 
+// The version that tells a plain table from an enciphered one is kept with the settings.
+TEST_F(CatalogueTest, ADamagedDigestTableComesBackFromItsCopyThoughTheSettingsWereLost) {
+  const std::string path = PathDefine::GetNetConfigPath("__MD5ConfigData");
+  {
+    MD5ConfigDataProxy md5;
+    md5.Load();
+    md5.OnPicUpdateSuccess("fox", PicMD5Type::Image_J, AsBytes("puzzle"));
+    md5.WriteToFile();
+  }
+  ASSERT_TRUE(FileExists(path + ".bak"));
+  for (const std::string& damage : {std::string(), std::string(12, '\0'), std::string("\"picMD5List")}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    ASSERT_TRUE(WriteFileSafely(path, AsBytes(damage)));
+    MD5ConfigDataProxy md5;
+    md5.SetDataVersion(1);
+    md5.Load();
+    EXPECT_TRUE(md5.HasPicCopy("fox", PicMD5Type::Image_J));
+    EXPECT_EQ(md5.GetDataVersion(), 3);
+  }
+}
+
 TEST_F(CatalogueTest, UnknownWorksAreAskedForOnceAndKept) {
   LoadStores();
   ServeData("gItem", R"({"picList":[)" + Picture("fox") + "]}");
