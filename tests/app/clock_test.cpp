@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/clock/time_manager.h"
 #include "app/events/game_response.h"
 #include "app/startup/game_manager.h"
@@ -35,10 +37,16 @@ TEST_F(GameClock, IgnoresTheDeviceClockAndCountsPausedTime) {
 }
 
 TEST_F(GameClock, FollowsTheServerAndAnnouncesOnlyItsFirstWord) {
-  GameResponse::Common::onAfterUpdateNetTime.Add([this] { heard += "after "; });
-  GameResponse::Common::onUpdateNetTime.Add([this] { heard += "update "; });
   const DateTime serverTime(2020, 5, 5, 12);
+  // What is due today, such as the daily wands, is decided by the server's day, not the device's.
+  double secondsOffWhenHeard = -1;
+  GameResponse::Common::onAfterUpdateNetTime.Add([this] { heard += "after "; });
+  GameResponse::Common::onUpdateNetTime.Add([&] {
+    heard += "update ";
+    secondsOffWhenHeard = std::abs(SecondsSince(serverTime));
+  });
   ServerSays(serverTime);
+  EXPECT_LT(secondsOffWhenHeard, 1);
   TimeManager::Instance()->UpdateTime(0);
   RunSeconds(1.1);
   EXPECT_NEAR(SecondsSince(serverTime), 1, 0.1);

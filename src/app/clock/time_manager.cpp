@@ -33,6 +33,8 @@ void TimeManager::StartTimeChecker() {
 void TimeManager::UpdateTime(int64_t utcSeconds) {
   TimeCenter::Instance()->UpdateTime(utcSeconds);
   if (std::exchange(m_isNetTime, true)) return;
+  // Those who hear of the first server time judge the day by it.
+  DetermineTime();
   const UpdateNetTimeArgs args;
   GameResponse::Common::onUpdateNetTime.Raise(args);
   GameResponse::Common::onAfterUpdateNetTime.Raise(args);

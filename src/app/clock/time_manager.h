@@ -17,7 +17,7 @@ class TimeManager : public SceneSingleton<TimeManager> {
   // A server time has arrived in this run.
   bool IsNetTime() const { return m_isNetTime; }
 
-  // Takes the time of a config-API reply. GetTime follows at the next sample.
+  // Takes the time of a config-API reply. GetTime follows at the next sample, or at once for the first.
   void UpdateTime(int64_t utcSeconds);
   // For the debug options. The stored count does not move the clock.
   DateTime AddDateCount(int count);
