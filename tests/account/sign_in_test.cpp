@@ -2,6 +2,7 @@
 
 #include "account/requests/as_util.h"
 #include "account/views/account_login_ui_ctrl.h"
+#include "app/state/global_data.h"
 #include "app/storage/path_define.h"
 #include "bridge/sdk_manager.h"
 #include "engine/codec/json.h"
@@ -144,6 +145,26 @@ TEST_F(ScriptedCloud, APictureWhosePiecesCannotBeWrittenComesWithTheNextSync) {
   player.errors.Take();
   Sync("Sync successful");
   EXPECT_THAT(PiecesOf("new"), ElementsAre(0, 3, 9));
+}
+
+TEST_F(ScriptedCloud, ASyncIsASuccessOnlyOnceTheCloudHasTakenTheUpload) {
+  const std::string fetched =
+      WriteJson(JsonObject{{"code", 200}, {"data", JsonObject{{"picture", JsonArray{Picture("new", 0.4)}}}}});
+  for (const char* uploaded : {R"({"code":400})", R"({"code":200})"}) {
+    cloud.emplace([&](const StubRequest& request) {
+      return StubReply{.body = request.path.ends_with("/sync") ? uploaded : fetched};
+    });
+    Settings::SetString("hosts.account", cloud->origin());
+    GlobalData::SetLastDataSyncTimestamp("1");
+
+    // The cloud holds no user info, so there is always something to upload.
+    const bool isTaken = std::string_view(uploaded).find("200") != std::string_view::npos;
+    Sync(isTaken ? "Sync successful" : "Sync failed");
+    EXPECT_EQ(GlobalData::LastDataSyncTimestamp() != "1", isTaken);
+    EXPECT_EQ(cloud->Count("/userCenter/sync"), 1);
+    // What the cloud brought is kept all the same.
+    EXPECT_THAT(PiecesOf("new"), ElementsAre(0, 3, 9));
+  }
 }
 
 TEST_F(ScriptedCloud, ASilentServerTimesOutAndIsAskedAgain) {

@@ -40,15 +40,22 @@ void ASDataSync::FetchAndSyncData() {
 }
 
 void ASDataSync::OnFetched(const std::optional<ASData_All>& all) {
-  m_IsSyncing = false;
   // The player may have signed out meanwhile.
-  const bool success = all && IsSignedIn();
+  if (!all || !IsSignedIn()) return Finish(false, {});
+  m_IsFetchSuccess = true;
   ASChangedDataTypeInfo changed;
-  if (success) {
-    m_IsFetchSuccess = true;
-    Upload("SyncAllData", SyncAllData(*all, changed));
-    GlobalData::SetLastDataSyncTimestamp(std::to_string(GameUtil::GetCurrentTimestamp()));
-  }
+  const ASRequest_UpdateData upload = SyncAllData(*all, changed);
+  if (upload.isEmpty()) return Finish(true, changed);
+  // The cloud is up to date only once it has taken what is newer here.
+  upload.Send(Bind(this, [this, changed](bool success) {
+    Log::Info("ASDataSync: SyncAllData(): finish, success = {}", success);
+    Finish(success, changed);
+  }));
+}
+
+void ASDataSync::Finish(bool success, const ASChangedDataTypeInfo& changed) {
+  m_IsSyncing = false;
+  if (success) GlobalData::SetLastDataSyncTimestamp(std::to_string(GameUtil::GetCurrentTimestamp()));
   GameResponse::Data::onPlayerDataSyncFinish.Raise({success, changed});
   StatisticsHelper_New::Send_Act_Signin(Step::sync_end, success);
 }

@@ -7,6 +7,7 @@
 
 namespace hueloom {
 
+struct ASChangedDataTypeInfo;
 struct ASData_All;
 
 // Keeps the cloud copy of a signed-in player's progress. Every call returns at once, and does nothing while
@@ -17,7 +18,8 @@ class ASDataSync : public Singleton<ASDataSync> {
   bool IsSyncing() const { return m_IsSyncing; }
   bool CanSyncData() const;
 
-  // Fetches the whole copy, merges it, uploads what is newer here, and raises `onPlayerDataSyncFinish`.
+  // Fetches the whole copy, merges it, uploads what is newer here, and raises `onPlayerDataSyncFinish`: a
+  // success once the cloud has taken the upload, and the merged changes even when it has not.
   void FetchAndSyncData();
 
   void UploadMyPic(const DataHelper::MyPictures& pictures);
@@ -28,6 +30,7 @@ class ASDataSync : public Singleton<ASDataSync> {
 
  private:
   void OnFetched(const std::optional<ASData_All>& all);
+  void Finish(bool success, const ASChangedDataTypeInfo& changed);
 
   bool m_IsSyncing = false;
   bool m_IsFetchSuccess = false;

@@ -61,8 +61,8 @@ void SyncPicConfigDataManager::OnDataInitFinish() {
 }
 
 void SyncPicConfigDataManager::OnPlayerDataSyncFinish(const PlayerDataSyncFinishArgs& args) {
-  if (!m_dataInitFinish || !args.isSuccess || !args.changedInfo.IsDataChanged(ASChangedDataType::Picture))
-    return;
+  // Pictures taken from the cloud need their data even when the upload that followed failed.
+  if (!m_dataInitFinish || !args.changedInfo.IsDataChanged(ASChangedDataType::Picture)) return;
   CheckToDownloadPictureConfig();
   GameResponse::Data::onMyPictureSyncFinish.Raise({});
 }
