@@ -2,11 +2,12 @@
 
 // The texels from a glyph's outline to where its distances end.
 const float kGlyphSpread = 6.0;
+// The atlas's size is its z and w. It grows in height as glyphs fill it.
+uniform vec4 _MainTex_TexelSize;
 
 // How much of the pixel the glyph covers. `weight` thickens it by that many atlas texels.
 float GlyphCoverage(vec2 uv, float weight) {
-  // The atlas grows in height, so its rows are counted where they are now.
-  float texelsPerPixel = float(textureSize(_MainTex, 0).y) * length(vec2(dFdx(uv.y), dFdy(uv.y)));
+  float texelsPerPixel = _MainTex_TexelSize.w * length(vec2(dFdx(uv.y), dFdy(uv.y)));
   float depth = (textureLod(_MainTex, uv, 0.0).a - 0.5) * 2.0 * kGlyphSpread + weight;
   return clamp(depth / clamp(texelsPerPixel, 1e-3, 1.5 * kGlyphSpread) + 0.5, 0.0, 1.0);
 }
