@@ -32,7 +32,8 @@ std::string Ideographs(char32_t first, int count) {
 }
 
 // The same pixels, in the rows from the top down to `rows`, or in all of them.
-testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b, std::optional<int> rows = std::nullopt) {
+testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b,
+                                    std::optional<int> rows = std::nullopt) {
   if (a.width != b.width || a.height != b.height) return testing::AssertionFailure() << "sizes differ";
   const size_t end = size_t{Bitmap::kChannels} * a.width * rows.value_or(a.height);
   int differ = 0;
@@ -67,7 +68,8 @@ TEST_F(FontAtlasTest, TextsDrawTheSameWhenTheAtlasGrowsAlsoInTheFrameOfTheGrowth
   // Every text made again from the larger atlas, then from one larger still.
   const Bitmap grown = RenderLoop::Screenshot();
   EXPECT_TRUE(SamePixels(grown, growing));
-  for (char32_t character = U'一' + 120; font.atlas()->height() == 2 * height; ++character) font.GlyphFor(character);
+  for (char32_t character = U'一' + 120; font.atlas()->height() == 2 * height; ++character)
+    font.GlyphFor(character);
   RunFrames();
   EXPECT_TRUE(SamePixels(RenderLoop::Screenshot(), growing)) << "after a second growth";
 }
