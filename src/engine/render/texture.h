@@ -134,6 +134,10 @@ class Texture2D : public Texture {
   // the region goes to the GPU with the next draw, and no copy of the whole stays in memory. The same rows
   // as SetRegion.
   void WriteRegion(int x, int y, int width, int height, std::vector<uint8_t> texels);
+  // For such a texture that has filled up: a new one of a larger size that holds the same texels at the same
+  // places, copied on the GPU as they are, and is transparent elsewhere. This one is left as it was, for the
+  // draws that already use it.
+  Ref<Texture2D> Enlarged(int width, int height);
   // Copies `source` (in pixels) of the active render texture, or of the screen when there is none.
   void ReadPixels(const Rect& source, int destX = 0, int destY = 0);
   void Apply(bool makeNoLongerReadable = false);

@@ -323,6 +323,31 @@ void Texture2D::WriteRegion(int x, int y, int width, int height, std::vector<uin
   Touch();
 }
 
+Ref<Texture2D> Texture2D::Enlarged(int width, int height) {
+  Ref<Texture2D> larger = Create(std::max(width, m_width), std::max(height, m_height), m_format);
+  larger->SetFilterMode(filterMode());
+  larger->SetWrapMode(wrapMode());
+  larger->Apply(true);
+  if (m_readable || m_mipmaps) return larger;
+  if (m_allocated && Device::hasContext) {
+    // Both on the GPU, with this one's last regions sent, then a copy from a framebuffer that reads this one.
+    Bind();
+    larger->Bind();
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_width, m_height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+  }
+  // Whatever has not reached the GPU yet goes to the larger one as regions of its own.
+  larger->m_writes = m_writes;
+  return larger;
+}
+
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
   const int width = std::min(RoundToInt(source.width), m_width - destX);
   const int height = std::min(RoundToInt(source.height), m_height - destY);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/destroy.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -12,7 +13,11 @@
 namespace hueloom {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+// The atlas is this wide from the start, and grows in height up to as much, doubling, as its glyphs need.
+// Sides of powers of two keep a glyph's coordinates exact through a growth, so it samples the same texels.
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasFirstHeight = 256;
+constexpr int kAtlasMostHeight = 2048;
 constexpr GlyphId kFallbackBit = 1u << 31;
 // Brings the Chinese face's regular strokes near the weight of the bold Latin ones.
 constexpr float kFallbackExtraWeight = 0.026f;
@@ -29,27 +34,43 @@ struct Font::State {
     return fallback && fallback->IndexOf(character);
   }
 
-  Glyph Get(GlyphId id) {
-    if (const auto found = glyphs.find(id); found != glyphs.end()) return found->second;
-    const FontFace::Field field = (id & kFallbackBit ? *fallback : primary).Draw(id & ~kFallbackBit);
-    Glyph glyph{.quad = {}, .uv = {}, .advance = field.advance};
-    if (!field.distances.empty()) {
-      const Vec2i place = Reserve(field.size);
-      atlas->WriteRegion(place.x, place.y, field.size.x, field.size.y, field.distances);
-      // One texel in from the rim, where filtering would pick up the neighbour.
-      const auto inner = [&field](Vec2i corner, float unit) {
-        return Rect::FromMinMax(Vec2(corner + 1) / unit, Vec2(corner + field.size - 1) / unit);
-      };
-      glyph.quad = inner(field.origin, FontFace::kEmPixels);
-      glyph.uv = inner(place, kAtlasSide);
-    }
-    return glyphs[id] = glyph;
+  // A glyph and the texels that hold it.
+  struct Placed {
+    Glyph glyph;
+    Vec2i place{};
+    Vec2i size{};
+  };
+
+  // One texel in from the rim, where filtering would pick up the neighbour.
+  static Rect Inner(Vec2i corner, Vec2i size, Vec2 unit) {
+    return Rect::FromMinMax(Vec2(corner + 1) / unit, Vec2(corner + size - 1) / unit);
   }
 
-  // Fills the atlas shelf by shelf.
+  Glyph Get(GlyphId id) {
+    if (const auto found = glyphs.find(id); found != glyphs.end()) return WithUv(found->second);
+    const FontFace::Field field = (id & kFallbackBit ? *fallback : primary).Draw(id & ~kFallbackBit);
+    Placed placed{.glyph = {.quad = {}, .uv = {}, .advance = field.advance}, .place = {}, .size = {}};
+    if (!field.distances.empty()) {
+      placed.place = Reserve(field.size);
+      placed.size = field.size;
+      atlas->WriteRegion(placed.place.x, placed.place.y, field.size.x, field.size.y, field.distances);
+      placed.glyph.quad = Inner(field.origin, field.size, Vec2(FontFace::kEmPixels));
+    }
+    return WithUv(glyphs[id] = placed);
+  }
+
+  // In the atlas as large as it is now.
+  Glyph WithUv(const Placed& placed) const {
+    Glyph glyph = placed.glyph;
+    if (placed.size != Vec2i(0)) glyph.uv = Inner(placed.place, placed.size, atlas->size());
+    return glyph;
+  }
+
+  // Fills the atlas shelf by shelf, taller as it fills up.
   Vec2i Reserve(Vec2i size) {
-    if (cursor.x + size.x > kAtlasSide) cursor = {0, shelfTop};
-    if (cursor.y + size.y > kAtlasSide) {
+    if (cursor.x + size.x > kAtlasWidth) cursor = {0, shelfTop};
+    while (cursor.y + size.y > atlas->height() && atlas->height() < kAtlasMostHeight) Grow();
+    if (cursor.y + size.y > atlas->height()) {
       ++generation;
       StartOver();
     }
@@ -66,9 +87,18 @@ struct Font::State {
     for (char32_t digit = U'0'; digit <= U'9'; ++digit) Get(primary.IndexOf(digit));
   }
 
+  // The glyphs keep their texels, but not their coordinates, which are fractions of the atlas's height.
+  // Draws made already from the smaller atlas still have it until the frame ends.
+  void Grow() {
+    Ref<Texture2D> larger = atlas->Enlarged(kAtlasWidth, std::min(2 * atlas->height(), kAtlasMostHeight));
+    Destroy(atlas);
+    atlas = larger;
+    ++generation;
+  }
+
   void EnsureAtlas() {
     if (atlas) return;
-    atlas = Texture2D::Create(kAtlasSide, kAtlasSide, TextureFormat::Alpha8);
+    atlas = Texture2D::Create(kAtlasWidth, kAtlasFirstHeight, TextureFormat::Alpha8);
     // On the GPU alone: the glyphs are written there as they are drawn.
     atlas->Apply(true);
     StartOver();
@@ -79,7 +109,7 @@ struct Font::State {
   bool triedFallback = false;
 
   Ref<Texture2D> atlas;
-  std::unordered_map<GlyphId, Glyph> glyphs;
+  std::unordered_map<GlyphId, Placed> glyphs;
   Vec2i cursor{};
   int shelfTop = 0;
   int generation = 0;

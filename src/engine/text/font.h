@@ -51,9 +51,11 @@ class Font {
   Glyph GetGlyph(GlyphId id);
   Glyph GlyphFor(char32_t character);
 
+  // Changes as glyphs fill it: make draws from it again when generation() changes.
   Texture* atlas() const;
-  // A full atlas starts over and this number changes: coordinates taken before then are void.
-  // Those of the digits 0 to 9 hold for good.
+  // An atlas that fills up grows, and once at its largest starts over, and this number changes: coordinates
+  // taken before then are void, though draws already made from the atlas show the same until the frame ends.
+  // A start-over puts the digits 0 to 9 back where they were.
   int generation() const;
 
  private:

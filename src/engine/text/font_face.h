@@ -17,8 +17,8 @@ namespace hueloom {
 // One font file, shaped by HarfBuzz and drawn by FreeType. Font's own helper.
 class FontFace {
  public:
-  // Include/glyph.glsl holds the same two numbers.
   static constexpr int kEmPixels = 56;
+  // Include/glyph.glsl holds the same number.
   static constexpr int kSpread = 6;
 
   static constexpr char kChineseFile[] = "wqy/wqy-microhei.ttc";

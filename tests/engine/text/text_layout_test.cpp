@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/codec/utf8.h"
+#include "engine/render/texture.h"
 #include "support/ui_test.h"
 
 namespace hueloom::test {
@@ -70,13 +71,30 @@ TEST_F(TextLayoutTest, ShrinksFirstAndThenEndsInAnEllipsis) {
   EXPECT_LE(cut.size.x, width / 2);
 }
 
-TEST_F(TextLayoutTest, AFullAtlasStartsOverAndKeepsItsDigits) {
+// Where a glyph's coordinates fall in the atlas as large as it is now, in texels.
+Rect TexelsOf(const Glyph& glyph) {
+  const Vec2 size = Font::Default().atlas()->size();
+  return Rect::FromMinMax(glyph.uv.min() * size, glyph.uv.max() * size);
+}
+
+TEST_F(TextLayoutTest, AFillingAtlasGrowsKeepingItsGlyphsThenStartsOverAndKeepsItsDigits) {
   Font& font = Font::Default();
-  const Rect seven = font.GlyphFor(U'7').uv;
-  for (char32_t character = U'一'; font.generation() == 0; ++character) {
+  const Rect seven = TexelsOf(font.GlyphFor(U'7'));
+  const Rect letter = TexelsOf(font.GlyphFor(U'a'));
+  std::vector<int> heights{font.atlas()->height()};
+  int generation = font.generation();
+  for (char32_t character = U'一';; ++character) {
+    const int height = font.atlas()->height();
     ASSERT_LE(font.GlyphFor(character).uv.yMax(), 1);
+    if (font.generation() == generation) continue;
+    generation = font.generation();
+    if (font.atlas()->height() == height) break;  // Started over.
+    heights.push_back(font.atlas()->height());
+    EXPECT_EQ(TexelsOf(font.GlyphFor(U'a')), letter) << "through the growth to " << heights.back();
   }
-  EXPECT_EQ(font.GlyphFor(U'7').uv, seven);
+  EXPECT_EQ(heights, (std::vector{256, 512, 1024, 2048}));
+  EXPECT_EQ(font.atlas()->width(), 2048);
+  EXPECT_EQ(TexelsOf(font.GlyphFor(U'7')), seven);
 }
 
 }  // namespace
