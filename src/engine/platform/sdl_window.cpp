@@ -202,6 +202,7 @@ class SdlWindow final : public HostWindow {
     // With nothing to present, finishing keeps the cost of a frame inside that frame.
     if (m_options.offscreen) return glFinish();
     *m_subBuffers ? m_subBuffers->Present(RenderLoop::damage()) : SDL_GL_SwapWindow(m_window.get());
+    if (m_swapFlushesNothing) glFlush();
   }
 
  private:
@@ -222,6 +223,10 @@ class SdlWindow final : public HostWindow {
   Vec2i m_size{};
   Vec2i m_pixels{};
   std::optional<SubBufferPresenter> m_subBuffers;
+  // SDL's off-screen driver draws into a buffer whose swap hands nothing to the GL driver, so the software
+  // driver kept the commands of every frame until the screen was first copied: 13 MB of them in the heap
+  // for the frames of the launch. A flush hands each frame over, as a swap does on a display.
+  bool m_swapFlushesNothing = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 };
 
 void RenderPhase() {
