@@ -14,6 +14,8 @@ class Liveness {
   // True once an object that was watched is gone; false when none ever was.
   bool hasExpired() const { return m_alive && !isAlive(); }
   bool operator==(const Liveness&) const = default;
+  // Asks the cache for what isAlive reads, ahead of a walk over many.
+  void Prefetch() const { __builtin_prefetch(m_alive.get()); }
 
  private:
   friend class Object;

@@ -39,6 +39,8 @@ class Ref {
     if (!m_liveness.isAlive()) ThrowNullRef();
     return m_object;
   }
+  // Asks the cache for what get reads, ahead of a walk over many.
+  void Prefetch() const { m_liveness.Prefetch(); }
 
  private:
   T* m_object = nullptr;

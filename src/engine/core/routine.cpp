@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -92,15 +93,26 @@ bool IsDue(RunningRoutine& running) {
   return false;
 }
 
+// The locals of ended routines are destroyed only once the schedule is whole again.
+void SweepEnded() {
+  Schedule& schedule = Immortal<Schedule>();
+  const auto isOver = [](const auto& running) { return running->isOver(); };
+  if (std::ranges::none_of(schedule, isOver)) return;
+  const Schedule beforeSweep = schedule;
+  std::erase_if(schedule, isOver);
+}
+
 // Works on a copy, since steps start routines and the locals of finished ones may do anything as they go.
 void AdvanceWhere(bool (*due)(RunningRoutine&)) {
   const Schedule snapshot = Immortal<Schedule>();
   for (const auto& running : snapshot) {
     if (!running->isOver() && due(*running)) Advance(*running);
   }
-  Schedule& schedule = Immortal<Schedule>();
-  const Schedule beforeSweep = schedule;
-  std::erase_if(schedule, [](const auto& running) { return running->isOver(); });
+  SweepEnded();
+}
+
+bool IsAtEndOfFrame(RunningRoutine& running) {
+  return running.waitingFor == Wait::Kind::EndOfFrame;
 }
 
 }  // namespace
@@ -204,7 +216,9 @@ void RoutineScheduler::Update() {
 }
 
 void RoutineScheduler::EndFrame() {
-  AdvanceWhere([](RunningRoutine& running) { return running.waitingFor == Wait::Kind::EndOfFrame; });
+  const auto waiting = [](const auto& running) { return !running->isOver() && IsAtEndOfFrame(*running); };
+  if (std::ranges::any_of(Immortal<Schedule>(), waiting)) return AdvanceWhere(IsAtEndOfFrame);
+  SweepEnded();
 }
 
 std::optional<double> RoutineScheduler::SecondsUntilDue() {

@@ -168,10 +168,24 @@ ChunkFaceRenderer::~ChunkFaceRenderer() {
 // Just before the cameras ask, so that a face stands aside exactly when Submit would give nothing. One
 // whose piece is gone is asked as before. A piece's two faces are made one after the other, so the second
 // mostly takes the first one's answer.
+//
+// At rest the faces, their pieces and what tells that those live have long left the cache, and each face
+// waits for them in turn; so the cache is asked for each of those some faces ahead.
 void ChunkFaceRenderer::StandRestingAside() {
+  constexpr size_t kAhead = 8;
+  const std::vector<ChunkFaceRenderer*>& faces = AllFaces();
   const ChunkObject* last = nullptr;
   bool resting = false;
-  for (ChunkFaceRenderer* face : AllFaces()) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    if (i + 3 * kAhead < faces.size()) {
+      __builtin_prefetch(faces[i + 3 * kAhead]);
+      __builtin_prefetch(&faces[i + 3 * kAhead]->chunk);
+    }
+    if (i + 2 * kAhead < faces.size()) faces[i + 2 * kAhead]->chunk.Prefetch();
+    if (i + kAhead < faces.size()) {
+      if (const ChunkObject* ahead = faces[i + kAhead]->chunk.get()) ahead->PrefetchRest();
+    }
+    ChunkFaceRenderer* const face = faces[i];
     const ChunkObject* piece = face->chunk.get();
     if (piece != last) resting = piece && piece->IsAtRest();
     last = piece;

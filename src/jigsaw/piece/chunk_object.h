@@ -38,6 +38,8 @@ class ChunkObject : public Component, public IChunkObject {
   bool IsInTweening() const { return m_MoveToTargetPosTween.isActive() || m_PopupTween.isActive(); }
   // Shown and lying still in its slot, where the board's ChunkBatch draws it.
   bool IsAtRest() const { return m_IsShow && !m_isPickUp && !m_IsRenderOverlay && !IsInTweening(); }
+  // Asks the cache for what IsAtRest reads, ahead of a walk over many pieces.
+  void PrefetchRest() const { __builtin_prefetch(&m_IsShow); }
   Mesh* GetMesh_Top() const { return m_MeshRenderer_Top->mesh; }
   Mesh* GetMesh_Side() const { return m_MeshRenderer_Side->mesh; }
 

@@ -57,12 +57,18 @@ void GalleyTopCountDownComp::Update() {
 void GalleyTopCountDownComp::FitToLanguage() {
   txt->SetText(LineFor(TimeSpan()));
   txt->rectTransform()->SetSizeWithCurrentAnchors(kHorizontal, txt->preferredWidth() + 8);
+  m_shown.reset();
   RefreshText();
 }
 
+// The words of the line are looked up only when its time changes: the same line again would change nothing.
 void GalleyTopCountDownComp::RefreshText() {
   const DateTime now = DataHelper::GetTime();
-  txt->SetText(LineFor(now.date().AddDays(1) - now));
+  const TimeSpan left = now.date().AddDays(1) - now;
+  const std::array<int, 3> shown{left.hours(), left.minutes(), left.seconds()};
+  if (m_shown == shown) return;
+  m_shown = shown;
+  txt->SetText(LineFor(left));
 }
 
 }  // namespace hueloom

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/kit/kit.h"
 #include "framework/window/base_ui_component.h"
 
@@ -21,6 +24,8 @@ class GalleyTopCountDownComp : public BaseUIComponent {
 
   Ref<Text> txt;
   float m_timer = 0;
+  // The hours, minutes and seconds that the line shows.
+  std::optional<std::array<int, 3>> m_shown;
 };
 
 }  // namespace hueloom

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
 
@@ -77,6 +79,41 @@ TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLoggedOnce) {
 
   EXPECT_EQ(log, "(other");
   EXPECT_EQ(Log::errorCount(), 1);
+}
+
+class Noted {
+ public:
+  explicit Noted(std::string* log) : m_log(log) {}
+  Noted(const Noted&) = delete;
+  Noted& operator=(const Noted&) = delete;
+  ~Noted() { *m_log += "gone"; }
+
+ private:
+  std::string* m_log;
+};
+
+Routine HoldsALocal(std::string* log) {
+  const Noted noted(log);
+  for (;;) co_await Seconds{10};
+}
+
+// Stops a routine after the routines have had their steps.
+class LateStopper : public Component {
+ public:
+  RoutineHandle routine;
+
+ private:
+  void LateUpdate() override { routine.Stop(); }
+};
+
+TEST_F(RoutineTest, ARoutineStoppedLateInAFrameLetsGoOfItsLocalsAsThatFrameEnds) {
+  const Object host;
+  std::string log;
+  SceneObject* const object = SceneObject::Create("stopper");
+  object->AddComponent<LateStopper>()->routine = StartRoutineOn(&host, HoldsALocal(&log));
+  RunFrames();
+
+  EXPECT_EQ(log, "gone") << "with no routine waiting for the end of the frame";
 }
 
 TEST_F(RoutineTest, RunToEndSkipsWaitsInNestedRoutines) {
