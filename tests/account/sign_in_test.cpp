@@ -2,6 +2,7 @@
 
 #include "account/requests/as_util.h"
 #include "account/views/account_login_ui_ctrl.h"
+#include "app/events/game_response.h"
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
 #include "bridge/sdk_manager.h"
@@ -165,6 +166,39 @@ TEST_F(ScriptedCloud, ASyncIsASuccessOnlyOnceTheCloudHasTakenTheUpload) {
     // What the cloud brought is kept all the same.
     EXPECT_THAT(PiecesOf("new"), ElementsAre(0, 3, 9));
   }
+}
+
+TEST_F(ScriptedCloud, ASignInWhileTheCloudIsSlowToTakeTheLastOnesUploadSyncsItself) {
+  WebRequest::SetSteppedPatience(std::chrono::milliseconds(200));
+  const std::string fetched = R"({"code":200,"data":{}})";
+  cloud.emplace([&](const StubRequest& request) {
+    const bool isUpload = request.path.ends_with("/sync");
+    return StubReply{.body = fetched, .fault = isUpload ? StubReply::Fault::Stall : StubReply::Fault::None};
+  });
+  Settings::SetString("hosts.account", cloud->origin());
+  std::vector<bool> results;
+  GameResponse::Data::onPlayerDataSyncFinish.Add(
+      [&](const PlayerDataSyncFinishArgs& args) { results.push_back(args.isSuccess); });
+  AccountLoginUICtrl::Instance()->SyncAccountData();
+  ASSERT_TRUE(RunUntil([&] { return cloud->Count("/userCenter/sync") == 1; }));
+
+  const StubServer next([&](const StubRequest& request) {
+    if (request.path.ends_with("/sync")) return StubReply{.body = R"({"code":200})"};
+    const bool isSignIn = request.path.ends_with("loginByThirdUuid");
+    return StubReply{.body = isSignIn ? R"({"code":200,"data":{"uuid":"next"}})" : fetched};
+  });
+  Settings::SetString("hosts.account", next.origin());
+  AccountLoginUICtrl::Instance()->LogoutAccount();
+  AccountLoginUICtrl::Instance()->LoginAccount(LoginType::Google);
+  AwaitToast("Sync successful");
+  EXPECT_EQ(next.Count("/userCenter/game-data"), 1);
+  EXPECT_FALSE(AccountLoginUICtrl::IsSyncIngData());
+
+  // The earlier upload, given up at last, says nothing of the new sign-in's sync.
+  ASSERT_TRUE(RunUntil([&] { return cloud->Count("/userCenter/sync") == 4; }, 90));
+  RunSeconds(20);
+  EXPECT_THAT(results, ElementsAre(false, true));
+  EXPECT_FALSE(AccountLoginUICtrl::IsSyncIngData());
 }
 
 TEST_F(ScriptedCloud, ASilentServerTimesOutAndIsAskedAgain) {

@@ -29,34 +29,44 @@ void Upload(const char* operation, const ASRequest_UpdateData& request) {
 }  // namespace
 
 bool ASDataSync::CanSyncData() const {
-  return IsSignedIn() && !m_IsSyncing;
+  return IsSignedIn() && (!m_IsSyncing || m_syncingFor != PJigsawDataHelper::GetLoginData());
 }
 
 void ASDataSync::FetchAndSyncData() {
   if (!CanSyncData()) return;
+  // A sync whose sign-in ended before the cloud answered gives way to the new sign-in's, and has failed.
+  if (m_IsSyncing) Finish(false);
   m_IsSyncing = true;
+  m_syncingFor = PJigsawDataHelper::GetLoginData();
+  m_changed = {};
   StatisticsHelper_New::Send_Act_Signin(Step::sync_start, false);
-  ASRequest_FetchAll::Send(Bind(this, &ASDataSync::OnFetched));
-}
-
-void ASDataSync::OnFetched(const std::optional<ASData_All>& all) {
-  // The player may have signed out meanwhile.
-  if (!all || !IsSignedIn()) return Finish(false, {});
-  m_IsFetchSuccess = true;
-  ASChangedDataTypeInfo changed;
-  const ASRequest_UpdateData upload = SyncAllData(*all, changed);
-  if (upload.isEmpty()) return Finish(true, changed);
-  // The cloud is up to date only once it has taken what is newer here.
-  upload.Send(Bind(this, [this, changed](bool success) {
-    Log::Info("ASDataSync: SyncAllData(): finish, success = {}", success);
-    Finish(success, changed);
+  ASRequest_FetchAll::Send(Bind(this, [this, serving = m_syncingFor](const std::optional<ASData_All>& all) {
+    if (IsServing(serving)) OnFetched(all, serving);
   }));
 }
 
-void ASDataSync::Finish(bool success, const ASChangedDataTypeInfo& changed) {
+bool ASDataSync::IsServing(const std::shared_ptr<PlayerLoginData>& signIn) const {
+  return m_IsSyncing && m_syncingFor == signIn;
+}
+
+void ASDataSync::OnFetched(const std::optional<ASData_All>& all,
+                           const std::shared_ptr<PlayerLoginData>& serving) {
+  // The player may have signed out meanwhile.
+  if (!all || !IsSignedIn()) return Finish(false);
+  m_IsFetchSuccess = true;
+  const ASRequest_UpdateData upload = SyncAllData(*all, m_changed);
+  if (upload.isEmpty()) return Finish(true);
+  // The cloud is up to date only once it has taken what is newer here.
+  upload.Send(Bind(this, [this, serving](bool success) {
+    Log::Info("ASDataSync: SyncAllData(): finish, success = {}", success);
+    if (IsServing(serving)) Finish(success);
+  }));
+}
+
+void ASDataSync::Finish(bool success) {
   m_IsSyncing = false;
   if (success) GlobalData::SetLastDataSyncTimestamp(std::to_string(GameUtil::GetCurrentTimestamp()));
-  GameResponse::Data::onPlayerDataSyncFinish.Raise({success, changed});
+  GameResponse::Data::onPlayerDataSyncFinish.Raise({success, m_changed});
   StatisticsHelper_New::Send_Act_Signin(Step::sync_end, success);
 }
 

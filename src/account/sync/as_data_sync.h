@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "app/data/data_helper.h"
+#include "app/events/changed_data_type.h"
 #include "framework/core/singleton.h"
 
 namespace hueloom {
 
-struct ASChangedDataTypeInfo;
 struct ASData_All;
+struct PlayerLoginData;
 
 // Keeps the cloud copy of a signed-in player's progress. Every call returns at once, and does nothing while
 // signed out. A failed upload is not repeated: the next full sync sends whatever is still newer here.
@@ -19,7 +21,8 @@ class ASDataSync : public Singleton<ASDataSync> {
   bool CanSyncData() const;
 
   // Fetches the whole copy, merges it, uploads what is newer here, and raises `onPlayerDataSyncFinish`: a
-  // success once the cloud has taken the upload, and the merged changes even when it has not.
+  // success once the cloud has taken the upload, and the merged changes even when it has not. A sign-in
+  // that follows one whose sync is still waiting for the cloud ends that sync as failed and starts its own.
   void FetchAndSyncData();
 
   void UploadMyPic(const DataHelper::MyPictures& pictures);
@@ -29,10 +32,14 @@ class ASDataSync : public Singleton<ASDataSync> {
   void UploadUserInfo();
 
  private:
-  void OnFetched(const std::optional<ASData_All>& all);
-  void Finish(bool success, const ASChangedDataTypeInfo& changed);
+  bool IsServing(const std::shared_ptr<PlayerLoginData>& signIn) const;
+  void OnFetched(const std::optional<ASData_All>& all, const std::shared_ptr<PlayerLoginData>& serving);
+  void Finish(bool success);
 
   bool m_IsSyncing = false;
+  // The sign-in the sync serves, and what its merge changed here.
+  std::shared_ptr<PlayerLoginData> m_syncingFor;
+  ASChangedDataTypeInfo m_changed;
   bool m_IsFetchSuccess = false;
 };
 

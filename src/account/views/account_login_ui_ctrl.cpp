@@ -57,8 +57,9 @@ void AccountLoginUICtrl::LogoutAccount() {
 
 void AccountLoginUICtrl::SyncAccountData() {
   if (!ASDataSync::Instance()->CanSyncData()) return;
-  isActiveSyncData = true;
+  // Starting may first end the sync of an earlier sign-in, which is told as that one's.
   ASDataSync::Instance()->FetchAndSyncData();
+  isActiveSyncData = true;
   onAccountSyncDataStatusChanged.Raise({SyncStatus::syncIng, false});
 }
 
