@@ -13,8 +13,9 @@ namespace {
 AssetMaker TextureMaker(ByteView encoded, bool markNonReadable) {
   std::optional<Bitmap> bitmap = DecodeImage(encoded);
   if (!bitmap) return {};
-  return [bitmap = std::move(*bitmap), markNonReadable]() -> Resource* {
-    Texture2D* texture = Texture2D::FromBitmap(bitmap);
+  // The decoded pixels become the texture's own: a thumbnail is not copied on its way.
+  return [bitmap = std::move(*bitmap), markNonReadable]() mutable -> Resource* {
+    Texture2D* texture = Texture2D::FromBitmap(std::move(bitmap));
     texture->Apply(markNonReadable);
     return texture;
   };

@@ -83,7 +83,7 @@ class Texture2D : public Texture {
   // Starts transparent black (opaque black for RGB24), bilinear and clamped.
   static Ref<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                bool mipmaps = false);
-  static Ref<Texture2D> FromBitmap(const Bitmap& image, TextureFormat format = TextureFormat::RGBA32,
+  static Ref<Texture2D> FromBitmap(Bitmap image, TextureFormat format = TextureFormat::RGBA32,
                                    bool mipmaps = false);
   // A texture of that size whose pixels another thread is still decoding; the first draw waits for them. It
   // is not readable. Should the pixels fail or differ in size, it stays transparent.

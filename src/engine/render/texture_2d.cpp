@@ -169,9 +169,9 @@ Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bo
   return Resource::Create<Texture2D>(width, height, format, mipmaps);
 }
 
-Ref<Texture2D> Texture2D::FromBitmap(const Bitmap& image, TextureFormat format, bool mipmaps) {
+Ref<Texture2D> Texture2D::FromBitmap(Bitmap image, TextureFormat format, bool mipmaps) {
   Ref<Texture2D> texture = Create(1, 1, format, mipmaps);
-  texture->SetBitmap(image);
+  texture->SetBitmap(std::move(image));
   return texture;
 }
 
