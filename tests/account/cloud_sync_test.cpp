@@ -9,11 +9,14 @@
 #include "engine/codec/base64.h"
 #include "engine/codec/compression.h"
 #include "engine/codec/json.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_player_data_proxy.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "rewards/wands/prop_types.h"
+#include "support/grid_puzzle.h"
 #include "support/returning_player.h"
 #include "support/stub_server.h"
 
@@ -77,6 +80,32 @@ TEST(CloudMerge, NeverOverwritesAStartedPictureNorRevivesADeletedOne) {
   EXPECT_EQ(DataHelper::GetPropCount(PropType::Wand), 42);
   EXPECT_TRUE(upload.inventoryData.is_null());
   EXPECT_FALSE(upload.userInfoData.is_null());
+}
+
+// The board starts afresh a picture whose pieces are of another cut of it, so My Puzzles must not show the
+// cloud's progress for it. A puzzle that is not at hand cannot tell, and the cloud is believed.
+TEST(CloudMerge, TakesNoPiecesThatThePuzzleAtHandLacks) {
+  const ReturningPlayer game;
+  PJigsawPlayerDataProxy& player = *PJigsawDataManager::Instance()->playerDataProxy();
+  const int first = GridPuzzle::Id(1);
+  const int stranger = GridPuzzle::Id(5);
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"fits", {first}}, {"stranger", {first, stranger}}, {"elsewhere", {first, stranger}}};
+  ASData_All cloud;
+  for (const auto& [name, pieces] : cases) {
+    if (name != std::string("elsewhere")) {
+      ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(name), GridPuzzle(2, 2).DataFile()));
+    }
+    cloud.picDatas.push_back({name, {0.4f, false, "2"}, ASUtil::PicProgressRecordToStr(pieces)});
+  }
+
+  ASChangedDataTypeInfo changed;
+  SyncAllData(cloud, changed);
+
+  EXPECT_EQ(player.GetMyPic("fits")->jigsawProgress, 0.4f);
+  EXPECT_FALSE(player.GetMyPic("stranger"));
+  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist("stranger"));
+  EXPECT_EQ(player.GetMyPic("elsewhere")->jigsawProgress, 0.4f);
 }
 
 TEST(CloudSync, AServerThatFailsChangesNothingLocally) {

@@ -6,6 +6,7 @@
 #include "account/requests/as_util.h"
 #include "app/state/global_data.h"
 #include "framework/util/game_util.h"
+#include "jigsaw/data/my_pictures_from_records.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
 #include "jigsaw/data/pjigsaw_player_data_proxy.h"
 #include "jigsaw/data/pjigsaw_util.h"
@@ -40,6 +41,8 @@ MyPJigsawPictures SyncPics(const std::vector<ASData_Pic>& cloudPictures, ASChang
   for (const ASData_Pic& cloud : cloudPictures) {
     if (!ShouldTake(cloud)) continue;
     const std::vector<int> pieces = ASUtil::StrToPicProgressRecord(cloud.recordData);
+    // Pieces of another cut of the picture: its board would start afresh under the cloud's progress.
+    if (!PiecesFitPuzzle(cloud.picNameID, pieces)) continue;
     const PJigsawRecordData record{.picNameID = cloud.picNameID, .finishedTiles = pieces};
     // An entry without its pieces would count as started, and no later sync would bring them.
     if (!pieces.empty() && !PJigsawUtil::SaveRecordData(record)) continue;

@@ -61,6 +61,11 @@ std::string LastWritten(const std::string& path) {
 
 }  // namespace
 
+bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed) {
+  const std::optional<std::set<int>> pieces = PieceIds(picNameID);
+  return !pieces || std::ranges::all_of(placed, [&](int id) { return pieces->contains(id); });
+}
+
 MyPJigsawPictures MyPicturesFromRecords() {
   MyPJigsawPictures pictures;
   const std::string folder = PJigsawPathDefine::RecordDataFolderPath();

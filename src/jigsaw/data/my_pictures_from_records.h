@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 
 namespace hueloom {
@@ -8,5 +11,9 @@ namespace hueloom {
 // record, last played when its record was last written. A picture's flags are not in the records. Reads
 // the puzzles of the pictures, so it is slow: main thread, at start-up only.
 MyPJigsawPictures MyPicturesFromRecords();
+
+// False when the picture's puzzle is at hand and lacks one of these pieces: its board would not apply them,
+// and would start the picture afresh. Reads the puzzle, on the main thread.
+bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed);
 
 }  // namespace hueloom
