@@ -66,12 +66,13 @@ bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& place
   return !pieces || std::ranges::all_of(placed, [&](int id) { return pieces->contains(id); });
 }
 
-MyPJigsawPictures MyPicturesFromRecords() {
+MyPJigsawPictures MyPicturesFromRecords(const std::set<std::string>& listed) {
   MyPJigsawPictures pictures;
   const std::string folder = PJigsawPathDefine::RecordDataFolderPath();
   for (const std::string& name : ListFiles(folder)) {
     if (!name.ends_with(kRecordExtension)) continue;
     const std::string id = name.substr(0, name.size() - kRecordExtension.size());
+    if (listed.contains(id)) continue;
     const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(id);
     if (!record) continue;
 

@@ -1,5 +1,9 @@
 #include "jigsaw/data/pjigsaw_player_data_proxy.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "app/events/game_response.h"
 #include "app/startup/data_manager.h"
 #include "app/state/game_prefs.h"
@@ -42,6 +46,7 @@ void PJigsawPlayerDataProxy::Init() {
 void PJigsawPlayerDataProxy::Load() {
   if (std::optional<PJigsawPlayerSaveData> save = LoadData()) {
     m_PlayerSaveData = std::move(*save);
+    AddUnlistedRecords();
   } else {
     RebuildFromRecords();
   }
@@ -64,6 +69,18 @@ void PJigsawPlayerDataProxy::RebuildFromRecords() {
   if (m_PlayerSaveData.myPictures.empty()) return;
   Log::Warning("PJigsawPlayerDataProxy: my pictures are rebuilt from {} progress records",
                m_PlayerSaveData.myPictures.size());
+  SortMyPics();
+  MarkDirty();
+}
+
+// The board writes its record as it plays, and this save only at a save-all: a game killed in between left
+// records of pictures that the save does not list.
+void PJigsawPlayerDataProxy::AddUnlistedRecords() {
+  std::set<std::string> listed;
+  for (const auto& picture : m_PlayerSaveData.myPictures) listed.insert(picture->picNameID);
+  MyPJigsawPictures unlisted = MyPicturesFromRecords(listed);
+  if (unlisted.empty()) return;
+  std::ranges::move(unlisted, std::back_inserter(m_PlayerSaveData.myPictures));
   SortMyPics();
   MarkDirty();
 }

@@ -69,6 +69,8 @@ class PJigsawPlayerDataProxy : public DataProxy {
   void SortMyPics();
   // For a save that could not be read: my pictures from the progress records.
   void RebuildFromRecords();
+  // For a save that was read: the pictures of the records that it does not list.
+  void AddUnlistedRecords();
 
   void OnPJigsawInitFinish(const PJigsawInitFinishArgs& args);
   void OnSavePJigsawPlayData(const SavePJigsawPlayDataArgs& args);

@@ -178,6 +178,27 @@ TEST_F(JigsawPlayerData, ARebuiltPictureWhoseRecordDoesNotFitItsPuzzleIsNotFinis
   errors.Take();
 }
 
+// The board writes its record as it plays, and the player save waits for a save-all: a game killed in between
+// leaves a record of a picture that the save does not list, which must not vanish from My Puzzles.
+TEST_F(JigsawPlayerData, ARecordThatTheSaveDoesNotListJoinsMyPictures) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  Play("fox", 100);
+  proxy.WriteToFile();
+  const std::string whale = "jig_moon_whale";
+  const std::vector<int> pieces = PieceIdsOf(whale);
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0], pieces[1]}}));
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {1}}));
+  const float foxProgress = proxy.GetMyPic("fox")->jigsawProgress;
+
+  proxy.Load();
+  EXPECT_THAT(Names(proxy.GetAllMyJigsawPic(false)), ElementsAre(whale, "fox"));
+  EXPECT_EQ(proxy.GetMyPic(whale)->jigsawProgress, 2.f / 32);
+  EXPECT_EQ(proxy.GetMyPic("fox")->jigsawProgress, foxProgress) << "a listed picture keeps its entry";
+  proxy.WriteToFile();
+  EXPECT_THAT(StoredPictures(), ElementsAre(whale, "fox"));
+  EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
   Load();
   EXPECT_FALSE(PJigsawUtil::SaveRecordData({.picNameID = "../Player/fox"}));
