@@ -116,6 +116,8 @@ void PJigsawPlayerDataProxy::DeleteMyPic(const std::string& picNameID) {
   std::erase(m_PlayerSaveData.myPictures, picture);
   MarkDirty();
   MarkPicIsDeleted(picNameID);
+  // At once, for its record is already gone: a crash now would bring back a progress that no board has.
+  WriteToFile();
   GameResponse::Data::onDeletePicture.Raise({picNameID});
 }
 

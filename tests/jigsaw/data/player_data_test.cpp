@@ -238,6 +238,7 @@ TEST_F(JigsawPlayerData, DeletingForgetsAPictureUntilItIsPlayedAgain) {
   EXPECT_THAT(deleted, ElementsAre("a"));
   EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist("a") || FileExists(painted) || player.GetMyPic("a"));
   EXPECT_TRUE(player.IsPicDeleted("a"));
+  EXPECT_THAT(StoredPictures(), IsEmpty()) << "at once: a kill now must not bring it back without its record";
   Play("a", 2);
   EXPECT_FALSE(player.IsPicDeleted("a"));
 }
