@@ -80,6 +80,8 @@ void PJigsawPlayerDataProxy::AddUnlistedRecords() {
   for (const auto& picture : m_PlayerSaveData.myPictures) listed.insert(picture->picNameID);
   MyPJigsawPictures unlisted = MyPicturesFromRecords(listed);
   if (unlisted.empty()) return;
+  // A finish is listed at once, so these were cut short before it: a full record finishes again when opened.
+  for (const auto& picture : unlisted) picture->isFinished = false;
   std::ranges::move(unlisted, std::back_inserter(m_PlayerSaveData.myPictures));
   SortMyPics();
   MarkDirty();
