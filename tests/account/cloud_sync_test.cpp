@@ -82,30 +82,38 @@ TEST(CloudMerge, NeverOverwritesAStartedPictureNorRevivesADeletedOne) {
   EXPECT_FALSE(upload.userInfoData.is_null());
 }
 
-// The board starts afresh a picture whose pieces are of another cut of it, so My Puzzles must not show the
-// cloud's progress for it. A puzzle that is not at hand cannot tell, and the cloud is believed.
-TEST(CloudMerge, TakesNoPiecesThatThePuzzleAtHandLacks) {
+// The board starts afresh a picture whose pieces are of another cut of it, or do not read, so My Puzzles must
+// not show the cloud's progress for it. A puzzle that is not at hand cannot tell, and the cloud is believed.
+TEST(CloudMerge, TakesNoStartedPictureWhosePiecesTheBoardWouldRefuse) {
   const ReturningPlayer game;
   PJigsawPlayerDataProxy& player = *PJigsawDataManager::Instance()->playerDataProxy();
-  const int first = GridPuzzle::Id(1);
-  const int stranger = GridPuzzle::Id(5);
-  const std::pair<const char*, std::vector<int>> cases[] = {
-      {"fits", {first}}, {"stranger", {first, stranger}}, {"elsewhere", {first, stranger}}};
+  const std::string fits = ASUtil::PicProgressRecordToStr({GridPuzzle::Id(1)});
+  const std::string stranger = ASUtil::PicProgressRecordToStr({GridPuzzle::Id(1), GridPuzzle::Id(5)});
+  struct Case {
+    const char* name;
+    std::string pieces;
+    bool atHand, taken;
+  };
+  const Case cases[] = {{"fits", fits, true, true},
+                        {"stranger", stranger, true, false},
+                        {"unread", "!", true, false},
+                        {"elsewhere", stranger, false, true}};
   ASData_All cloud;
-  for (const auto& [name, pieces] : cases) {
-    if (name != std::string("elsewhere")) {
-      ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(name), GridPuzzle(2, 2).DataFile()));
+  for (const Case& c : cases) {
+    if (c.atHand) {
+      ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(c.name), GridPuzzle(2, 2).DataFile()));
     }
-    cloud.picDatas.push_back({name, {0.4f, false, "2"}, ASUtil::PicProgressRecordToStr(pieces)});
+    cloud.picDatas.push_back({c.name, {0.4f, false, "2"}, c.pieces});
   }
 
   ASChangedDataTypeInfo changed;
   SyncAllData(cloud, changed);
 
-  EXPECT_EQ(player.GetMyPic("fits")->jigsawProgress, 0.4f);
-  EXPECT_FALSE(player.GetMyPic("stranger"));
-  EXPECT_FALSE(PJigsawUtil::CheckRecordDataExist("stranger"));
-  EXPECT_EQ(player.GetMyPic("elsewhere")->jigsawProgress, 0.4f);
+  for (const Case& c : cases) {
+    const auto taken = player.GetMyPic(c.name);
+    EXPECT_EQ(taken ? taken->jigsawProgress : 0, c.taken ? 0.4f : 0) << c.name;
+    EXPECT_EQ(PJigsawUtil::CheckRecordDataExist(c.name), c.taken) << c.name;
+  }
 }
 
 TEST(CloudSync, AServerThatFailsChangesNothingLocally) {

@@ -41,8 +41,10 @@ MyPJigsawPictures SyncPics(const std::vector<ASData_Pic>& cloudPictures, ASChang
   for (const ASData_Pic& cloud : cloudPictures) {
     if (!ShouldTake(cloud)) continue;
     const std::vector<int> pieces = ASUtil::StrToPicProgressRecord(cloud.recordData);
-    // Pieces of another cut of the picture: its board would start afresh under the cloud's progress.
-    if (!PiecesFitPuzzle(cloud.picNameID, pieces)) continue;
+    // Pieces that do not read, or are of another cut of the picture: its board would start afresh under the
+    // cloud's progress.
+    const bool unread = pieces.empty() && cloud.data.jigsawProgress > 0 && !cloud.data.isFinished;
+    if (unread || !PiecesFitPuzzle(cloud.picNameID, pieces)) continue;
     const PJigsawRecordData record{.picNameID = cloud.picNameID, .finishedTiles = pieces};
     // An entry without its pieces would count as started, and no later sync would bring them.
     if (!pieces.empty() && !PJigsawUtil::SaveRecordData(record)) continue;
