@@ -26,6 +26,11 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
   return texture;
 }
 
+// Rows `top` (from the top) onwards of a texture of that size.
+bool FitsAt(const Bitmap& rows, int top, int width, int height) {
+  return rows.width == width && !rows.pixels.empty() && top >= 0 && rows.height <= height - top;
+}
+
 bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
   Vec2i size(width, height);
   for (const Bitmap& level : levels) {
@@ -468,7 +473,7 @@ Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format) {
 }
 
 void Texture2D::WriteRows(int top, Bitmap rows) {
-  if (m_readable || !m_mipmaps || m_uploadDue) return;
+  if (m_readable || !m_mipmaps || m_uploadDue || !FitsAt(rows, top, m_width, m_height)) return;
   if (!m_handle) glGenTextures(1, &m_handle);
   glBindTexture(GL_TEXTURE_2D, m_handle);
   if (!std::exchange(m_allocated, true)) {
@@ -479,7 +484,7 @@ void Texture2D::WriteRows(int top, Bitmap rows) {
 }
 
 void Texture2D::SendRows(int top, Bitmap& rows) {
-  if (rows.width != m_width || rows.pixels.empty() || top < 0 || rows.height > m_height - top) return;
+  if (!FitsAt(rows, top, m_width, m_height)) return;
   rows.FlipRows();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - top - rows.height, m_width, rows.height, GL_RGBA,
@@ -527,11 +532,8 @@ void RowStream::End(std::optional<std::vector<Bitmap>> smallerLevels) {
 }
 
 Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
-  Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, true);
-  texture->m_width = std::max(width, 1);
-  texture->m_height = std::max(height, 1);
-  texture->m_readable = false;
-  texture->m_texels = std::vector<uint8_t>();
+  // With nothing to load on demand: of its size, not readable, and no pixels in memory.
+  Ref<Texture2D> texture = OnDemand(width, height, {}, true);
   texture->m_decode = std::move(decode);
   g_streamed.push_back(texture);
   return texture;

@@ -576,7 +576,7 @@ TEST_F(RenderTest, AStreamedTextureStartsItsDecodeInTheFramesAndItsFirstDrawWait
   }
 
   // A decode that fails leaves it transparent at every level, whatever had come.
-  Texture2D* failed = Texture2D::Streamed(32, 8, [&image](std::shared_ptr<RowStream> given) {
+  Texture2D* failed = Texture2D::Streamed(32, 8, [&image](const std::shared_ptr<RowStream>& given) {
     given->Give(0, RowsOf(image, 0, 8));
     given->End(std::nullopt);
   });
