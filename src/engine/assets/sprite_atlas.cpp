@@ -25,8 +25,12 @@ Texture2D* NewPage(Texture2D* page, const std::string& path) {
   return page;
 }
 
-// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. The common
-// pages decode on the pool, side by side and while the game starts; a page waits only when first drawn.
+// Rows handed to the GPU at a time (1 MiB of a page 2048 wide).
+constexpr int kBandRows = 128;
+
+// With mipmaps, because most windows are smaller than the canvas that the sprites were drawn for. A common
+// page decodes on the pool once its storage is made, while the game starts, band by band into the storage,
+// making the level below from each band and the rest from it at the end; a page waits only when first drawn.
 Texture2D* LoadPage(const std::string& path) {
   auto bytes = std::make_shared<const Bytes>(Assets::ReadBytes(path).value_or(Bytes()));
   const std::optional<ImageSize> size = ReadPngSize(*bytes);
@@ -34,14 +38,42 @@ Texture2D* LoadPage(const std::string& path) {
     Log::Error("The atlas page {} is missing or damaged", path);
     return nullptr;
   }
-  auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
-  Texture2D* page = Texture2D::FromPendingBitmap(size->width, size->height, decoded->get_future(), true);
-  Jobs::Run([bytes, decoded, path] {
-    std::optional<Bitmap> bitmap = DecodeImage(*bytes);
-    if (!bitmap) Log::Error("The atlas page {} is damaged", path);
-    decoded->set_value(std::move(bitmap));
-  });
-  return NewPage(page, path);
+  const auto decode = [bytes, path, size = *size](std::shared_ptr<RowStream> stream) {
+    Jobs::Run([bytes, path, size, stream] {
+      Bitmap half;
+      bool fits = true;
+      const RowSink sink{
+          .begin =
+              [&](int width, int height) {
+                fits = width == size.width && height == size.height;
+                half = width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1))
+                                               : Bitmap();
+              },
+          .rows =
+              [&](int top, Bitmap rows) {
+                if (!fits) return;
+                if (!half.pixels.empty()) {
+                  const Bitmap smaller = HalveOnce(rows);
+                  const int first = std::min(top / 2, half.height);
+                  const int count = std::min(smaller.height, half.height - first);
+                  if (count > 0)
+                    std::copy_n(smaller.pixels.data(),
+                                static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
+                                half.At(0, first));
+                }
+                stream->Give(top, std::move(rows));
+              },
+      };
+      if (!DecodeImageRows(*bytes, kBandRows, sink) || !fits) {
+        Log::Error("The atlas page {} is damaged", path);
+        return stream->End(std::nullopt);
+      }
+      std::vector<Bitmap> levels = SmallerLevels(half);
+      if (!half.pixels.empty()) levels.insert(levels.begin(), std::move(half));
+      stream->End(std::move(levels));
+    });
+  };
+  return NewPage(Texture2D::Streamed(size->width, size->height, decode), path);
 }
 
 // One page being decoded, a job for each band; the last to finish makes the smaller levels.

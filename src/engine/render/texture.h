@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -77,6 +80,34 @@ struct DecodedImage {
   std::vector<Bitmap> smallerLevels;  // Top row first, as SmallerLevels makes them.
 };
 
+// The bands of a texture's largest level as another thread decodes them, top first, then the levels below it:
+// any thread gives them, and the main thread writes them into the texture (Texture2D::Streamed).
+class RowStream {
+ public:
+  // Rows `top` (counted from the top) onwards, of the texture's width. Off a stepped clock, while the frames
+  // have not yet taken the bands given before, it waits a little for them: bands that pile up stand beside
+  // the storage.
+  void Give(int top, Bitmap rows);
+  // After the last band, with every level below the largest as SmallerLevels makes them; nothing when the
+  // pixels failed.
+  void End(std::optional<std::vector<Bitmap>> smallerLevels);
+
+ private:
+  friend class Texture2D;
+  struct Band {
+    int top;
+    Bitmap rows;
+  };
+
+  std::mutex m_mutex;
+  std::condition_variable m_given;
+  std::condition_variable m_taken;
+  std::vector<Band> m_bands;
+  bool m_ended = false;
+  bool m_abandoned = false;
+  std::optional<std::vector<Bitmap>> m_smallerLevels;
+};
+
 // A texture filled from memory. It reaches the GPU when first drawn, so it can exist without one.
 class Texture2D : public Texture {
  public:
@@ -85,16 +116,18 @@ class Texture2D : public Texture {
                                bool mipmaps = false);
   static Ref<Texture2D> FromBitmap(Bitmap image, TextureFormat format = TextureFormat::RGBA32,
                                    bool mipmaps = false);
-  // A texture of that size whose pixels another thread is still decoding; the first draw waits for them. It
-  // is not readable. Should the pixels fail or differ in size, it stays transparent.
-  static Ref<Texture2D> FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
-                                          bool mipmaps = false);
   // A mipmapped texture whose largest level comes in bands of rows (WriteRows), each sent to the GPU as it
   // comes, so that no whole decoded copy need sit beside its storage; then its smaller levels. It is not
   // readable, and until they have all come it shows what has.
   static Ref<Texture2D> ForRows(int width, int height, TextureFormat format = TextureFormat::RGBA32);
   // Rows `top` (counted from the top, as decoded) onwards, of the texture's width.
   void WriteRows(int top, Bitmap rows);
+  // A mipmapped texture that `decode` fills, on another thread, through the stream it is given. The frames
+  // after the first make its storage and then start the decode, and write each band as it comes, so that no
+  // whole decoded copy sits beside the storage; the first draw waits for what has not come. It is not
+  // readable. Should the pixels fail, it is transparent; a band that does not fit is left out.
+  using Decode = std::function<void(std::shared_ptr<RowStream>)>;
+  static Ref<Texture2D> Streamed(int width, int height, Decode decode);
   // Every level below the largest, as SmallerLevels makes them.
   void WriteSmallerLevels(std::vector<Bitmap> levels);
   // For the render layer, once a frame: frees the storage of large textures that was kept for a texture of
@@ -156,6 +189,9 @@ class Texture2D : public Texture {
   // For the pages held ahead: makes the storage of one being decoded, or sends to the GPU one whose decode
   // has ended, before anything draws it. One a frame. Runs before each frame is drawn.
   static void UploadDecoded();
+  // For the textures streamed: writes the bands given since the last frame, or makes the storage of one and
+  // starts its decode. Runs before each frame is drawn, from the second on.
+  static void WriteStreamed();
 
   // These also work when the texture is not readable, by reading it back from the GPU.
   Bitmap ToBitmap();
@@ -174,6 +210,12 @@ class Texture2D : public Texture {
   void AllocateLevels();
   // The storage of a page being decoded, before its pixels.
   void AllocateEarly();
+  // The storage's largest level from rows `top` (from the top) down, bound, its storage made.
+  void SendRows(int top, Bitmap& rows);
+  void SendSmallerLevels(std::vector<Bitmap>& levels);
+  // Writes what the stream has given since the last take; with `toEnd`, waits for the rest, its decode
+  // started if it had not been.
+  void TakeStreamed(bool toEnd);
   void Evict();
 
   struct Region {
@@ -187,6 +229,8 @@ class Texture2D : public Texture {
   std::future<std::optional<DecodedImage>> m_pending;
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
   Loader m_load;
+  Decode m_decode;
+  std::shared_ptr<RowStream> m_stream;
   int m_holds = 0;
   bool m_readable = true;
   bool m_allocated = false;

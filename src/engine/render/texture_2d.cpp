@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
 #include "engine/core/time.h"
@@ -23,6 +24,11 @@ Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
     texture->Apply();
   }
   return texture;
+}
+
+// Rows `top` (from the top) onwards of a texture of that size.
+bool FitsAt(const Bitmap& rows, int top, int width, int height) {
+  return rows.width == width && !rows.pixels.empty() && top >= 0 && rows.height <= height - top;
 }
 
 bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
@@ -156,8 +162,14 @@ std::vector<Ref<Texture2D>> g_unheld;
 // Textures loaded on demand whose pixels are on their way.
 std::vector<Ref<Texture2D>> g_decoding;
 
+// Textures streamed whose bands are still to come.
+std::vector<Ref<Texture2D>> g_streamed;
+
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
 const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
+const FrameHook kWriteStreamed(FramePhase::Render, &Texture2D::WriteStreamed, -1);
+// A band waiting for the next frame would stand beside the storage it goes into.
+const FrameDemand kStreaming([] { return !g_streamed.empty(); });
 
 }  // namespace
 
@@ -172,19 +184,6 @@ Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bo
 Ref<Texture2D> Texture2D::FromBitmap(Bitmap image, TextureFormat format, bool mipmaps) {
   Ref<Texture2D> texture = Create(1, 1, format, mipmaps);
   texture->SetBitmap(std::move(image));
-  return texture;
-}
-
-Ref<Texture2D> Texture2D::FromPendingBitmap(int width, int height, std::future<std::optional<Bitmap>> pixels,
-                                            bool mipmaps) {
-  Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
-  texture->m_width = std::max(width, 1);
-  texture->m_height = std::max(height, 1);
-  texture->m_readable = false;
-  texture->m_pending = std::async(std::launch::deferred, [pixels = std::move(pixels)]() mutable {
-    std::optional<Bitmap> image = pixels.get();
-    return image ? std::optional(DecodedImage{std::move(*image), {}}) : std::nullopt;
-  });
   return texture;
 }
 
@@ -217,6 +216,11 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 Texture2D::~Texture2D() {
+  if (m_stream) {
+    const std::scoped_lock lock(m_stream->m_mutex);
+    m_stream->m_abandoned = true;
+    m_stream->m_taken.notify_all();
+  }
   // Only storage that has this texture's size: a new picture may not have reached it yet.
   const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {
@@ -469,32 +473,116 @@ Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format) {
 }
 
 void Texture2D::WriteRows(int top, Bitmap rows) {
-  if (m_readable || !m_mipmaps || m_uploadDue || rows.width != m_width || rows.pixels.empty() || top < 0 ||
-      rows.height > m_height - top) {
-    return;
-  }
+  if (m_readable || !m_mipmaps || m_uploadDue || !FitsAt(rows, top, m_width, m_height)) return;
   if (!m_handle) glGenTextures(1, &m_handle);
   glBindTexture(GL_TEXTURE_2D, m_handle);
   if (!std::exchange(m_allocated, true)) {
     AllocateLevels();
     if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
   }
+  SendRows(top, rows);
+}
+
+void Texture2D::SendRows(int top, Bitmap& rows) {
+  if (!FitsAt(rows, top, m_width, m_height)) return;
   rows.FlipRows();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - top - rows.height, m_width, rows.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rows.pixels.data());
+  rows = Bitmap();
   Touch();
 }
 
 void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
-  if (!m_allocated || m_readable || m_uploadDue || !FitsBelow(levels, m_width, m_height)) return;
+  if (!m_allocated || m_readable || m_uploadDue) return;
   glBindTexture(GL_TEXTURE_2D, m_handle);
+  SendSmallerLevels(levels);
+}
+
+void Texture2D::SendSmallerLevels(std::vector<Bitmap>& levels) {
+  if (!FitsBelow(levels, m_width, m_height)) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int level = 1; Bitmap & smaller : levels) {
     smaller.FlipRows();
     glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     smaller.pixels.data());
     smaller = Bitmap();
+  }
+  Touch();
+}
+
+void RowStream::Give(int top, Bitmap rows) {
+  // Two bands are what a decode gives in a frame or so. Frames come at least this often while it runs.
+  constexpr size_t kAhead = 2;
+  constexpr auto kPatience = std::chrono::milliseconds(50);
+  std::unique_lock lock(m_mutex);
+  if (!Time::isStepped()) {
+    m_taken.wait_for(lock, kPatience, [this] { return m_bands.size() < kAhead || m_abandoned; });
+  }
+  if (m_abandoned) return;
+  m_bands.push_back({top, std::move(rows)});
+  m_given.notify_all();
+}
+
+void RowStream::End(std::optional<std::vector<Bitmap>> smallerLevels) {
+  const std::scoped_lock lock(m_mutex);
+  m_smallerLevels = std::move(smallerLevels);
+  m_ended = true;
+  m_given.notify_all();
+}
+
+Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
+  // With nothing to load on demand: of its size, not readable, and no pixels in memory.
+  Ref<Texture2D> texture = OnDemand(width, height, {}, true);
+  texture->m_decode = std::move(decode);
+  g_streamed.push_back(texture);
+  return texture;
+}
+
+void Texture2D::WriteStreamed() {
+  // The first frame shows as soon as it can; the storage can wait for the next.
+  if (Time::frameCount() < 2) return;
+  std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) { return !texture || !texture->m_uploadDue; });
+  for (const Ref<Texture2D>& texture : g_streamed) {
+    // One storage a frame: the driver clears it, which is most of the cost.
+    const bool starting = !texture->m_stream;
+    texture->TakeStreamed(false);
+    if (starting) return;
+  }
+}
+
+void Texture2D::TakeStreamed(bool toEnd) {
+  if (!m_stream) {
+    AllocateEarly();
+    m_stream = std::make_shared<RowStream>();
+    std::exchange(m_decode, {})(m_stream);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+  }
+  std::unique_lock lock(m_stream->m_mutex);
+  for (;;) {
+    std::vector<RowStream::Band> bands = std::exchange(m_stream->m_bands, {});
+    const bool ended = m_stream->m_ended;
+    m_stream->m_taken.notify_all();
+    lock.unlock();
+    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
+    if (ended) break;
+    if (!toEnd) return;
+    lock.lock();
+    m_stream->m_given.wait(lock, [this] { return !m_stream->m_bands.empty() || m_stream->m_ended; });
+  }
+  std::optional<std::vector<Bitmap>> levels = std::move(m_stream->m_smallerLevels);
+  m_stream.reset();
+  m_uploadDue = false;
+  if (levels) return SendSmallerLevels(*levels);
+  // Transparent, whatever of the pixels had come.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int level = 0, width = m_width, height = m_height;; ++level) {
+    const std::vector<uint8_t> clear(static_cast<size_t>(width) * height * 4);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    if (width == 1 && height == 1) break;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
   }
   Touch();
 }
@@ -569,6 +657,7 @@ void Texture2D::Evict() {
 }
 
 void Texture2D::Upload() {
+  if (m_uploadDue && (m_decode || m_stream)) return TakeStreamed(true);
   if (!std::exchange(m_uploadDue, false)) return;
   // Drawn with nothing holding it: loaded now, at the cost of a wait, and kept until a hold ends.
   if (m_load && !isResident()) m_pending = m_load();

@@ -539,28 +539,53 @@ TEST_F(RenderTest, ATextureGivenInBandsOfRowsDrawsAsOneGivenWhole) {
   }
 }
 
-TEST_F(RenderTest, APendingTextureWaitsForItsPixelsWhenFirstDrawn) {
-  const TemporaryTexture target(1, 2);
-  std::promise<std::optional<Bitmap>> decoded;
-  Texture2D* texture = Texture2D::FromPendingBitmap(1, 2, decoded.get_future());
-  EXPECT_EQ(texture->size(), Vec2(1, 2));
-  EXPECT_FALSE(texture->isReadable());
-  std::thread decoder([&decoded] {
-    Bitmap image(1, 2);
-    image.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
-    decoded.set_value(image);
-  });
-  Graphics::Blit(texture, target.get());
-  decoder.join();
-  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
+// Rows `top` onwards of `image`, `count` of them, as a decode hands them over.
+Bitmap RowsOf(const Bitmap& image, int top, int count) {
+  Bitmap rows(image.width, count);
+  std::copy_n(image.At(0, top), rows.pixels.size(), rows.pixels.data());
+  return rows;
+}
 
-  // A size other than the promised one is not trusted.
-  std::promise<std::optional<Bitmap>> wrong;
-  Bitmap larger(2, 2);
-  larger.pixels.assign(larger.pixels.size(), 255);
-  wrong.set_value(larger);
-  Graphics::Blit(Texture2D::FromPendingBitmap(1, 2, wrong.get_future()), target.get());
-  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::Each(Color32{0, 0, 0, 0}));
+TEST_F(RenderTest, AStreamedTextureStartsItsDecodeInTheFramesAndItsFirstDrawWaitsForTheRest) {
+  Bitmap image(32, 8);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  Texture2D* whole = Texture2D::Create(2, 2, TextureFormat::RGBA32, true);
+  whole->SetBitmap(image);
+  std::shared_ptr<RowStream> stream;
+  Texture2D* streamed =
+      Texture2D::Streamed(32, 8, [&stream](std::shared_ptr<RowStream> given) { stream = std::move(given); });
+  EXPECT_FALSE(streamed->isReadable());
+  RunFrames(2);  // The first frame of all leaves it be.
+  ASSERT_TRUE(stream) << "the frames make the storage and start the decode, before any draw";
+  stream->Give(0, RowsOf(image, 0, 4));
+  RunFrames();
+  std::thread decoder([&stream, &image] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stream->Give(4, RowsOf(image, 4, 4));
+    stream->Give(0, Bitmap(16, 4));  // Of another width: left out.
+    stream->End(SmallerLevels(image));
+  });
+  for (Texture2D* texture : {whole, streamed}) texture->SetFilterMode(FilterMode::Trilinear);
+  for (int level = 0; level <= 5; ++level) {
+    const TemporaryTexture seen(std::max(32 >> level, 1), std::max(8 >> level, 1));
+    Graphics::Blit(streamed, seen.get());
+    if (level == 0) decoder.join();
+    const std::vector<Color32> shown = ReadBack(seen.get())->GetPixels32();
+    Graphics::Blit(whole, seen.get());
+    EXPECT_EQ(shown, ReadBack(seen.get())->GetPixels32()) << level;
+  }
+
+  // A decode that fails leaves it transparent at every level, whatever had come.
+  Texture2D* failed = Texture2D::Streamed(32, 8, [&image](const std::shared_ptr<RowStream>& given) {
+    given->Give(0, RowsOf(image, 0, 8));
+    given->End(std::nullopt);
+  });
+  failed->SetFilterMode(FilterMode::Trilinear);
+  for (const int side : {32, 1}) {
+    const TemporaryTexture seen(side, side);
+    Graphics::Blit(failed, seen.get());
+    EXPECT_THAT(ReadBack(seen.get())->GetPixels32(), testing::Each(Color32{0, 0, 0, 0})) << side;
+  }
 }
 
 TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterTheLast) {
