@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <set>
 
 #include "app/storage/path_define.h"
 #include "engine/assets/assets.h"
+#include "engine/codec/number_text.h"
 #include "engine/storage/files.h"
 #include "formats/jigsaw_data_parser.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
@@ -51,11 +51,9 @@ float Progress(size_t placed, std::optional<size_t> pieces, bool isFinished) {
   return placed > 0 ? std::numeric_limits<float>::min() : 0;
 }
 
-std::string LastWritten(const std::string& path) {
+// In seconds, as a picture's last play is kept.
+std::string InSeconds(RecordTime time) {
   using namespace std::chrono;
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return "0";
   return std::to_string(duration_cast<seconds>(file_clock::to_sys(time).time_since_epoch()).count());
 }
 
@@ -66,13 +64,24 @@ bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& place
   return !pieces || std::ranges::all_of(placed, [&](int id) { return pieces->contains(id); });
 }
 
-MyPJigsawPictures MyPicturesFromRecords(const std::set<std::string>& listed) {
+std::optional<std::map<std::string, RecordTime>> RecordTimes() {
+  std::map<std::string, RecordTime> times;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(PJigsawPathDefine::RecordDataFolderPath(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    std::error_code unreadable;
+    if (!name.ends_with(kRecordExtension) || !entry->is_regular_file(unreadable)) continue;
+    const RecordTime written = entry->last_write_time(unreadable);
+    if (!unreadable) times.emplace(name.substr(0, name.size() - kRecordExtension.size()), written);
+  }
+  if (error) return std::nullopt;
+  return times;
+}
+
+MyPJigsawPictures MyPicturesFromRecords(const std::map<std::string, RecordTime>& records) {
   MyPJigsawPictures pictures;
-  const std::string folder = PJigsawPathDefine::RecordDataFolderPath();
-  for (const std::string& name : ListFiles(folder)) {
-    if (!name.ends_with(kRecordExtension)) continue;
-    const std::string id = name.substr(0, name.size() - kRecordExtension.size());
-    if (listed.contains(id)) continue;
+  for (const auto& [id, written] : records) {
     const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(id);
     if (!record) continue;
 
@@ -83,10 +92,27 @@ MyPJigsawPictures MyPicturesFromRecords(const std::set<std::string>& listed) {
     picture->picNameID = id;
     picture->isFinished = pieces ? placed >= *pieces : HasPaintedPicture(id);
     picture->jigsawProgress = Progress(placed, pieces, picture->isFinished);
-    picture->timestamp = LastWritten(folder + name);
+    picture->timestamp = InSeconds(written);
     pictures.push_back(std::move(picture));
   }
   return pictures;
+}
+
+bool CatchUpWithRecord(MyPJigsawPicture& picture, RecordTime written) {
+  const float before = picture.jigsawProgress;
+  if (const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture.picNameID)) {
+    const std::set<int> placed(record->finishedTiles.begin(), record->finishedTiles.end());
+    const std::optional<size_t> pieces = PieceCount(picture.picNameID, placed);
+    if (!pieces) return false;
+    // A full record is a finish cut short, which its board makes again when it is opened.
+    picture.jigsawProgress = Progress(placed.size(), pieces, false);
+  } else {
+    picture.jigsawProgress = 0;
+  }
+  if (picture.jigsawProgress == before) return false;
+  const std::string playedAt = InSeconds(written);
+  if (ParseNumber<int64_t>(playedAt) > ParseNumber<int64_t>(picture.timestamp)) picture.timestamp = playedAt;
+  return true;
 }
 
 }  // namespace hueloom

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
+#include <map>
+#include <utility>
 
 #include "app/events/game_response.h"
 #include "app/startup/data_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/codec/number_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "engine/storage/settings.h"
 #include "framework/util/game_util.h"
 #include "jigsaw/board/pjigsaw_runtime_data.h"
@@ -34,6 +36,19 @@ MyPJigsawPictures Filter(const MyPJigsawPictures& pictures, Predicate keep) {
   return kept;
 }
 
+// When the save that is about to be read was written. Its copy, written just after it, may be what is read;
+// the older of the two, for a build that knows no copy renews only the file.
+RecordTime SavedAt() {
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  RecordTime oldest = RecordTime::max();
+  for (const std::string& file : {path, KeptCopyPath(path)}) {
+    std::error_code error;
+    const RecordTime written = std::filesystem::last_write_time(file, error);
+    if (!error) oldest = std::min(oldest, written);
+  }
+  return oldest;
+}
+
 }  // namespace
 
 void PJigsawPlayerDataProxy::Init() {
@@ -44,9 +59,11 @@ void PJigsawPlayerDataProxy::Init() {
 }
 
 void PJigsawPlayerDataProxy::Load() {
+  // Before the read, which may put the copy in the place of a damaged file.
+  const RecordTime savedAt = SavedAt();
   if (std::optional<PJigsawPlayerSaveData> save = LoadData()) {
     m_PlayerSaveData = std::move(*save);
-    AddUnlistedRecords();
+    CatchUpWithRecords(savedAt);
   } else {
     RebuildFromRecords();
   }
@@ -65,7 +82,8 @@ void PJigsawPlayerDataProxy::Load() {
 
 void PJigsawPlayerDataProxy::RebuildFromRecords() {
   m_PlayerSaveData = PJigsawPlayerSaveData();
-  m_PlayerSaveData.myPictures = MyPicturesFromRecords();
+  m_PlayerSaveData.myPictures =
+      MyPicturesFromRecords(RecordTimes().value_or(std::map<std::string, RecordTime>()));
   if (m_PlayerSaveData.myPictures.empty()) return;
   Log::Warning("PJigsawPlayerDataProxy: my pictures are rebuilt from {} progress records",
                m_PlayerSaveData.myPictures.size());
@@ -74,15 +92,29 @@ void PJigsawPlayerDataProxy::RebuildFromRecords() {
 }
 
 // The board writes its record as it plays, and this save only at a save-all: a game killed in between left
-// records of pictures that the save does not list.
-void PJigsawPlayerDataProxy::AddUnlistedRecords() {
-  std::set<std::string> listed;
-  for (const auto& picture : m_PlayerSaveData.myPictures) listed.insert(picture->picNameID);
-  MyPJigsawPictures unlisted = MyPicturesFromRecords(listed);
-  if (unlisted.empty()) return;
+// records that the save does not list, or lists with an older progress. Only those are read.
+void PJigsawPlayerDataProxy::CatchUpWithRecords(RecordTime savedAt) {
+  std::optional<std::map<std::string, RecordTime>> records = RecordTimes();
+  if (!records) return;
+  bool changed = false;
+  for (const auto& picture : m_PlayerSaveData.myPictures) {
+    const auto record = records->extract(picture->picNameID);
+    // A finish is listed at once.
+    if (picture->isFinished) continue;
+    if (record.empty()) {
+      // Its record is gone, or was set aside when it was refused: its board starts afresh.
+      changed |= std::exchange(picture->jigsawProgress, 0.f) != 0;
+    } else if (record.mapped() >= savedAt) {
+      CatchUpWithRecord(*picture, record.mapped());
+      // Also when it agreed, so that the save is written after the record, and the record not read again.
+      changed = true;
+    }
+  }
+  MyPJigsawPictures unlisted = MyPicturesFromRecords(*records);
   // A finish is listed at once, so these were cut short before it: a full record finishes again when opened.
   for (const auto& picture : unlisted) picture->isFinished = false;
   std::ranges::move(unlisted, std::back_inserter(m_PlayerSaveData.myPictures));
+  if (!changed && unlisted.empty()) return;
   SortMyPics();
   MarkDirty();
 }

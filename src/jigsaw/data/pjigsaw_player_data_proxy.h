@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/data_proxy.h"
+#include "jigsaw/data/my_pictures_from_records.h"
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 
 namespace hueloom {
@@ -69,8 +70,9 @@ class PJigsawPlayerDataProxy : public DataProxy {
   void SortMyPics();
   // For a save that could not be read: my pictures from the progress records.
   void RebuildFromRecords();
-  // For a save that was read: the pictures of the records that it does not list.
-  void AddUnlistedRecords();
+  // For a save written at `savedAt`, that was read: the pictures of the records that it does not list, and
+  // of those written after it, as their boards will show them.
+  void CatchUpWithRecords(RecordTime savedAt);
 
   void OnPJigsawInitFinish(const PJigsawInitFinishArgs& args);
   void OnSavePJigsawPlayData(const SavePJigsawPlayDataArgs& args);

@@ -5,6 +5,7 @@
 #include "app/state/global_data.h"
 #include "app/storage/path_define.h"
 #include "engine/assets/assets.h"
+#include "engine/codec/number_text.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/kept_file.h"
@@ -197,6 +198,62 @@ TEST_F(JigsawPlayerData, ARecordThatTheSaveDoesNotListJoinsMyPictures) {
   proxy.WriteToFile();
   EXPECT_THAT(StoredPictures(), ElementsAre(whale, "fox"));
   EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+// After a kill, a listed picture shows what its board will: a record written after the save gives its
+// progress, and one that is gone or refused none. A record written before the save is not read, nor is a
+// finish undone.
+TEST_F(JigsawPlayerData, AfterAKillAListedPictureShowsWhatItsBoardWill) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  const std::string whale = "jig_moon_whale";
+  const std::vector<int> pieces = PieceIdsOf(whale);
+  const auto entry = [](const std::string& id, float progress, bool isFinished = false) {
+    return std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{id, progress, isFinished, "1000"});
+  };
+  proxy.AddMyPicByASSync({entry(whale, 1.f / 32), entry(kGuidePicture, 0.5f), entry("refused", 0.25f),
+                          entry("gone", 0.25f), entry("old", 0.25f), entry("away", 0.25f),
+                          entry("done", 1, true)});
+  const auto recordPath = [](const std::string& id) {
+    return PJigsawPathDefine::GetJigsawRecordDataPath(id);
+  };
+  const auto damage = [&](const std::string& id) {
+    for (const std::string& file : {recordPath(id), KeptCopyPath(recordPath(id))}) WriteScrambled(file, "{");
+  };
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0]}}));
+  damage("old");
+  for (const std::string& id : {whale, std::string("old")}) {
+    std::filesystem::last_write_time(recordPath(id),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  proxy.WriteToFile();
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0], pieces[1]}}));
+  ASSERT_TRUE(
+      PJigsawUtil::SaveRecordData({.picNameID = kGuidePicture, .finishedTiles = PieceIdsOf(kGuidePicture)}));
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "refused", .finishedTiles = {1}}));
+  damage("refused");
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "away", .finishedTiles = {1, 2}}));
+
+  proxy.Load();
+  const auto shown = [&](const std::string& id) {
+    const auto picture = proxy.GetMyPic(id);
+    return picture ? std::pair(picture->jigsawProgress, picture->isFinished) : std::pair(-1.f, false);
+  };
+  EXPECT_EQ(shown(whale), std::pair(2.f / 32, false));
+  EXPECT_GT(ParseNumber<int64_t>(proxy.GetMyPic(whale)->timestamp), 1000)
+      << "played when its record was written";
+  EXPECT_EQ(shown(kGuidePicture), std::pair(1.f, false)) << "a finish cut short, made again when opened";
+  EXPECT_EQ(shown("refused"), std::pair(0.f, false));
+  EXPECT_EQ(shown("gone"), std::pair(0.f, false));
+  EXPECT_EQ(shown("old"), std::pair(0.25f, false)) << "not read";
+  EXPECT_EQ(shown("away"), std::pair(0.25f, false)) << "its puzzle is not at hand to tell";
+  EXPECT_EQ(shown("done"), std::pair(1.f, true));
+  EXPECT_THAT(errors.Take(),
+              ElementsAre(StartsWith("PJigsawUtil: LoadRecordData() error! picNameID = refused")));
+  EXPECT_TRUE(FileExists(recordPath("old")));
+  proxy.WriteToFile();
+  const PJigsawPlayerSaveData stored = PJigsawPlayerDataProxy::LoadData().value();
+  EXPECT_EQ(std::ranges::find(stored.myPictures, whale, &MyPJigsawPicture::picNameID)->get()->jigsawProgress,
+            2.f / 32);
 }
 
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
