@@ -1,11 +1,14 @@
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <future>
 
 #include "account/views/account_login_ui_ctrl.h"
 #include "app/data/data_helper.h"
+#include "app/startup/data_saver.h"
 #include "engine/core/install.h"
 #include "engine/http/web_request.h"
 #include "engine/storage/files.h"
@@ -60,32 +63,43 @@ void SignIn() {
   ASSERT_EQ(ShownWindows(), std::vector{kMainView});
 }
 
-TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
+// One account on two devices, served by the real server program.
+struct TwoDevices {
+  // On the first device, signed in: the first puzzle to its finish, eight pieces of another, then `more`. The
+  // second device is then given the same identity.
+  void PlayOnTheFirst(const std::function<void()>& more) const {
+    InFreshProcess([&] {
+      PlayJourney game(first);
+      game.Run("place all");
+      UntilWindow(kFinishView);
+      TapNode("continue_btn");
+      UntilGallery();
+      SignIn();
+      TapNode("notFinish_noneBtn");
+      RunSeconds(1);
+      TapPicture(kStarted);
+      PlacePieces(8);
+      Back();
+      UntilGallery();
+      more();
+    });
+    std::filesystem::create_directories(second.dataDir);
+    std::filesystem::copy_file(first.dataDir + "/identity", second.dataDir + "/identity");
+  }
+
   const ServerProcess server;
   const Options first{.dataDir = TempDir() / "first", .server = server.origin};
   const Options second{.dataDir = TempDir() / "second", .server = server.origin};
+};
 
-  InFreshProcess([&] {
-    PlayJourney game(first);
-    game.Run("place all");
-    UntilWindow(kFinishView);
-    TapNode("continue_btn");
-    UntilGallery();
-    SignIn();
-    TapNode("notFinish_noneBtn");
-    RunSeconds(1);
-    TapPicture(kStarted);
-    PlacePieces(8);
-    Back();
-    UntilGallery();
+TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
+  const TwoDevices devices;
+  devices.PlayOnTheFirst([] {
     DataHelper::AddPropCount(PropType::Wand, 20, PropChangedReason::Editor, false, true);
     RunSeconds(1);
   });
-
-  std::filesystem::create_directories(second.dataDir);
-  std::filesystem::copy_file(first.dataDir + "/identity", second.dataDir + "/identity");
   InFreshProcess([&] {
-    const ReturningPlayer player(second);
+    const ReturningPlayer player(devices.second);
     ASSERT_EQ(DataHelper::CheckAllAchievementHaveRewardToGet(), 0);
     SignIn();
     EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
@@ -100,7 +114,7 @@ TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
     RunSeconds(1);
     TapNode("share_btn");
     RunSeconds(1);
-    EXPECT_EQ(ListFiles(second.dataDir + "/Pictures/Hueloom").size(), 1u);
+    EXPECT_EQ(ListFiles(devices.second.dataDir + "/Pictures/Hueloom").size(), 1u);
     TapNode("close_btn");
     RunSeconds(1);
     TapNode("notFinish");
@@ -113,10 +127,34 @@ TEST(AccountJourney, ProgressReachesASecondDeviceWhichSignsTheFirstOut) {
     EXPECT_EQ(RemainingPieces(), 24);
   });
 
-  PlayJourney game(first);
+  PlayJourney game(devices.first);
   UntilWindow("Panel_CommonTipView");
   EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
   EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+}
+
+// The game is killed after a sync took the pictures of the cloud, before any save-all: they are back at the
+// next launch as the cloud had them, the finished one finished.
+TEST(AccountJourney, PicturesTakenFromTheCloudOutliveAKill) {
+  const TwoDevices devices;
+  devices.PlayOnTheFirst([] { RunSeconds(1); });
+  const int status = InFreshProcess(
+      [&] {
+        const ReturningPlayer player(devices.second);
+        // The app was paused once before, so that this device has a player save.
+        DataSaver::Instance()->SaveData();
+        SignIn();
+        ASSERT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+        raise(SIGKILL);
+      },
+      false);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  PlayJourney game(devices.second);
+  UntilGallery();
+  RunSeconds(3);
+  EXPECT_TRUE(DataHelper::IsPictureHasFinished(kFinished));
+  EXPECT_TRUE(DataHelper::IsPictureHasPainted(kStarted, true));
 }
 
 // The answer to the upload that follows a puzzle may come when the next puzzle is loading.

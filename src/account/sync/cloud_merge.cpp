@@ -53,6 +53,9 @@ MyPJigsawPictures SyncPics(const std::vector<ASData_Pic>& cloudPictures, ASChang
   }
   if (!taken.empty()) {
     Player().AddMyPicByASSync(taken);
+    // At once, as their records are already written: after a kill the records alone would list them again,
+    // with the times of their files and none finished, and no later sync would take them.
+    Player().WriteToFile();
     changed.MarkDataChanged(ASChangedDataType::Picture);
   }
   return newer;
