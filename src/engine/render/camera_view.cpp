@@ -93,11 +93,18 @@ class MeshParts {
     }
     const Key key{mesh.revision(), draw.firstIndex, count};
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
+    // A part that the mesh's last change left alone is what it was: a canvas that changes one text keeps
+    // its other parts' measures.
+    std::optional<MeshPart> kept;
+    if (const auto& change = mesh.lastChange(); change && Untouched(mesh, *change, draw.firstIndex, count)) {
+      if (const auto found = m_parts.find(Key{change->from, draw.firstIndex, count}); found != m_parts.end())
+        kept = found->second;
+    }
     if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
       m_parts.clear();
       m_triangles = 0;
     }
-    MeshPart part = Measure(mesh, draw.firstIndex, count);
+    MeshPart part = kept ? *std::move(kept) : Measure(mesh, draw.firstIndex, count);
     if (part.triangles) m_triangles += part.triangles->size();
     return m_parts.emplace(key, std::move(part)).first->second;
   }
@@ -117,6 +124,17 @@ class MeshParts {
       return std::hash<uint64_t>()(key.revision * 0x9E3779B97F4A7C15ull ^ key.first * 31 ^ key.count);
     }
   };
+
+  // Whether the indices from `first` on, and the vertices that they name, are outside what `change` changed.
+  static bool Untouched(const Mesh& mesh, const Mesh::Change& change, size_t first, size_t count) {
+    if (change.firstIndex < change.endIndex && first < change.endIndex && change.firstIndex < first + count)
+      return false;
+    if (change.firstVertex == change.endVertex) return true;
+    return std::none_of(
+        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first),
+        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first + count),
+        [&](uint32_t index) { return index >= change.firstVertex && index < change.endVertex; });
+  }
 
   static MeshPart Measure(const Mesh& mesh, size_t first, size_t count) {
     // Without padding, so that equal vertices have equal bytes.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/revision.h"
 
@@ -26,6 +27,18 @@ constexpr Attribute kAttributes[] = {
 template <class T>
 bool SameBytes(std::span<const T> a, const std::vector<T>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+// The span of elements of `a` that differ from those of `b`, of the same size, bit for bit: empty when none
+// do.
+template <class T>
+std::pair<size_t, size_t> Differing(std::span<const T> a, const std::vector<T>& b) {
+  const auto same = [&](size_t i) { return std::memcmp(&a[i], &b[i], sizeof(T)) == 0; };
+  size_t first = 0;
+  while (first < a.size() && same(first)) ++first;
+  size_t end = a.size();
+  while (end > first && same(end - 1)) --end;
+  return {first, end};
 }
 
 std::optional<float> HitTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
@@ -72,6 +85,7 @@ Mesh::~Mesh() {
 void Mesh::Touch() {
   m_revision = NextRevision();
   m_bounds.reset();
+  m_lastChange.reset();
 }
 
 const Bounds& Mesh::bounds() const {
@@ -89,9 +103,16 @@ const Bounds& Mesh::bounds() const {
 
 void Mesh::Set(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   if (SameBytes(vertices, m_vertices) && SameBytes(indices, m_indices)) return;
+  std::optional<Change> change;
+  if (vertices.size() == m_vertices.size() && indices.size() == m_indices.size()) {
+    const auto [firstVertex, endVertex] = Differing(vertices, m_vertices);
+    const auto [firstIndex, endIndex] = Differing(indices, m_indices);
+    change = Change{m_revision, firstVertex, endVertex, firstIndex, endIndex};
+  }
   m_vertices = std::vector(vertices.begin(), vertices.end());
   m_indices = std::vector(indices.begin(), indices.end());
   Touch();
+  m_lastChange = change;
 }
 
 void Mesh::RecalculateNormals() {
