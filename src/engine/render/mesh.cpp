@@ -33,7 +33,11 @@ bool SameBytes(std::span<const T> a, const std::vector<T>& b) {
 // do.
 template <class T>
 std::pair<size_t, size_t> Differing(std::span<const T> a, const std::vector<T>& b) {
-  const auto same = [&](size_t i) { return std::memcmp(&a[i], &b[i], sizeof(T)) == 0; };
+  // Bits, as SameBytes compares them: 0 and -0 differ.
+  const auto same = [&](size_t i) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    return std::memcmp(&a[i], &b[i], sizeof(T)) == 0;
+  };
   size_t first = 0;
   while (first < a.size() && same(first)) ++first;
   size_t end = a.size();
