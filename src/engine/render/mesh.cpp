@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -24,24 +25,21 @@ constexpr Attribute kAttributes[] = {
     {4, GL_FLOAT, offsetof(Vertex, extra)},
 };
 
-template <class T>
-bool SameBytes(std::span<const T> a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
-}
-
 // The span of elements of `a` that differ from those of `b`, of the same size, bit for bit: empty when none
-// do.
+// do. Sought a block at a time, as one memcmp would.
 template <class T>
 std::pair<size_t, size_t> Differing(std::span<const T> a, const std::vector<T>& b) {
-  // Bits, as SameBytes compares them: 0 and -0 differ.
-  const auto same = [&](size_t i) {
+  constexpr size_t kBlock = 64;
+  const auto same = [&](size_t from, size_t count) {
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
-    return std::memcmp(&a[i], &b[i], sizeof(T)) == 0;
+    return std::memcmp(&a[from], &b[from], count * sizeof(T)) == 0;
   };
   size_t first = 0;
-  while (first < a.size() && same(first)) ++first;
+  while (first + kBlock <= a.size() && same(first, kBlock)) first += kBlock;
+  while (first < a.size() && same(first, 1)) ++first;
   size_t end = a.size();
-  while (end > first && same(end - 1)) --end;
+  while (end >= first + kBlock && same(end - kBlock, kBlock)) end -= kBlock;
+  while (end > first && same(end - 1, 1)) --end;
   return {first, end};
 }
 
@@ -106,15 +104,22 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::Set(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-  if (SameBytes(vertices, m_vertices) && SameBytes(indices, m_indices)) return;
-  std::optional<Change> change;
-  if (vertices.size() == m_vertices.size() && indices.size() == m_indices.size()) {
-    const auto [firstVertex, endVertex] = Differing(vertices, m_vertices);
-    const auto [firstIndex, endIndex] = Differing(indices, m_indices);
-    change = Change{m_revision, firstVertex, endVertex, firstIndex, endIndex};
+  if (vertices.size() != m_vertices.size() || indices.size() != m_indices.size()) {
+    m_vertices = std::vector(vertices.begin(), vertices.end());
+    m_indices = std::vector(indices.begin(), indices.end());
+    return Touch();
   }
-  m_vertices = std::vector(vertices.begin(), vertices.end());
-  m_indices = std::vector(indices.begin(), indices.end());
+  // Of the same size, only what differs is copied.
+  const auto [firstVertex, endVertex] = Differing(vertices, m_vertices);
+  const auto [firstIndex, endIndex] = Differing(indices, m_indices);
+  if (firstVertex == endVertex && firstIndex == endIndex) return;
+  std::copy(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+            vertices.begin() + static_cast<std::ptrdiff_t>(endVertex),
+            m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+  std::copy(indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+            indices.begin() + static_cast<std::ptrdiff_t>(endIndex),
+            m_indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+  const Change change{m_revision, firstVertex, endVertex, firstIndex, endIndex};
   Touch();
   m_lastChange = change;
 }
