@@ -93,18 +93,19 @@ class MeshParts {
     }
     const Key key{mesh.revision(), draw.firstIndex, count};
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
-    // A part that the mesh's last change left alone is what it was: a canvas that changes one text keeps
-    // its other parts' measures.
-    std::optional<MeshPart> kept;
+    // A part that the mesh's last change left alone is what it was, and moves on to the new revision: a
+    // canvas that changes one text keeps its other parts' measures.
     if (const auto& change = mesh.lastChange(); change && Untouched(mesh, *change, draw.firstIndex, count)) {
-      if (const auto found = m_parts.find(Key{change->from, draw.firstIndex, count}); found != m_parts.end())
-        kept = found->second;
+      if (auto kept = m_parts.extract(Key{change->from, draw.firstIndex, count})) {
+        kept.key() = key;
+        return m_parts.insert(std::move(kept)).position->second;
+      }
     }
     if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
       m_parts.clear();
       m_triangles = 0;
     }
-    MeshPart part = kept ? *std::move(kept) : Measure(mesh, draw.firstIndex, count);
+    MeshPart part = Measure(mesh, draw.firstIndex, count);
     if (part.triangles) m_triangles += part.triangles->size();
     return m_parts.emplace(key, std::move(part)).first->second;
   }
