@@ -93,6 +93,14 @@ class MeshParts {
     }
     const Key key{mesh.revision(), draw.firstIndex, count};
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
+    // A part that the mesh's last change left alone is what it was, and moves on to the new revision: a
+    // canvas that changes one text keeps its other parts' measures.
+    if (const auto& change = mesh.lastChange(); change && Untouched(mesh, *change, draw.firstIndex, count)) {
+      if (auto kept = m_parts.extract(Key{change->from, draw.firstIndex, count})) {
+        kept.key() = key;
+        return m_parts.insert(std::move(kept)).position->second;
+      }
+    }
     if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
       m_parts.clear();
       m_triangles = 0;
@@ -117,6 +125,17 @@ class MeshParts {
       return std::hash<uint64_t>()(key.revision * 0x9E3779B97F4A7C15ull ^ key.first * 31 ^ key.count);
     }
   };
+
+  // Whether the indices from `first` on, and the vertices that they name, are outside what `change` changed.
+  static bool Untouched(const Mesh& mesh, const Mesh::Change& change, size_t first, size_t count) {
+    if (change.firstIndex < change.endIndex && first < change.endIndex && change.firstIndex < first + count)
+      return false;
+    if (change.firstVertex == change.endVertex) return true;
+    return std::none_of(
+        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first),
+        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first + count),
+        [&](uint32_t index) { return index >= change.firstVertex && index < change.endVertex; });
+  }
 
   static MeshPart Measure(const Mesh& mesh, size_t first, size_t count) {
     // Without padding, so that equal vertices have equal bytes.

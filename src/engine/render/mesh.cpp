@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/revision.h"
 
@@ -23,9 +25,22 @@ constexpr Attribute kAttributes[] = {
     {4, GL_FLOAT, offsetof(Vertex, extra)},
 };
 
+// The span of elements of `a` that differ from those of `b`, of the same size, bit for bit: empty when none
+// do. Sought a block at a time, as one memcmp would.
 template <class T>
-bool SameBytes(std::span<const T> a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+std::pair<size_t, size_t> Differing(std::span<const T> a, const std::vector<T>& b) {
+  constexpr size_t kBlock = 64;
+  const auto same = [&](size_t from, size_t count) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    return std::memcmp(&a[from], &b[from], count * sizeof(T)) == 0;
+  };
+  size_t first = 0;
+  while (first + kBlock <= a.size() && same(first, kBlock)) first += kBlock;
+  while (first < a.size() && same(first, 1)) ++first;
+  size_t end = a.size();
+  while (end >= first + kBlock && same(end - kBlock, kBlock)) end -= kBlock;
+  while (end > first && same(end - 1, 1)) --end;
+  return {first, end};
 }
 
 std::optional<float> HitTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
@@ -72,6 +87,7 @@ Mesh::~Mesh() {
 void Mesh::Touch() {
   m_revision = NextRevision();
   m_bounds.reset();
+  m_lastChange.reset();
 }
 
 const Bounds& Mesh::bounds() const {
@@ -88,10 +104,24 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::Set(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-  if (SameBytes(vertices, m_vertices) && SameBytes(indices, m_indices)) return;
-  m_vertices = std::vector(vertices.begin(), vertices.end());
-  m_indices = std::vector(indices.begin(), indices.end());
+  if (vertices.size() != m_vertices.size() || indices.size() != m_indices.size()) {
+    m_vertices = std::vector(vertices.begin(), vertices.end());
+    m_indices = std::vector(indices.begin(), indices.end());
+    return Touch();
+  }
+  // Of the same size, only what differs is copied.
+  const auto [firstVertex, endVertex] = Differing(vertices, m_vertices);
+  const auto [firstIndex, endIndex] = Differing(indices, m_indices);
+  if (firstVertex == endVertex && firstIndex == endIndex) return;
+  std::copy(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+            vertices.begin() + static_cast<std::ptrdiff_t>(endVertex),
+            m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+  std::copy(indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+            indices.begin() + static_cast<std::ptrdiff_t>(endIndex),
+            m_indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+  const Change change{m_revision, firstVertex, endVertex, firstIndex, endIndex};
   Touch();
+  m_lastChange = change;
 }
 
 void Mesh::RecalculateNormals() {

@@ -46,6 +46,15 @@ class Mesh : public Resource {
   // Changes with the contents; never shared by two meshes.
   uint64_t revision() const { return m_revision; }
 
+  // What the last change did, when it was a Set that kept the numbers of vertices and indices: the revision
+  // before it, and the spans of vertices and of indices outside which nothing differs from that revision.
+  struct Change {
+    uint64_t from = 0;
+    size_t firstVertex = 0, endVertex = 0;
+    size_t firstIndex = 0, endIndex = 0;
+  };
+  const std::optional<Change>& lastChange() const { return m_lastChange; }
+
   // For the render layer: brings the GPU copy up to date and binds it.
   void Bind();
 
@@ -56,6 +65,7 @@ class Mesh : public Resource {
   std::vector<uint32_t> m_indices;
   mutable std::optional<Bounds> m_bounds;
   uint64_t m_revision;
+  std::optional<Change> m_lastChange;
   uint64_t m_uploadedRevision = 0;
   unsigned m_vertexArray = 0;
   unsigned m_buffers[2] = {};

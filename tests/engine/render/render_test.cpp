@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -256,6 +257,59 @@ void main() { o_color = v_color * _Tint; }
   const PixelRect both = pixels(-2.5f, 0.5f);
   EXPECT_EQ(RenderLoop::damage().Union(both), RenderLoop::damage());
   EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
+}
+
+// Two draws of parts of one mesh, as a canvas's batches are, after a change that keeps the mesh's size: a
+// part that the change leaves alone keeps its measure, and one whose indices or vertices it touches is drawn
+// anew.
+TEST_F(RenderTest, APartOfAMeshIsRedrawnWhenTheIndicesOrVerticesItTakesChange) {
+  struct Parts : DrawSource {
+    Ref<Mesh> mesh = Mesh::Create();
+    Ref<Material> material = Material::Create(Shader::Define("Coloured", R"(
+@fragment
+void main() { o_color = v_color; }
+)"));
+    Parts() { SetVisible(true); }
+    void Submit(const Camera&, DrawList& draws) override {
+      draws.push_back({.mesh = mesh, .material = material, .indexCount = 6});
+      draws.push_back({.mesh = mesh, .material = material, .firstIndex = 6, .indexCount = 6});
+    }
+    // Three squares side by side; the draws take the squares that `taken` names.
+    void Build(std::array<Color32, 3> colours, std::array<uint32_t, 2> taken) {
+      std::vector<Vertex> vertices;
+      for (int square = 0; square < 3; ++square) {
+        for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+          vertices.push_back(
+              {.position = Vec3(square * 2 - 2.5f + offset.x, offset.y - 0.5f, 0), .color = colours[square]});
+        }
+      }
+      std::vector<uint32_t> indices;
+      for (const uint32_t square : taken) {
+        const uint32_t corner = square * 4;
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+      }
+      mesh->Set(vertices, indices);
+    }
+  };
+  const struct {
+    std::string_view change;
+    std::array<Color32, 3> colours;
+    std::array<uint32_t, 2> taken;
+  } kCases[] = {
+      {"the other part's vertices", {kRed, kBlue, kGreen}, {0, 1}},
+      {"a vertex that the part names", {kBlue, kGreen, kGreen}, {0, 1}},
+      {"the part's indices", {kRed, kGreen, kBlue}, {2, 1}},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.change);
+    Parts parts;
+    parts.Build({kRed, kGreen, kBlue}, {0, 1});
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    parts.Build(test.colours, test.taken);
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
+    ASSERT_TRUE(parts.mesh->lastChange());
+  }
 }
 
 // Translucent layers at the bottom, under two cameras, which frames that move only the top copy from an
