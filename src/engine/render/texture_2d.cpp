@@ -12,6 +12,7 @@
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mip_chain.h"
+#include "engine/render/storage_shelf.h"
 #include "engine/render/texture.h"
 
 namespace hueloom {
@@ -40,116 +41,6 @@ bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
   }
   return !levels.empty() && size == Vec2i(1);
 }
-
-// The storage of a large mipmapped texture is kept for a while for the next texture of the same shape, which
-// spares a board opened soon after the last one allocating (and the driver clearing) 21 MB apiece. Two, for a
-// board's picture and its background. Kept for good, they would sit in the gallery beside everything else.
-class StorageShelf {
- public:
-  struct Shape {
-    int width;
-    int height;
-    TextureFormat format;
-    bool operator==(const Shape&) const = default;
-  };
-
-  void Put(unsigned handle, const Shape& shape) {
-    Forget();
-    m_shelf.push_back({handle, shape, Time::unscaledTime() + kKeptSeconds});
-    if (m_shelf.size() <= kPlaces) return;
-    glDeleteTextures(1, &m_shelf.front().handle);
-    m_shelf.erase(m_shelf.begin());
-    m_releaseDue = true;
-  }
-
-  // Deletes everything, for a storage that would otherwise stand beside it. This may run inside a draw, so
-  // the driver is made to let go at the next trim.
-  void Empty() {
-    Forget();
-    if (m_shelf.empty()) return;
-    for (const Place& place : m_shelf) glDeleteTextures(1, &place.handle);
-    m_shelf.clear();
-    m_releaseDue = true;
-  }
-
-  // Deletes what has waited too long.
-  void Trim() {
-    Forget();
-    const double now = Time::unscaledTime();
-    const auto expired = [now](const Place& place) { return place.until <= now; };
-    for (const Place& place : m_shelf) {
-      if (expired(place)) glDeleteTextures(1, &place.handle);
-    }
-    if (std::erase_if(m_shelf, expired) > 0) m_releaseDue = true;
-    if (std::exchange(m_releaseDue, false)) ReleaseDeleted();
-  }
-
-  // Nothing for a trim to do.
-  bool empty() const { return m_shelf.empty() && !m_releaseDue; }
-
-  // A texture name with storage of that shape, or 0.
-  unsigned Take(const Shape& shape) {
-    Forget();
-    const auto found = std::ranges::find(m_shelf, shape, &Place::shape);
-    if (found == m_shelf.end()) return 0;
-    const unsigned handle = found->handle;
-    m_shelf.erase(found);
-    return handle;
-  }
-
- private:
-  static constexpr size_t kPlaces = 2;
-  // Longer than a look at the gallery between two boards.
-  static constexpr double kKeptSeconds = 4;
-
-  struct Place {
-    unsigned handle;
-    Shape shape;
-    double until;
-  };
-
-  // Names from a context that has gone went with it.
-  void Forget() {
-    if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) {
-      m_shelf.clear();
-      m_releaseDue = false;
-    }
-  }
-
-  // The software driver queues each pass it is given in a slot of its own, the first idle one, and keeps
-  // every texture that the pass sampled until that slot is used for another pass. A pass queued while an
-  // earlier one was still being drawn therefore goes to a later slot, which is used again only when as
-  // many passes are queued at once: until then it holds a deleted texture's storage, whatever is drawn or
-  // finished meanwhile. So a pass that keeps the rasteriser busy for a while (in a single tile, which one
-  // thread draws), and behind it a pass for every slot that frames use, takes each slot again.
-  static void ReleaseDeleted() {
-    const TemporaryTexture busy(kBusySide, kBusySide);
-    const TemporaryTexture texel(1, 1);
-    for (int draws = kBusyDraws; draws <= 4 * kBusyDraws; draws *= 2) {
-      for (int draw = 0; draw < draws; ++draw) Graphics::Blit(Texture2D::Clear(), busy.get());
-      GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-      for (size_t slot = 0; slot < kSlots; ++slot) {
-        Graphics::Blit(Texture2D::Clear(), texel.get());
-        glFlush();
-      }
-      // Still drawing once the last was queued: each of them went to a slot of its own.
-      GLint status = GL_SIGNALED;
-      glGetSynciv(drawing, GL_SYNC_STATUS, 1, nullptr, &status);
-      glDeleteSync(drawing);
-      if (status != GL_SIGNALED) return;
-    }
-  }
-
-  static constexpr int kBusySide = 64;
-  static constexpr int kBusyDraws = 20;
-  // Twice the deepest slot that was found still holding a board's storage after the finish of a first
-  // launch (the 8th behind a busy pass).
-  static constexpr size_t kSlots = 16;
-
-  std::vector<Place> m_shelf;
-  unsigned m_context = 0;
-  bool m_releaseDue = false;
-};
 
 StorageShelf g_shelf;
 // A new storage of this many texels or more (4 MiB) is worth more than keeping the shelf beside it.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace hueloom {
+
+// The storage of a large mipmapped texture is kept for a while for the next texture of the same shape, which
+// spares a board opened soon after the last one allocating (and the driver clearing) 21 MB apiece. Two, for a
+// board's picture and its background. Kept for good, they would sit in the gallery beside everything else.
+class StorageShelf {
+ public:
+  struct Shape {
+    int width;
+    int height;
+    TextureFormat format;
+    bool operator==(const Shape&) const = default;
+  };
+
+  void Put(unsigned handle, const Shape& shape);
+
+  // Deletes everything, for a storage that would otherwise stand beside it. This may run inside a draw, so
+  // the driver is made to let go at the next trim.
+  void Empty();
+
+  // Deletes what has waited too long.
+  void Trim();
+
+  // Nothing for a trim to do.
+  bool empty() const { return m_shelf.empty() && !m_releaseDue; }
+
+  // A texture name with storage of that shape, or 0.
+  unsigned Take(const Shape& shape);
+
+ private:
+  static constexpr size_t kPlaces = 2;
+  // Longer than a look at the gallery between two boards.
+  static constexpr double kKeptSeconds = 4;
+
+  struct Place {
+    unsigned handle;
+    Shape shape;
+    double until;
+  };
+
+  // Names from a context that has gone went with it.
+  void Forget();
+
+  // The software driver queues each pass it is given in a slot of its own, the first idle one, and keeps
+  // every texture that the pass sampled until that slot is used for another pass. A pass queued while an
+  // earlier one was still being drawn therefore goes to a later slot, which is used again only when as
+  // many passes are queued at once: until then it holds a deleted texture's storage, whatever is drawn or
+  // finished meanwhile. So a pass that keeps the rasteriser busy for a while (in a single tile, which one
+  // thread draws), and behind it a pass for every slot that frames use, takes each slot again.
+  static void ReleaseDeleted();
+
+  static constexpr int kBusySide = 64;
+  static constexpr int kBusyDraws = 20;
+  // Twice the deepest slot that was found still holding a board's storage after the finish of a first
+  // launch (the 8th behind a busy pass).
+  static constexpr size_t kSlots = 16;
+
+  std::vector<Place> m_shelf;
+  unsigned m_context = 0;
+  bool m_releaseDue = false;
+};
+
+}  // namespace hueloom
