@@ -1,11 +1,14 @@
 #include "app/clock/time_manager.h"
 #include "app/state/global_data.h"
+#include "engine/application/frame_pacing.h"
+#include "engine/core/time.h"
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "net/catalogue/pic_data.h"
 #include "support/scripted_native.h"
 #include "support/ui_test.h"
 #include "views/gallery/can_lock_lists.h"
 #include "views/gallery/gallery_pic_tag_comp.h"
+#include "views/gallery/galley_top_count_down_comp.h"
 #include "views/gallery/mult_list_scroll_conflict.h"
 #include "widgets/list/list_kit.h"
 
@@ -66,6 +69,27 @@ TEST_F(GalleryParts, TagsTellHowFarThePlayerIs) {
   EXPECT_EQ(ShownTags(), "newObj levelInfoComp videoObj ");
   tags->SetStatus(nullptr, nullptr);
   EXPECT_EQ(ShownTags(), "");
+}
+
+// The loop at rest on a stepped clock: each frame comes when the one before said it was due.
+int FramesUntilTheClockMoves() {
+  const DateTime before = TimeManager::Instance()->GetTime();
+  int frames = 0;
+  for (; frames < 100 && TimeManager::Instance()->GetTime() == before; ++frames) {
+    const std::optional<double> due = FramePacing::TakeDue();
+    Time::SetFixedStep(due.value_or(0) > 0 ? *due : 1.0 / 60);
+    RunFrames();
+  }
+  Time::SetFixedStep(1.0 / 60);
+  return frames;
+}
+
+// The game clock moves only when it is sampled, once a second. A frame between two samples would find the
+// same time, so the countdown asks for none: the sample's own frame shows it.
+TEST_F(GalleryParts, TheCountdownWakesTheLoopOnlyWithTheClocksSamples) {
+  Show([] { return GalleyTopCountDownComp::Build(); });
+  FramesUntilTheClockMoves();
+  for (int sample = 0; sample < 4; ++sample) EXPECT_EQ(FramesUntilTheClockMoves(), 1) << "sample " << sample;
 }
 
 TEST_F(GalleryParts, AnInnerAreaHandsOnOnlyTheDragsInTheOuterOnesDirection) {

@@ -12,8 +12,17 @@ namespace hueloom {
 namespace {
 
 constexpr float kRefreshInterval = 0.1f;
-// A frame that comes this long after the line's seconds change finds them changed.
-constexpr double kPastTheChange = 0.002;
+// A frame that comes this long after the interval ends finds it over.
+constexpr double kPastTheInterval = 0.002;
+
+TimeSpan LeftToday() {
+  const DateTime now = DataHelper::GetTime();
+  return now.date().AddDays(1) - now;
+}
+
+std::array<int, 3> FieldsOf(TimeSpan left) {
+  return {left.hours(), left.minutes(), left.seconds()};
+}
 
 std::string LineFor(TimeSpan left) {
   const std::string time = fmt::format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
@@ -39,18 +48,18 @@ void GalleyTopCountDownComp::OnBeforeShow() {
   FitToLanguage();
 }
 
-void GalleyTopCountDownComp::Update() {
+// The game clock moves only when it is sampled, once a second by a routine, and that sample wakes the loop
+// itself. Late in the frame, after the routines, the line takes the sample in the frame that made it.
+void GalleyTopCountDownComp::LateUpdate() {
   m_timer += Time::deltaTime();
   if (m_timer > kRefreshInterval) {
     m_timer = 0;
     RefreshText();
   }
-  // The line stays as it is until its seconds change, and a refresh waits for the interval.
-  const DateTime now = DataHelper::GetTime();
-  const TimeSpan left = now.date().AddDays(1) - now;
-  const double untilChange = static_cast<double>(left.ticks() % TimeSpan::kTicksPerSecond) /
-                             static_cast<double>(TimeSpan::kTicksPerSecond);
-  FramePacing::RequestFrameIn(std::max<double>(untilChange, kRefreshInterval - m_timer) + kPastTheChange);
+  // A change that the interval holds back asks for the frame that ends it.
+  if (m_shown != FieldsOf(LeftToday())) {
+    FramePacing::RequestFrameIn(kRefreshInterval - m_timer + kPastTheInterval);
+  }
 }
 
 // Digits differ in width: a box as wide as the widest line keeps the words from twitching every second.
@@ -63,9 +72,8 @@ void GalleyTopCountDownComp::FitToLanguage() {
 
 // The words of the line are looked up only when its time changes: the same line again would change nothing.
 void GalleyTopCountDownComp::RefreshText() {
-  const DateTime now = DataHelper::GetTime();
-  const TimeSpan left = now.date().AddDays(1) - now;
-  const std::array<int, 3> shown{left.hours(), left.minutes(), left.seconds()};
+  const TimeSpan left = LeftToday();
+  const std::array<int, 3> shown = FieldsOf(left);
   if (m_shown == shown) return;
   m_shown = shown;
   txt->SetText(LineFor(left));

@@ -16,8 +16,8 @@ class GalleyTopCountDownComp : public BaseUIComponent {
  private:
   void OnInit() override;
   void OnBeforeShow() override;
-  void Update() override;
-  // Its update asks for the frame in which the line changes.
+  void LateUpdate() override;
+  // The clock's samples and the refresh interval ask for the frames in which the line changes.
   bool wantsNextFrame() const override { return false; }
   void FitToLanguage();
   void RefreshText();
