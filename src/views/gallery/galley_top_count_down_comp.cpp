@@ -48,8 +48,9 @@ void GalleyTopCountDownComp::OnBeforeShow() {
   FitToLanguage();
 }
 
-// The game clock moves only when it is sampled, once a second by a routine, and that sample wakes the loop
-// itself. Late in the frame, after the routines, the line takes the sample in the frame that made it.
+// The game clock moves only when it is sampled (once a second by a routine, or as the first server time
+// arrives), and that wakes the loop itself. Late in the frame, after the routines and the replies, the line
+// takes the sample in the frame that made it.
 void GalleyTopCountDownComp::LateUpdate() {
   m_timer += Time::deltaTime();
   if (m_timer > kRefreshInterval) {
