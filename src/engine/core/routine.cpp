@@ -140,7 +140,7 @@ Routine Routine::promise_type::get_return_object() {
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait awaited) {
-  wait = awaited;
+  wait = std::move(awaited);
   return {};
 }
 
