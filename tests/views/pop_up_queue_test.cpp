@@ -49,10 +49,10 @@ TEST_F(PopUpQueue, WaitsForAWindowToGoAndForThePauseToEnd) {
   EXPECT_TRUE(queue->IsExistWindow<Panel_TopMaskWindow>());
   EXPECT_EQ(Settle(), "");
 
-  queue->isPause = true;
+  queue->SetPause(true);
   UIManager::Instance()->GetWindow<Panel_TopMaskWindow>()->Hide();
   EXPECT_EQ(Settle(), "");
-  queue->isPause = false;
+  queue->SetPause(false);
   EXPECT_EQ(Settle(), "a");
 }
 

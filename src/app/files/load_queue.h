@@ -43,8 +43,8 @@ class LoadQueue {
         request->OnFinish();
         co_await NextFrame{};
       } else {
-        // A request that is queued asks for a frame.
-        co_await IdleFrame{};
+        // A request that is queued rings, and asks for a frame.
+        co_await m_queued.NextRing();
       }
     }
   }
@@ -59,6 +59,7 @@ class LoadQueue {
 
   void Enqueue(const RequestPtr& request) {
     FramePacing::RequestFrame();
+    m_queued.Ring();
     switch (request->priority()) {
       case LoadPriority::Top:
       case LoadPriority::Independent:
@@ -86,6 +87,8 @@ class LoadQueue {
 
   CustomQueue<RequestPtr> m_waiting;
   CustomQueue<RequestPtr> m_running;
+  // An idle Work routine sleeps on it.
+  Doorbell m_queued;
 };
 
 }  // namespace hueloom

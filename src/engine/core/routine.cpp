@@ -26,6 +26,9 @@ struct RunningRoutine {
   Wait::Kind waitingFor = Wait::Kind::NextFrame;
   double dueTime = 0;
   bool (*wanted)() = nullptr;
+  // A Doorbell wait's bell, and the rings that it had heard when the wait began.
+  std::shared_ptr<const uint64_t> rings;
+  uint64_t heardRings = 0;
   // The clock wait's length, and whether it was not wanted as the loop last went to rest.
   double period = 0;
   bool wasUnwantedAtRest = false;
@@ -62,6 +65,8 @@ void Advance(RunningRoutine& running) {
   running.waitingFor = wait.kind;
   running.wanted = wait.wanted;
   running.period = wait.seconds;
+  running.rings = wait.rings;
+  running.heardRings = wait.rings ? *wait.rings : 0;
   running.wasUnwantedAtRest = false;
   running.dueTime = wait.seconds + (wait.kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime());
   running.lastStepFrame = Time::frameCount();
@@ -83,6 +88,8 @@ bool IsDue(RunningRoutine& running) {
     case Wait::Kind::NextFrame:
     case Wait::Kind::IdleFrame:
       return true;
+    case Wait::Kind::Doorbell:
+      return *running.rings != running.heardRings;
     case Wait::Kind::Seconds:
       return IsOver(running, Time::time());
     case Wait::Kind::RealSeconds:
@@ -117,6 +124,10 @@ bool IsAtEndOfFrame(RunningRoutine& running) {
 
 }  // namespace
 
+Wait Doorbell::NextRing() const {
+  return {.kind = Wait::Kind::Doorbell, .rings = m_rings};
+}
+
 Wait WakingWhile(Wait wait, bool (*wanted)()) {
   wait.wanted = wanted;
   return wait;
@@ -129,7 +140,7 @@ Routine Routine::promise_type::get_return_object() {
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait awaited) {
-  wait = awaited;
+  wait = std::move(awaited);
   return {};
 }
 
@@ -235,6 +246,7 @@ std::optional<double> RoutineScheduler::SecondsUntilDue() {
       case Wait::Kind::EndOfFrame:
         return 0.0;
       case Wait::Kind::IdleFrame:
+      case Wait::Kind::Doorbell:
         continue;
       case Wait::Kind::Seconds:
         if (Time::timeScale() <= 0) continue;

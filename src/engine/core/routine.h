@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -11,11 +12,13 @@ namespace hueloom {
 
 // What a routine can `co_await`, besides another Routine or a RoutineHandle.
 struct Wait {
-  enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, IdleFrame };
+  enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, IdleFrame, Doorbell };
   Kind kind = Kind::NextFrame;
   double seconds = 0;
   // See WakingWhile. Null: the wait asks for its frame.
   bool (*wanted)() = nullptr;
+  // The rings of the Doorbell that a Doorbell wait listens to.
+  std::shared_ptr<const uint64_t> rings;
 };
 struct NextFrame : Wait {};
 struct Seconds : Wait {
@@ -31,6 +34,21 @@ struct EndOfFrame : Wait {
 // whose changes ask for a frame themselves (`FramePacing`). While frames come anyway it is NextFrame.
 struct IdleFrame : Wait {
   IdleFrame() : Wait{Kind::IdleFrame} {}
+};
+
+// Rung by whatever gives the routines that wait on it something to do, such as a queue that takes a job. A
+// loop that would poll for that frame by frame awaits `NextRing()` instead, and is not resumed in the frames
+// between. Copies share one bell. Main thread only.
+class Doorbell {
+ public:
+  void Ring() const { ++*m_rings; }
+  // An IdleFrame that comes only once the bell has rung since the wait began: at the routine's turn in the
+  // first routine pass that finds it rung, as a loop that polled each frame would have found its work. It
+  // asks for no frame; whoever rings asks for one.
+  Wait NextRing() const;
+
+ private:
+  std::shared_ptr<uint64_t> m_rings = std::make_shared<uint64_t>(0);
 };
 
 // `wait`, which asks for the frame that it ends in only while `wanted` answers true; otherwise it ends in the

@@ -61,6 +61,10 @@ std::vector<ChunkFaceRenderer*>& AllFaces() {
   return faces;
 }
 
+// Faces that came or went and pieces that may have started or stopped resting: while none has since the last
+// walk, the faces stand as that walk left them.
+uint64_t g_restingChanges = 0;
+
 }  // namespace
 
 ChunkBatch::ChunkBatch() {
@@ -159,10 +163,16 @@ ChunkFaceRenderer::ChunkFaceRenderer() {
   static const bool hooked = (DrawSource::AddWalkHook(&ChunkFaceRenderer::StandRestingAside), true);
   (void)hooked;
   AllFaces().push_back(this);
+  OnRestingMayChange();
 }
 
 ChunkFaceRenderer::~ChunkFaceRenderer() {
   std::erase(AllFaces(), this);
+  OnRestingMayChange();
+}
+
+void ChunkFaceRenderer::OnRestingMayChange() {
+  ++g_restingChanges;
 }
 
 // Just before the cameras ask, so that a face stands aside exactly when Submit would give nothing. One
@@ -172,6 +182,8 @@ ChunkFaceRenderer::~ChunkFaceRenderer() {
 // At rest the faces, their pieces and what tells that those live have long left the cache, and each face
 // waits for them in turn; so the cache is asked for each of those some faces ahead.
 void ChunkFaceRenderer::StandRestingAside() {
+  static uint64_t walked = ~uint64_t{0};
+  if (std::exchange(walked, g_restingChanges) == g_restingChanges) return;
   constexpr size_t kAhead = 8;
   const std::vector<ChunkFaceRenderer*>& faces = AllFaces();
   const ChunkObject* last = nullptr;

@@ -43,6 +43,8 @@ class ChunkFaceRenderer : public MeshRenderer {
   ~ChunkFaceRenderer() override;
 
   void Submit(const Camera& camera, DrawList& draws) override;
+  // A piece calls this whenever it may start or stop resting, so that the next walk looks at the faces again.
+  static void OnRestingMayChange();
 
  private:
   static void StandRestingAside();

@@ -4,6 +4,7 @@
 #include "jigsaw/effects/chunk_lift_shadow.h"
 #include "jigsaw/effects/chunk_outline.h"
 #include "jigsaw/effects/pjigsaw_ao_camera.h"
+#include "jigsaw/piece/chunk_batch.h"
 #include "jigsaw/piece/chunk_mesh.h"
 #include "jigsaw/piece/pjigsaw_material_set.h"
 #include "jigsaw/pjigsaw_define.h"
@@ -31,12 +32,18 @@ void ChunkObject::InitIfNeed() {
   m_MeshRenderer_Side->mesh = Mesh::Create();
 }
 
+// Whatever IsAtRest reads is set below, and each place that sets it tells the faces.
+ChunkObject::~ChunkObject() {
+  ChunkFaceRenderer::OnRestingMayChange();
+}
+
 void ChunkObject::OnDisable() {
   KillMoveToCompleteTween();
   KillPopupTween();
 }
 
 void ChunkObject::OnDestroy() {
+  ChunkFaceRenderer::OnRestingMayChange();
   Destroy(GetMesh_Top());
   Destroy(GetMesh_Side());
 }
@@ -64,6 +71,7 @@ void ChunkObject::AttachMaterial(bool isPickUp) {
   InitIfNeed();
   using Set = PJigsawMaterialSet;
   m_isPickUp = isPickUp;
+  ChunkFaceRenderer::OnRestingMayChange();
   m_MeshRenderer_Top->sharedMaterial = isPickUp ? Set::chunkTopMat_PickUp : Set::chunkTopMat;
   m_MeshRenderer_Side->sharedMaterial = isPickUp ? Set::chunkSideMat_PickUp : Set::chunkSideMat;
 }
@@ -89,6 +97,7 @@ void ChunkObject::ShowOutline() {
 
 void ChunkObject::SetShown(bool shown) {
   m_IsShow = shown;
+  ChunkFaceRenderer::OnRestingMayChange();
   m_MeshRenderer_Top->SetEnabled(shown);
   m_MeshRenderer_Side->SetEnabled(shown);
 }
@@ -115,8 +124,20 @@ void ChunkObject::MoveToCompletePos(Action onFinish) {
           .SetRealTime()
           .OnComplete([this, onFinish = std::move(onFinish)] {
             m_MoveToTargetPosTween = {};
+            ChunkFaceRenderer::OnRestingMayChange();
             if (onFinish) onFinish();
           });
+  ChunkFaceRenderer::OnRestingMayChange();
+}
+
+void ChunkObject::KillMoveToCompleteTween() {
+  std::exchange(m_MoveToTargetPosTween, {}).Kill();
+  ChunkFaceRenderer::OnRestingMayChange();
+}
+
+void ChunkObject::KillPopupTween() {
+  std::exchange(m_PopupTween, {}).Kill();
+  ChunkFaceRenderer::OnRestingMayChange();
 }
 
 void ChunkObject::TweenPopup(Action onFinish) {
@@ -128,8 +149,10 @@ void ChunkObject::TweenPopup(Action onFinish) {
                      .SetRealTime()
                      .OnComplete([this, onFinish = std::move(onFinish)] {
                        m_PopupTween = {};
+                       ChunkFaceRenderer::OnRestingMayChange();
                        if (onFinish) onFinish();
                      });
+  ChunkFaceRenderer::OnRestingMayChange();
 }
 
 void ChunkObject::SetPosOnScreenPos(Vec2 screenPos) {
@@ -156,6 +179,7 @@ void ChunkObject::DiscardChunk() {
 void ChunkObject::SetOverlayRender(bool overlay) {
   if (overlay == m_IsRenderOverlay) return;
   m_IsRenderOverlay = overlay;
+  ChunkFaceRenderer::OnRestingMayChange();
   const int layer = Layers::Named(overlay ? PJigsawDefine::kOverlayLayer : PJigsawDefine::kLayer);
   for (SceneObject* part : {topObj.get(), sideObj.get(), liftShadow->sceneObject()}) part->SetLayer(layer);
   Board().CheckOverlayRender();

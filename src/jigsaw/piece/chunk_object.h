@@ -64,8 +64,8 @@ class ChunkObject : public Component, public IChunkObject {
   // Both run in real time. One that is killed, as disabling the piece does, never calls `onFinish`.
   void MoveToCompletePos(Action onFinish);
   void TweenPopup(Action onFinish);
-  void KillMoveToCompleteTween() { std::exchange(m_MoveToTargetPosTween, {}).Kill(); }
-  void KillPopupTween() { std::exchange(m_PopupTween, {}).Kill(); }
+  void KillMoveToCompleteTween();
+  void KillPopupTween();
 
   void SetPosOnScreenPos(Vec2 screenPos) override;
   Vec2 GetCurrentPosOnScreen() const override;
@@ -73,6 +73,8 @@ class ChunkObject : public Component, public IChunkObject {
   void CompleteChunk() override;
   void DiscardChunk() override;
   void SetOverlayRender(bool overlay) override;
+
+  ~ChunkObject() override;
 
  private:
   void OnWake() override { InitIfNeed(); }

@@ -145,20 +145,23 @@ void NetLoader::AddNetLoadRequest(NetLoadRequestPtr request) {
   const auto startAtOnce = [&](const char* poolName, NetLoadTimeoutInfo timeouts) {
     std::make_shared<NetLoaderProcessor>(poolName, this, timeouts)->StartLoadImmediate(request);
   };
-  Queue& queue = m_pools[PoolOf(request->priority(), kNormalPool)].waiting;
+  Pool& pool = m_pools[PoolOf(request->priority(), kNormalPool)];
   switch (request->priority()) {
     case LoadPriority::High:
-      return queue.InsertBefore(
+      pool.waiting.InsertBefore(
           [](const NetLoadRequestPtr& other) { return other->priority() <= LoadPriority::Normal; }, request);
+      break;
     case LoadPriority::Top:
-      return queue.InsertToFirst(request);
+      pool.waiting.InsertToFirst(request);
+      break;
     case LoadPriority::Immediate:
       return startAtOnce("LoadImmediate", kImmediateTimeouts);
     case LoadPriority::Immediate2:
       return startAtOnce("LoadImmediate2", request->timeoutInfo());
     default:
-      return queue.Enqueue(request);
+      pool.waiting.Enqueue(request);
   }
+  pool.processor->OnRequestQueued();
 }
 
 bool NetLoader::IsLoading(const Url& url, NetLoadType loadType) const {
@@ -205,7 +208,9 @@ bool NetLoader::RetryRequest(const NetLoadRequestPtr& request) {
   if (Is404Before(*request) || request->retryCount() >= kMaxRetries) return false;
   request->PrepareRetry();
   FramePacing::RequestFrame();
-  m_pools[PoolOf(request->priority(), kRetryPool)].waiting.Enqueue(request);
+  Pool& pool = m_pools[PoolOf(request->priority(), kRetryPool)];
+  pool.waiting.Enqueue(request);
+  pool.processor->OnRequestQueued();
   return true;
 }
 

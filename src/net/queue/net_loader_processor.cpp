@@ -63,8 +63,8 @@ Routine NetLoaderProcessor::ProcessLoadQueue(std::shared_ptr<NetLoaderProcessor>
       co_await DoLoad(self, request);
       co_await NextFrame{};
     } else {
-      // A request that is added asks for a frame.
-      co_await IdleFrame{};
+      // A request that is added rings, and asks for a frame.
+      co_await self->m_queued.NextRing();
     }
   }
 }

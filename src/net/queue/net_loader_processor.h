@@ -34,6 +34,8 @@ class NetLoaderProcessor : public std::enable_shared_from_this<NetLoaderProcesso
   const std::string& name() const { return m_Name; }
 
   void Start(int processCount);
+  // The queue calls this whenever it has put a request in this pool's way.
+  void OnRequestQueued() const { m_queued.Ring(); }
   // One attempt of one request, begun inside this call.
   void StartLoadImmediate(NetLoadRequestPtr loadRequest);
 
@@ -50,6 +52,8 @@ class NetLoaderProcessor : public std::enable_shared_from_this<NetLoaderProcesso
   std::string m_Name;
   Ref<INetLoader> m_NetLoader;
   NetLoadTimeoutInfo m_DefaultTimeoutInfo;
+  // An idle worker sleeps on it.
+  Doorbell m_queued;
 };
 
 // Stands in for a slow transfer that brings nothing: ends after `waitTime` seconds of game time, or as soon

@@ -3,7 +3,6 @@
 #include "app/config/server_config_helper.h"
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
-#include "engine/application/frame_pacing.h"
 #include "views/dialogs/panel_comment.h"
 #include "views/guide/new_user_guide_manager.h"
 #include "views/level/jigsaw_ui_bridge.h"
@@ -63,8 +62,7 @@ bool CheckToShowPopWindowCtrl::CheckToEnterNewUserGuide() {
 }
 
 void CheckToShowPopWindowCtrl::CheckToPauseOrNot() {
-  PopUITaskMananger::Instance()->isPause = GetCurrentPauseStatus();
-  FramePacing::RequestFrame();
+  PopUITaskMananger::Instance()->SetPause(GetCurrentPauseStatus());
 }
 
 bool CheckToShowPopWindowCtrl::GetCurrentPauseStatus() const {

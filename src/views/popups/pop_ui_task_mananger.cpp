@@ -57,8 +57,8 @@ void PopUITaskMananger::OnInit() {
 Routine PopUITaskMananger::RunQueue(PopWindowScene scene) {
   ScenceTask& queue = Of(scene);
   for (;;) {
-    // Whatever changes these asks for a frame.
-    while (isPause || !queue.active || queue.list.empty()) co_await IdleFrame{};
+    // Whatever changes these rings, and asks for a frame.
+    while (m_isPause || !queue.active || queue.list.empty()) co_await m_changed.NextRing();
     const Routine task = std::move(queue.list.front().run);
     queue.list.pop_front();
     // A routine of its own, so that a task that fails ends only itself.
@@ -79,7 +79,7 @@ void PopUITaskMananger::AddToList(PopWindowScene scene, UITaskData task) {
   };
   const auto place = std::ranges::find_if(list, isOvertaken);
   list.insert(place, std::move(task));
-  FramePacing::RequestFrame();
+  Changed();
 }
 
 bool PopUITaskMananger::Exists(std::optional<PopWindowScene> scene, const Match& match) {

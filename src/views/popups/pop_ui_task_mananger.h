@@ -39,11 +39,16 @@ class PopUITaskMananger : public SceneSingleton<PopUITaskMananger> {
 
   void SetActive(PopWindowScene scene, bool isActive) {
     Of(scene).active = isActive;
-    FramePacing::RequestFrame();
+    Changed();
   }
   // Main before Paint; nothing when neither is active.
   std::optional<PopWindowScene> GetActiveScene();
-  bool GetIsPause() const { return isPause; }
+  bool GetIsPause() const { return m_isPause; }
+  // Set by CheckToShowPopWindowCtrl.
+  void SetPause(bool pause) {
+    m_isPause = pause;
+    Changed();
+  }
 
   // These see waiting tasks only. A removal takes the match nearest the back.
   bool IsExistWindow(PopWindowScene scene) { return !Of(scene).list.empty(); }
@@ -60,9 +65,6 @@ class PopUITaskMananger : public SceneSingleton<PopUITaskMananger> {
     return Exists(scene, IsAction(actionId));
   }
   void RemoveAction(PopWindowScene scene, const std::string& actionId) { Remove(scene, IsAction(actionId)); }
-
-  // Set by CheckToShowPopWindowCtrl.
-  bool isPause = false;
 
  private:
   struct UITaskData {
@@ -89,7 +91,15 @@ class PopUITaskMananger : public SceneSingleton<PopUITaskMananger> {
   bool Exists(std::optional<PopWindowScene> scene, const Match& match);
   void Remove(PopWindowScene scene, const Match& match);
 
+  // What a queue waits for may have changed: an idle queue sleeps until then.
+  void Changed() {
+    m_changed.Ring();
+    FramePacing::RequestFrame();
+  }
+
   std::array<ScenceTask, 3> m_itemDic;
+  bool m_isPause = false;
+  Doorbell m_changed;
 };
 
 }  // namespace hueloom

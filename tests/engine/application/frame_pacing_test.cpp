@@ -60,6 +60,12 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
        0.0},
       {"a routine on a frame that comes anyway",
        [](SceneObject* o) { StartRoutineOn(o, AwaitForever(IdleFrame{})); }, std::nullopt},
+      {"a routine on a doorbell",
+       [](SceneObject* o) {
+         static const Doorbell bell;
+         StartRoutineOn(o, AwaitForever(bell.NextRing()));
+       },
+       std::nullopt},
       {"a routine in game time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(Seconds(2))); }, 2.0},
       {"a routine in real time", [](SceneObject* o) { StartRoutineOn(o, AwaitForever(RealSeconds(0.5))); },
        0.5},

@@ -1,5 +1,8 @@
 #include "engine/core/routine.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -114,6 +117,43 @@ TEST_F(RoutineTest, ARoutineStoppedLateInAFrameLetsGoOfItsLocalsAsThatFrameEnds)
   RunFrames();
 
   EXPECT_EQ(log, "gone") << "with no routine waiting for the end of the frame";
+}
+
+// Takes one item a frame, and sleeps on the bell while there is none.
+Routine Serve(const Doorbell* bell, std::vector<std::string>* queue, std::string* log) {
+  for (;;) {
+    while (queue->empty()) {
+      *log += "?";
+      co_await bell->NextRing();
+    }
+    *log += queue->front() + " ";
+    queue->erase(queue->begin());
+    co_await NextFrame{};
+  }
+}
+
+TEST_F(RoutineTest, ARoutineOnADoorbellSleepsUntilItRingsAndThenTakesItsTurnAsAPollWould) {
+  const Object host;
+  const Doorbell bell;
+  std::vector<std::string> queue;
+  std::string log;
+  const auto add = [&](const char* item) {
+    queue.emplace_back(item);
+    bell.Ring();
+  };
+  // Both ring in the first frame: one before the server's turn comes, one after.
+  StartRoutineOn(&host, Call([&] { add("early"); }));
+  StartRoutineOn(&host, Serve(&bell, &queue, &log));
+  StartRoutineOn(&host, Call([&] { add("late"); }));
+  RunFrames(8);
+  EXPECT_EQ(log, "?early late ?") << "no step between the rings";
+
+  bell.Ring();
+  RunFrames(2);
+  EXPECT_EQ(log, "?early late ??") << "a ring with nothing queued costs one step";
+  add("last");
+  RunFrames();
+  EXPECT_EQ(log, "?early late ??last ");
 }
 
 TEST_F(RoutineTest, RunToEndSkipsWaitsInNestedRoutines) {
