@@ -12,7 +12,7 @@ Routine RunAfter(Wait wait, int times, Action action) {
 
 RoutineHandle Delay(Wait wait, int times, Action action) {
   if (!action) return {};
-  return CoroutineController::DoCoroutine(RunAfter(wait, times, std::move(action)));
+  return CoroutineController::DoCoroutine(RunAfter(std::move(wait), times, std::move(action)));
 }
 
 }  // namespace
