@@ -18,6 +18,7 @@
 #include "jigsaw/effects/pjigsaw_ao_camera.h"
 #include "jigsaw/effects/pjigsaw_flow_light.h"
 #include "jigsaw/input/pjigsaw_drag_ctrl.h"
+#include "jigsaw/piece/chunk_batch.h"
 #include "jigsaw/piece/chunk_effect.h"
 #include "jigsaw/piece/chunk_object.h"
 #include "jigsaw/piece/chunk_render_controller.h"
@@ -174,6 +175,7 @@ void PJigsawController::CreateChunkObjects() {
     m_AllChunkList.emplace_back(chunk);
   }
   std::ranges::stable_sort(m_AllChunkList, {}, [](const ChunkObject* chunk) { return chunk->Data().number; });
+  ChunkFaceRenderer::OnRestingMayChange();
 }
 
 void PJigsawController::RemoveAllChunks() {
@@ -182,6 +184,7 @@ void PJigsawController::RemoveAllChunks() {
     chunk->sceneObject()->SetActive(false);
     Destroy(chunk->sceneObject());
   }
+  ChunkFaceRenderer::OnRestingMayChange();
   m_guideMasks.RemoveAll();
 }
 

@@ -61,8 +61,9 @@ std::vector<ChunkFaceRenderer*>& AllFaces() {
   return faces;
 }
 
-// Faces that came or went and pieces that may have started or stopped resting: while none has since the last
-// walk, the faces stand as that walk left them.
+// Faces that came or went, pieces that may have started or stopped resting, and changes to the board's list
+// of pieces: while none has since the last walk, the faces stand as that walk left them, and the batch holds
+// what it held.
 uint64_t g_restingChanges = 0;
 
 }  // namespace
@@ -93,7 +94,10 @@ void ChunkBatch::OnDestroy() {
 
 void ChunkBatch::Submit(const Camera& camera, DrawList& draws) {
   if (!camera.Sees(sceneObject()->layer())) return;
-  if (!std::exchange(m_checked, true) && !IsCurrent()) Rebuild();
+  if (!std::exchange(m_checked, true) && std::exchange(m_checkedAt, g_restingChanges) != g_restingChanges &&
+      !IsCurrent()) {
+    Rebuild();
+  }
   const auto add = [&](Mesh* mesh, Material* material, int order) {
     draws.push_back({.mesh = mesh,
                      .material = material,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +29,8 @@ class ChunkBatch : public Component, private DrawSource {
   static void ForgetChecks();
 
   bool m_checked = false;
+  // What the resting changes counted at the last check: while they stay there, the batch is current.
+  uint64_t m_checkedAt = ~uint64_t{0};
   std::vector<Ref<ChunkObject>> m_members;
   Ref<Mesh> m_tops;
   Ref<Mesh> m_sides;
@@ -43,7 +46,8 @@ class ChunkFaceRenderer : public MeshRenderer {
   ~ChunkFaceRenderer() override;
 
   void Submit(const Camera& camera, DrawList& draws) override;
-  // A piece calls this whenever it may start or stop resting, so that the next walk looks at the faces again.
+  // A piece calls this whenever it may start or stop resting, and the board whenever its list of pieces
+  // changes, so that the next walk looks at the faces and the batch at the pieces again.
   static void OnRestingMayChange();
 
  private:

@@ -32,7 +32,7 @@ void ChunkObject::InitIfNeed() {
   m_MeshRenderer_Side->mesh = Mesh::Create();
 }
 
-// Whatever IsAtRest reads is set below, and each place that sets it tells the faces.
+// Whatever IsAtRest reads is set below, and each place that sets it tells the faces and the batch.
 ChunkObject::~ChunkObject() {
   ChunkFaceRenderer::OnRestingMayChange();
 }
