@@ -78,13 +78,9 @@ struct JpegErrors : jpeg_error_mgr {
   char message[JMSG_LENGTH_MAX] = {};
 };
 
-// The reason of a failure, or null.
-const char* ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, const ByteView& bytes,
-                     unsigned maxSide, Bitmap& image) {
-  codec.err = &errors;
-  if (setjmp(errors.exit)) {
-    return errors.message;
-  }
+// Reads the header and starts the decoder, past the caller's setjmp: a failure in here jumps to it, over
+// nothing that needs destroying. The reason it will not start, or null.
+const char* StartJpeg(jpeg_decompress_struct& codec, const ByteView& bytes, unsigned maxSide) {
   jpeg_create_decompress(&codec);
   jpeg_mem_src(&codec, bytes.data(), bytes.size());
   jpeg_read_header(&codec, TRUE);
@@ -93,6 +89,19 @@ const char* ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, const By
   }
   codec.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&codec);
+  return nullptr;
+}
+
+// The reason of a failure, or null.
+const char* ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, const ByteView& bytes,
+                     unsigned maxSide, Bitmap& image) {
+  codec.err = &errors;
+  if (setjmp(errors.exit)) {
+    return errors.message;
+  }
+  if (const char* refusal = StartJpeg(codec, bytes, maxSide)) {
+    return refusal;
+  }
   image = Bitmap(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
   while (codec.output_scanline < codec.output_height) {
     JSAMPROW row = image.At(0, static_cast<int>(codec.output_scanline));
@@ -164,14 +173,9 @@ const char* ReadJpegRows(jpeg_decompress_struct& codec, JpegErrors& errors, cons
   if (setjmp(errors.exit)) {
     return errors.message;
   }
-  jpeg_create_decompress(&codec);
-  jpeg_mem_src(&codec, bytes.data(), bytes.size());
-  jpeg_read_header(&codec, TRUE);
-  if (codec.image_width > maxSide || codec.image_height > maxSide) {
-    return kTooLarge;
+  if (const char* refusal = StartJpeg(codec, bytes, maxSide)) {
+    return refusal;
   }
-  codec.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&codec);
   const int width = static_cast<int>(codec.output_width);
   const int height = static_cast<int>(codec.output_height);
   sink.begin(width, height);
