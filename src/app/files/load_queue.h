@@ -5,7 +5,6 @@
 
 #include "app/files/custom_queue.h"
 #include "app/files/load_request.h"
-#include "engine/application/frame_pacing.h"
 #include "engine/core/routine.h"
 
 namespace hueloom {
@@ -43,7 +42,7 @@ class LoadQueue {
         request->OnFinish();
         co_await NextFrame{};
       } else {
-        // A request that is queued rings, and asks for a frame.
+        // A request that is queued rings.
         co_await m_queued.NextRing();
       }
     }
@@ -58,7 +57,6 @@ class LoadQueue {
   }
 
   void Enqueue(const RequestPtr& request) {
-    FramePacing::RequestFrame();
     m_queued.Ring();
     switch (request->priority()) {
       case LoadPriority::Top:

@@ -245,8 +245,10 @@ std::optional<double> RoutineScheduler::SecondsUntilDue() {
       case Wait::Kind::NextFrame:
       case Wait::Kind::EndOfFrame:
         return 0.0;
-      case Wait::Kind::IdleFrame:
       case Wait::Kind::Doorbell:
+        if (*running->rings != running->heardRings) return 0.0;
+        continue;
+      case Wait::Kind::IdleFrame:
         continue;
       case Wait::Kind::Seconds:
         if (Time::timeScale() <= 0) continue;

@@ -38,13 +38,14 @@ struct IdleFrame : Wait {
 
 // Rung by whatever gives the routines that wait on it something to do, such as a queue that takes a job. A
 // loop that would poll for that frame by frame awaits `NextRing()` instead, and is not resumed in the frames
-// between. Copies share one bell. Main thread only.
+// between. A ring asks for the next frame while a routine waits on the bell, so the one who rings need not.
+// Copies share one bell. Main thread only.
 class Doorbell {
  public:
   void Ring() const { ++*m_rings; }
   // An IdleFrame that comes only once the bell has rung since the wait began: at the routine's turn in the
-  // first routine pass that finds it rung, as a loop that polled each frame would have found its work. It
-  // asks for no frame; whoever rings asks for one.
+  // first routine pass that finds it rung, as a loop that polled each frame would have found its work. Until
+  // the bell rings it asks for no frame.
   Wait NextRing() const;
 
  private:

@@ -141,8 +141,9 @@ void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnF
 }
 
 void NetLoader::AddNetLoadRequest(NetLoadRequestPtr request) {
-  FramePacing::RequestFrame();
   const auto startAtOnce = [&](const char* poolName, NetLoadTimeoutInfo timeouts) {
+    // No bell rings for it, and a refusal answers inside this call.
+    FramePacing::RequestFrame();
     std::make_shared<NetLoaderProcessor>(poolName, this, timeouts)->StartLoadImmediate(request);
   };
   Pool& pool = m_pools[PoolOf(request->priority(), kNormalPool)];
@@ -207,7 +208,6 @@ void NetLoader::OnFinishRequest(const NetLoadRequestPtr& request) {
 bool NetLoader::RetryRequest(const NetLoadRequestPtr& request) {
   if (Is404Before(*request) || request->retryCount() >= kMaxRetries) return false;
   request->PrepareRetry();
-  FramePacing::RequestFrame();
   Pool& pool = m_pools[PoolOf(request->priority(), kRetryPool)];
   pool.waiting.Enqueue(request);
   pool.processor->OnRequestQueued();

@@ -63,7 +63,7 @@ Routine NetLoaderProcessor::ProcessLoadQueue(std::shared_ptr<NetLoaderProcessor>
       co_await DoLoad(self, request);
       co_await NextFrame{};
     } else {
-      // A request that is added rings, and asks for a frame.
+      // A request that is added rings.
       co_await self->m_queued.NextRing();
     }
   }

@@ -1,5 +1,4 @@
 #include "views/popups/pop_ui_task_mananger.h"
-#include "engine/application/frame_pacing.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/application/frame_pacing.h"
 #include "framework/core/scene_singleton.h"
 #include "framework/window/base_window.h"
 #include "framework/window/pop_window_scene.h"
@@ -92,10 +91,7 @@ class PopUITaskMananger : public SceneSingleton<PopUITaskMananger> {
   void Remove(PopWindowScene scene, const Match& match);
 
   // What a queue waits for may have changed: an idle queue sleeps until then.
-  void Changed() {
-    m_changed.Ring();
-    FramePacing::RequestFrame();
-  }
+  void Changed() { m_changed.Ring(); }
 
   std::array<ScenceTask, 3> m_itemDic;
   bool m_isPause = false;

@@ -147,6 +147,24 @@ TEST_F(FramePacingTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
   g_wanted = false;
 }
 
+// A ring after the routines' pass, as from a late update or a reply, needs the next frame for its worker; a
+// bell that nobody sleeps on asks for none.
+TEST_F(FramePacingTest, ARingAsksForTheNextFrameOnlyWhileARoutineSleepsOnTheBell) {
+  const Doorbell idle;
+  idle.Ring();
+  EXPECT_EQ(DueAfter([] {}), std::nullopt) << "no sleeper";
+
+  SceneObject* const host = SceneObject::Create("host");
+  const Doorbell bell;
+  int steps = 0;
+  StartRoutineOn(host, CountSteps(bell.NextRing(), &steps));
+  EXPECT_EQ(DueAfter([] {}), std::nullopt) << "not rung";
+  bell.Ring();
+  EXPECT_EQ(FramePacing::TakeDue(), 0.0) << "rung";
+  EXPECT_EQ(DueAfter([] {}), std::nullopt) << "heard";
+  EXPECT_EQ(steps, 1);
+}
+
 Routine CountWantedSteps(Wait wait, int* steps) {
   for (;;) {
     co_await wait;
