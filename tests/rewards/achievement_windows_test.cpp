@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "app/events/game_response.h"
 #include "engine/codec/image.h"
 #include "framework/window/ui_manager.h"
@@ -26,6 +30,16 @@ std::string RowOf(int id) {
       return cell->sceneObject()->name();
   }
   return "(out of view)";
+}
+
+// Brings each achievement's row into view in turn.
+void ForEachRow(const std::function<void(int id)>& visit) {
+  for (int index = 0; index < List().DataCount(); ++index) {
+    List().MoveToItem(index);
+    RunFrames(2);
+    const auto* const item = std::any_cast<AchievementItemData>(&List().GetDataByIndex(index)->GetData());
+    if (item) visit(AchievementTable::GetIdByAchievementType(item->bigCategory, item->smallCategory));
+  }
 }
 
 TEST(AchievementToast, ShowsTheHighestLevelOfAFrameAndLosesNoLaterOne) {
@@ -87,12 +101,7 @@ TEST(AchievementList, RecycledRowsShowTheirOwnBadgeAndEveryTextIsTranslated) {
   for (const int id : {101, 103, 104, 110, 204}) SetProgress(id, 7, 1);
   OpenAchievements();
   std::set<const Sprite*> badges;
-  for (int index = 0; index < List().DataCount(); ++index) {
-    List().MoveToItem(index);
-    RunFrames(2);
-    const auto* const item = std::any_cast<AchievementItemData>(&List().GetDataByIndex(index)->GetData());
-    if (!item) continue;
-    const int id = AchievementTable::GetIdByAchievementType(item->bigCategory, item->smallCategory);
+  ForEachRow([&](int id) {
     SCOPED_TRACE(id);
     const RectTransform* const badge =
         FindNode(RowOf(id) + (Claimed(id) ? "/obj_main_normal" : "/obj_main_gray"));
@@ -102,8 +111,23 @@ TEST(AchievementList, RecycledRowsShowTheirOwnBadgeAndEveryTextIsTranslated) {
       const std::string text = TextOf(RowOf(id) + part);
       EXPECT_TRUE(!text.empty() && static_cast<unsigned char>(text[0]) > 127) << text;
     }
-  }
+  });
   EXPECT_EQ(badges.size(), 26u);
+}
+
+TEST(AchievementList, BarsEndInOneColumnWhateverTheirCounts) {
+  ReturningPlayer player;
+  SetProgress(101, 1);
+  SetProgress(302, 14);
+  OpenAchievements();
+  std::vector<float> ends;
+  ForEachRow([&](int id) {
+    const RectTransform* const bar = FindNode(RowOf(id) + "/img_progress");
+    ASSERT_TRUE(bar) << id;
+    ends.push_back(WindowRect(bar).xMax());
+  });
+  const auto [first, last] = std::ranges::minmax(ends);
+  EXPECT_LT(last - first, 0.5f) << "a longer count shortens its bar";
 }
 
 TEST(AchievementDetails, ShowClaimedLevelsAndShareTheHighestAsACard) {

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 
 namespace hueloom {
@@ -76,11 +78,35 @@ Rect Image::FilledPart(const Rect& area) const {
   return Rect::FromMinMax(low, high);
 }
 
+// As long as the filled part, but never shorter than its round ends: a stub narrower than its own thickness
+// would stick out of the full bar's rounded end.
+Rect Image::ShortenedPart(const Rect& area) const {
+  const RectAxis axis = m_fillMethod == FillMethod::Horizontal ? kHorizontal : kVertical;
+  const float half = area.size()[1 - axis] / 2;
+  const float start =
+      axis == kHorizontal ? std::max(m_radii[0], m_radii[1]) : std::max(m_radii[0], m_radii[3]);
+  const float end = axis == kHorizontal ? std::max(m_radii[2], m_radii[3]) : std::max(m_radii[1], m_radii[2]);
+  const float ends = std::min(std::min(start, half) + std::min(end, half), area.size()[axis]);
+  Rect part = FilledPart(area);
+  if (part.size()[axis] >= ends) return part;
+  Vec2 low = part.min();
+  Vec2 high = part.max();
+  if (m_fillReversed) {
+    low[axis] = high[axis] - ends;
+  } else {
+    high[axis] = low[axis] + ends;
+  }
+  return Rect::FromMinMax(low, high);
+}
+
 void Image::OnPopulateMesh(VertexHelper& mesh) {
-  // A bar of plain colour gets shorter instead of being cut, so that its end stays round.
+  // A bar of plain colour gets shorter instead of being cut, so that its end stays round; only a stub shorter
+  // than its round ends is cut from the shortest bar that has them.
   const bool shortened = !m_sprite && m_fillMethod != FillMethod::Radial360;
-  const Rect area = shortened ? FilledPart(DrawnArea()) : DrawnArea();
+  const Rect drawn = DrawnArea();
+  const Rect area = shortened ? ShortenedPart(drawn) : drawn;
   if (area.isEmpty() || m_fillAmount <= 0) return;
+  const bool cut = m_fillAmount < 1 && (!shortened || area != FilledPart(drawn));
 
   const Rect uv = m_sprite ? m_sprite->uvRect() : Rect{0, 0, 1, 1};
   if (isSliced()) {
@@ -91,7 +117,7 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
   } else {
     mesh.AddQuad(area, Color32::From(color()), uv);
   }
-  if (m_fillAmount < 1 && !shortened) ClipToFill(mesh, area);
+  if (cut) ClipToFill(mesh, drawn);
 }
 
 void Image::AddShadow(VertexHelper& mesh, const Rect& area) const {

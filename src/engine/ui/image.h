@@ -58,6 +58,7 @@ class Image : public Graphic {
   void HoldTexture();
   Rect DrawnArea() const;
   Rect FilledPart(const Rect& area) const;
+  Rect ShortenedPart(const Rect& area) const;
   void AddShadow(VertexHelper& mesh, const Rect& area) const;
   void AddSlices(VertexHelper& mesh, const Rect& area) const;
   void ClipToFill(VertexHelper& mesh, const Rect& area) const;

@@ -41,15 +41,19 @@ void AchievementCategoryTitle::Build(SceneObject* root) {
 
 void AchievementCategoryItem::Build(SceneObject* root) {
   constexpr float kFooterHeight = 72;
+  // Room for a count such as "14/5000" or "12K/15K", so that the bars of all rows end in one column.
+  constexpr float kCountWidth = 150;
   auto& cell = *root->AddComponent<AchievementCategoryItem>();
 
-  const Node progress =
-      Row({
-              ProgressBar(theme::kPrimary, 18).Grow().As("img_progress", cell.img_progress),
-              Value({}, theme::kSmallSize, theme::kMuted).As("txt_progress", cell.txt_progress),
-          })
-          .Height(kFooterHeight)
-          .Into(cell.onlyShowObjList);
+  const Node progress = Row({
+                                ProgressBar(theme::kPrimary, 18).Grow().As("img_progress", cell.img_progress),
+                                Value({}, theme::kSmallSize, theme::kMuted)
+                                    .MinWidth(kCountWidth)
+                                    .Align(Anchor::MiddleRight)
+                                    .As("txt_progress", cell.txt_progress),
+                            })
+                            .Height(kFooterHeight)
+                            .Into(cell.onlyShowObjList);
 
   Node claimPill = Row({
       Icon("icon_wand", theme::kInk, 44),
