@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/data/data_helper.h"
+#include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
@@ -114,6 +115,20 @@ TEST(GalleryJourney, ClassesChangeByTapAndBySwipeAndKeepTheirPlace) {
   Swipe(400);
   EXPECT_TRUE(IsHighlighted(0));
   EXPECT_EQ(ShownPictures(), whereWeLeft);
+}
+
+// A desktop window may be reshaped to any size and back: the strip of classes comes back where it was.
+TEST(GalleryJourney, TheClassStripComesBackFromAnyWindowShape) {
+  ReturningPlayer player;
+  const Rect strip = WindowRect(FindNode("class_0"));
+  for (const Vec2i size : {Vec2i(2000, 600), Vec2i(648, 1152), Vec2i(10, 3000), Vec2i(648, 1152)}) {
+    Screen::SetSize(size);
+    RunSeconds(1);
+  }
+  EXPECT_EQ(WindowRect(FindNode("class_0")), strip);
+  TapNode("class_" + std::to_string(NetDataHelper::GetAllPicClass()->at(1).id));
+  RunSeconds(1);
+  EXPECT_EQ(ShownClass(), NetDataHelper::GetAllPicClass()->at(1).id) << "taps reach it";
 }
 
 TEST(GalleryJourney, ASlideBetweenThePanelsTakesNoTaps) {

@@ -161,6 +161,7 @@ class SdlWindow final : public HostWindow {
     Device::hasContext = true;
     ++Device::contextSerial;
     ReportSize();
+    m_bufferPixels = m_pixels;
     // An off-screen window is one buffer that nothing but drawing changes.
     if (!options.offscreen) m_subBuffers.emplace();
     RenderLoop::SetScreenRetained(options.offscreen || *m_subBuffers);
@@ -198,6 +199,7 @@ class SdlWindow final : public HostWindow {
   void DrawFrame() {
     const bool minimized = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED;
     if (m_options.offscreen ? !m_options.drawEveryFrame : minimized) return RenderLoop::DrawFrameUnseen();
+    if (m_subBuffers && *m_subBuffers && m_pixels != m_bufferPixels) TakeNewSize();
     if (!RenderLoop::DrawFrame()) return;
     // With nothing to present, finishing keeps the cost of a frame inside that frame.
     if (m_options.offscreen) return glFinish();
@@ -206,6 +208,14 @@ class SdlWindow final : public HostWindow {
   }
 
  private:
+  // Copying a part of the back buffer does not make the driver look at the window's size again, as a swap
+  // does: its buffer kept the old size, and the copy of a window grown past it was refused, which ended the
+  // game. One swap before the frame is drawn gives the buffer the new size; it shows the last frame again.
+  void TakeNewSize() {
+    SDL_GL_SwapWindow(m_window.get());
+    m_bufferPixels = m_pixels;
+  }
+
   void ReportSize() {
     Vec2i pixels{};
     SDL_GetWindowSize(m_window.get(), &m_size.x, &m_size.y);
@@ -222,6 +232,8 @@ class SdlWindow final : public HostWindow {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> m_context{nullptr, SDL_GL_DeleteContext};
   Vec2i m_size{};
   Vec2i m_pixels{};
+  // The size that the driver last gave the back buffer, as far as the sub-buffer copies know.
+  Vec2i m_bufferPixels{};
   std::optional<SubBufferPresenter> m_subBuffers;
   // SDL's off-screen driver draws into a buffer whose swap hands nothing to the GL driver, so the software
   // driver kept the commands of every frame until the screen was first copied: 13 MB of them in the heap

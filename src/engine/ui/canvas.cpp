@@ -120,11 +120,15 @@ void Canvas::OnEnable() {
   Immortal<Canvases>().enabled.push_back(this);
   SetVisible(true);
   FitToView();
+  // At once, not at the next rebuild: what the frame's updates size against the canvas then sees its new
+  // size.
+  Screen::onResized.Add(this, &Canvas::FitToView);
 }
 
 void Canvas::OnDisable() {
   std::erase(Immortal<Canvases>().enabled, this);
   SetVisible(false);
+  Screen::onResized.Remove(this);
 }
 
 void Canvas::OnParentChanged() {

@@ -37,7 +37,9 @@ MyPJigsawPictures Filter(const MyPJigsawPictures& pictures, Predicate keep) {
 }
 
 // When the save that is about to be read was written. Its copy, written just after it, may be what is read;
-// the older of the two, for a build that knows no copy renews only the file.
+// the older of the two, for a build that knows no copy renews only the file. A save written later than now
+// was written before the device's clock was set back, and records written since may bear earlier times:
+// then the times tell nothing, and every record counts as written after the save.
 RecordTime SavedAt() {
   const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
   RecordTime oldest = RecordTime::max();
@@ -46,7 +48,7 @@ RecordTime SavedAt() {
     const RecordTime written = std::filesystem::last_write_time(file, error);
     if (!error) oldest = std::min(oldest, written);
   }
-  return oldest;
+  return oldest > RecordTime::clock::now() ? RecordTime::min() : oldest;
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheirParentAndTheScreen) {
   EXPECT_EQ(CanvasRect("corner").max(), CanvasRect("panel").center()) << "its pivot is its corner";
 
   Screen::SetSize({648, 1452});
+  EXPECT_NEAR(panel->size().y, 2120, 0.01)
+      << "a taller screen makes a taller canvas, before the frame's updates";
   RunFrames();
-  EXPECT_NEAR(panel->size().y, 2120, 0.01) << "a taller screen makes a taller canvas";
+  EXPECT_NEAR(panel->size().y, 2120, 0.01);
 }
 
 TEST_F(LayoutTest, RowsShareRoomAndCloseUpBehindHiddenChildren) {

@@ -256,6 +256,30 @@ TEST_F(JigsawPlayerData, AfterAKillAListedPictureShowsWhatItsBoardWill) {
             2.f / 32);
 }
 
+// A save written while the device's clock ran ahead bears a later time than the records that its board
+// writes once the clock is set back: a kill then must not leave the save's older progress listed.
+TEST_F(JigsawPlayerData, ASaveFromBeforeTheClockWasSetBackDoesNotHideLaterRecords) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  const std::string whale = "jig_moon_whale";
+  const std::vector<int> pieces = PieceIdsOf(whale);
+  proxy.AddMyPicByASSync(
+      {std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{whale, 1.f / 32, false, "1000"})});
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0]}}));
+  proxy.WriteToFile();
+  const std::string path = PJigsawPathDefine::GetPlayerSaveDataPath();
+  for (const std::string& file : {path, KeptCopyPath(path)}) {
+    std::filesystem::last_write_time(file,
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(24));
+  }
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0], pieces[1]}}));
+
+  proxy.Load();
+  EXPECT_EQ(proxy.GetMyPic(whale)->jigsawProgress, 2.f / 32);
+  proxy.WriteToFile();
+  EXPECT_LE(std::filesystem::last_write_time(path), std::filesystem::file_time_type::clock::now())
+      << "written again, at the time that the clock now shows";
+}
+
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
   Load();
   EXPECT_FALSE(PJigsawUtil::SaveRecordData({.picNameID = "../Player/fox"}));
