@@ -1,9 +1,10 @@
 // Linked into every program of a sanitizer build, so that the leak report is about our code alone.
 
 // Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow. Cairo loses a
-// block of its own inside the rendering of some drawings.
+// block of its own inside the rendering of some drawings. D-Bus, which SDL opens with a window on an X
+// display, keeps a block of its own for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libcairo.so\n";
+  return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libdbus-1.so\n";
 }
 
 // GCC 12's address sanitizer guesses where a thread's dynamic TLS block begins from its address, and a block

@@ -118,7 +118,8 @@ TEST(AchievementList, RecycledRowsShowTheirOwnBadgeAndEveryTextIsTranslated) {
 TEST(AchievementList, BarsEndInOneColumnWhateverTheirCounts) {
   ReturningPlayer player;
   SetProgress(101, 1);
-  SetProgress(302, 14);
+  // The widest count that any row can show.
+  SetProgress(302, 4999);
   OpenAchievements();
   std::vector<float> ends;
   ForEachRow([&](int id) {

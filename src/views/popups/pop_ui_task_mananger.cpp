@@ -56,7 +56,7 @@ void PopUITaskMananger::OnInit() {
 Routine PopUITaskMananger::RunQueue(PopWindowScene scene) {
   ScenceTask& queue = Of(scene);
   for (;;) {
-    // Whatever changes these rings, and asks for a frame.
+    // Whatever changes these rings.
     while (m_isPause || !queue.active || queue.list.empty()) co_await m_changed.NextRing();
     const Routine task = std::move(queue.list.front().run);
     queue.list.pop_front();

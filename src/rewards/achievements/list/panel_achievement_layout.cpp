@@ -41,8 +41,9 @@ void AchievementCategoryTitle::Build(SceneObject* root) {
 
 void AchievementCategoryItem::Build(SceneObject* root) {
   constexpr float kFooterHeight = 72;
-  // Room for a count such as "14/5000" or "12K/15K", so that the bars of all rows end in one column.
-  constexpr float kCountWidth = 150;
+  // Room for the widest count that a row can show, "4999/5000" (182 at this size), so that the bars of all
+  // rows end in one column.
+  constexpr float kCountWidth = 186;
   auto& cell = *root->AddComponent<AchievementCategoryItem>();
 
   const Node progress = Row({
