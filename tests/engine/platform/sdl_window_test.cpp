@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -39,10 +40,18 @@ class XServer {
       _exit(127);
     }
     close(pipe[1]);
+    // A server that starts but never names its display is as good as none.
+    constexpr int kStartMilliseconds = 10'000;
     std::string number;
-    for (char c = 0; m_pid > 0 && read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    bool named = false;
+    pollfd ready{.fd = pipe[0], .events = POLLIN};
+    for (char c = 0;
+         !named && m_pid > 0 && poll(&ready, 1, kStartMilliseconds) == 1 && read(pipe[0], &c, 1) == 1;) {
+      named = c == '\n';
+      if (!named) number += c;
+    }
     close(pipe[0]);
-    if (number.empty()) return;
+    if (!named) return;
     m_display = ":" + number;
     setenv("DISPLAY", m_display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
