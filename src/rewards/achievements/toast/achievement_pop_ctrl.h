@@ -25,6 +25,8 @@ class AchievementPopCtrl : public SceneSingleton<AchievementPopCtrl> {
 
  private:
   void Update() override;
+  // Only a level that waits for its toast needs the next frame.
+  bool wantsNextFrame() const override { return record.has_value(); }
 
   std::optional<AchievementPopRecord> record;
   std::vector<int> NeedUpdateIdList;
