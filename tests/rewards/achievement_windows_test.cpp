@@ -122,7 +122,7 @@ TEST(AchievementList, BarsEndInOneColumnWhateverTheirCounts) {
   ReturningPlayer player;
   SetProgress(101, 1);
   // The widest count that any row can show.
-  SetProgress(302, 4999);
+  SetProgress(302, 4444);
   OpenAchievements();
   std::vector<float> ends;
   ForEachRow([&](int id) {

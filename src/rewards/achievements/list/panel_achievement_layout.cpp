@@ -41,9 +41,9 @@ void AchievementCategoryTitle::Build(SceneObject* root) {
 
 void AchievementCategoryItem::Build(SceneObject* root) {
   constexpr float kFooterHeight = 72;
-  // Room for the widest count that a row can show, "4999/5000" (182 at this size), so that the bars of all
-  // rows end in one column.
-  constexpr float kCountWidth = 186;
+  // Room for the widest count that a row can show, "4444/5000" (198 at this size: the digits are not all as
+  // wide), so that the bars of all rows end in one column.
+  constexpr float kCountWidth = 200;
   auto& cell = *root->AddComponent<AchievementCategoryItem>();
 
   const Node progress = Row({
