@@ -59,6 +59,15 @@ TEST(Guide, TheFirstStepAllowsNothingButItsPiece) {
   EXPECT_TRUE(FindNode("blockItem/icon"));
 }
 
+void FollowTheHand() {
+  const int pieces = RemainingPieces();
+  Press(WindowRect(FindNode("blockItem")).center());
+  for (int frame = 0; frame < 60; ++frame)
+    MoveTo(WindowRect(FindNode("fingerTrans")).center(), kFrameSeconds);
+  Release();
+  EXPECT_EQ(RemainingPieces(), pieces - 1);
+}
+
 // Also in a window that was resized after the guide had begun.
 class GuideHand : public testing::TestWithParam<Vec2i> {};
 
@@ -68,15 +77,23 @@ TEST_P(GuideHand, FollowingItPlacesThePiece) {
   Screen::SetSize(GetParam());
   RunFrames(3);
   EXPECT_NEAR(WindowRect(FindNode("blockItem")).yMax(), GetParam().y, 1);
-  const int pieces = RemainingPieces();
-  Press(WindowRect(FindNode("blockItem")).center());
-  for (int frame = 0; frame < 60; ++frame)
-    MoveTo(WindowRect(FindNode("fingerTrans")).center(), kFrameSeconds);
-  Release();
-  EXPECT_EQ(RemainingPieces(), pieces - 1);
+  FollowTheHand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuideHand, testing::Values(Vec2i(648, 1152), Vec2i(460, 1100)));
+
+// A window made so wide that the whole strip fits, and back: the strip shows the guided piece again.
+TEST(Guide, ItsPieceComesBackIntoTheStripFromAWideWindow) {
+  PlayJourney game;
+  UntilPlayable();
+  const Rect piece = WindowRect(FindNode("blockItem"));
+  for (const Vec2i size : {Vec2i(2000, 600), Vec2i(648, 1152)}) {
+    Screen::SetSize(size);
+    RunSeconds(2);
+  }
+  EXPECT_EQ(WindowRect(FindNode("blockItem")), piece);
+  FollowTheHand();
+}
 
 TEST(Guide, TheLaterStepsPassByThemselvesAndByATouch) {
   ScriptedNative native;

@@ -187,10 +187,32 @@ float ScrollRect::Coast(RectAxis axis, float position, const Rect& range) {
   return limited(position);
 }
 
+Vec2 ScrollRect::restingPosition() const {
+  if (!content) return Vec2(0);
+  // Anything else that moved the content since it was last put somewhere was a scroll.
+  const Vec2 position = content->anchoredPosition();
+  return position != m_placed ? position : m_rest;
+}
+
+void ScrollRect::RestAt(Vec2 position) {
+  if (!content) return;
+  m_rest = position;
+  SetContentAnchoredPosition(InRange(position));
+  m_placed = content->anchoredPosition();
+}
+
+Vec2 ScrollRect::InRange(Vec2 position) const {
+  return ClampTo(TravelRange(), position);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   // A list inside another hands on the start of a drag, but not always its end.
   if (m_drag && !Input::FindTouch(m_drag->pointerId)) m_drag.reset();
+  const Vec2 viewSize = viewRect()->size();
+  if (std::exchange(m_viewSize, viewSize).value_or(viewSize) != viewSize && !m_drag) {
+    RestAt(restingPosition());
+  }
 
   if (m_drag) {
     TrackVelocity();
@@ -204,6 +226,7 @@ void ScrollRect::LateUpdate() {
   }
 
   const Vec2 position = content->anchoredPosition();
+  if (position != m_placed) m_placed = m_rest = position;
   if (std::exchange(m_reportedPosition, position) != position) onValueChanged.Raise(normalizedPosition());
 }
 

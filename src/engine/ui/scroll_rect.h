@@ -11,7 +11,8 @@ namespace hueloom {
 // Moves `content` behind `viewport` as a phone does: it follows the finger, coasts after a flick, stops dead,
 // and stretches and springs back at the ends. The wheel scrolls it too. It runs on real time, needs a graphic
 // on or below its object to be hit, and leaves clipping to a RectMask2D. Disabled, it neither moves nor
-// springs.
+// springs. When the view changes size, the content goes at once to where the last scroll left it, as far as
+// the new range allows: a window reshaped and reshaped back shows what it showed.
 class ScrollRect : public UiComponent,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -49,6 +50,9 @@ class ScrollRect : public UiComponent,
 
   // Moves the content along the axes that are switched on.
   virtual void SetContentAnchoredPosition(Vec2 position);
+  // Where the last scroll, by finger or by code, left the content. A move that only kept the content within a
+  // smaller range is no scroll.
+  Vec2 restingPosition() const;
   RectTransform* viewRect() const { return viewport ? viewport.get() : rectTransform(); }
 
   void OnInitializePotentialDrag(const PointerEventData& event) override;
@@ -62,6 +66,11 @@ class ScrollRect : public UiComponent,
   // While it is held, coasts, springs back, or has a move to report.
   bool wantsNextFrame() const override;
   void OnDisable() override;
+  // Puts the content at `position`, or as near as the present range allows, and keeps `position` as its
+  // resting one, which a later and larger range reaches.
+  void RestAt(Vec2 position);
+  // The nearest position within the range.
+  virtual Vec2 InRange(Vec2 position) const;
 
  private:
   struct Drag {
@@ -84,6 +93,10 @@ class ScrollRect : public UiComponent,
   Vec2 m_velocity{0};
   Vec2 m_wheelTravel{0};  // Still to go.
   Vec2 m_reportedPosition{0};
+  // Where the last scroll left the content, and where the content was put after it.
+  Vec2 m_rest{0};
+  std::optional<Vec2> m_placed;
+  std::optional<Vec2> m_viewSize;  // As of the last frame.
 };
 
 }  // namespace hueloom

@@ -40,6 +40,17 @@ void ScrollView::Refresh(bool isClamp) {
   OnCheckInit();
   OnCalculateItemPos();
   if (isClamp) ClampContentPosition();
+  ShowLaidOut();
+}
+
+void ScrollView::RefreshAt(Vec2 position) {
+  OnCheckInit();
+  OnCalculateItemPos();
+  RestAt(position);
+  ShowLaidOut();
+}
+
+void ScrollView::ShowLaidOut() {
   OnRefresh();
   m_refreshedSize = m_dataList.empty() ? std::nullopt : std::optional(viewRect()->size());
 }

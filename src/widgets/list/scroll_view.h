@@ -52,6 +52,9 @@ class ScrollView : public ScrollRect {
   void CheckInit() { OnCheckInit(); }
   // Lays the entries out and shows them. The list does so again by itself when its viewport changes size.
   void Refresh(bool isClamp);
+  // Refreshes, showing the content from `position` as far as the ends allow; a later viewport with more room
+  // goes back to it.
+  void RefreshAt(Vec2 position);
   void Layout();
   void CalculateItemPos() { OnCalculateItemPos(); }
 
@@ -152,7 +155,9 @@ class ScrollView : public ScrollRect {
   virtual void OnBeforeLayout() {}
   virtual void OnLayout() {}
   virtual void OnAfterLayout() {}
-  virtual void OnViewportResized() { Refresh(true); }
+  // Shows what the last scroll showed, as far as the new size allows.
+  virtual void OnViewportResized() { RefreshAt(restingPosition()); }
+  Vec2 InRange(Vec2 position) const override { return GetClampContentPosition(position); }
   virtual void OnCalculateItemPos();
   virtual void OnCalculateItemPosByHorizontal();
   virtual void OnCalculateItemPosByVertical();
@@ -212,6 +217,8 @@ class ScrollView : public ScrollRect {
   bool m_isTweening = false;
 
  private:
+  // The cells for the entries in view, as laid out.
+  void ShowLaidOut();
   bool FillUpTo(End end);
   void LayOutInLine(RectAxis direction);
   Vec2 CalculateContentTargetPosByItem(const ScrollViewItemData& entry);

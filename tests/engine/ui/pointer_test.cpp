@@ -135,5 +135,30 @@ TEST_F(PointerTest, TheEndsStretchAndSpringBackAndTheWheelStopsAtThem) {
   EXPECT_NEAR(offset(), 0, 0.01);
 }
 
+// As when a window is reshaped: a view that outgrows its content shows it from the start, and when it shrinks
+// back the content returns to where the last scroll left it.
+TEST_F(PointerTest, AViewThatGrowsAndShrinksBackKeepsItsPlaceUnlessScrolledMeanwhile) {
+  const auto setHeight = [this](float height) {
+    list->rectTransform()->SetSizeWithCurrentAnchors(kVertical, height);
+    RunFrames();
+  };
+  list->SetVerticalNormalizedPosition(0.5f);
+  RunFrames();
+  ASSERT_NEAR(offset(), 1500, 0.01);
+  setHeight(5000);
+  EXPECT_EQ(offset(), 0) << "at once, with no spring";
+  setHeight(3500);
+  EXPECT_NEAR(offset(), 500, 0.01);
+  setHeight(1000);
+  EXPECT_NEAR(offset(), 1500, 0.01);
+
+  setHeight(3500);
+  Wheel(Px(500, 500), 1);
+  RunSeconds(1);
+  EXPECT_NEAR(offset(), 280, 0.01);
+  setHeight(1000);
+  EXPECT_NEAR(offset(), 280, 0.01) << "the wheel moved it last";
+}
+
 }  // namespace
 }  // namespace hueloom::test
