@@ -212,10 +212,14 @@ class Script {
     return m_heard;
   }
 
+  // The size of the buffers played, once some have been.
+  size_t bufferSize() const { return m_bufferSize; }
+
  private:
   static void Run(void* self, Uint8* stream, int size) {
     auto& script = *static_cast<Script*>(self);
     if (script.m_done) return;
+    script.m_bufferSize = static_cast<size_t>(size);
     if (script.m_buffer > 0) script.m_heard.insert(script.m_heard.end(), stream, stream + size);
     for (const auto& [buffer, step] : script.m_steps) {
       if (buffer == script.m_buffer) step();
@@ -226,48 +230,55 @@ class Script {
   std::vector<Step> m_steps;
   int m_buffers;
   int m_buffer = 0;
+  size_t m_bufferSize = 0;
   Bytes m_heard;
   std::atomic<bool> m_done = false;
 };
 
 TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
   ASSERT_TRUE(m_opened) << SDL_GetError();
-  // Loud noise everywhere, so that the sums clip; the music loops after about 13 buffers.
+  // Loud noise everywhere, so that the sums clip; the music loops after 0.3 s.
   const Bytes music = Wav(0.3);
   const std::string path = WriteWav("music.wav", music);
   const float length = AudioClip::kStreamSeconds;
   AudioClip& held = *Resource::Create<AudioClip>(music, length);
   AudioClip& streamed = *Resource::Create<AudioClip>([&] { return std::optional(music); }, length, path);
   ASSERT_EQ(streamed.streamFile(), path);
-  AudioClip& tap = *Resource::Create<AudioClip>(Wav(0.5), 0.5f);
+  AudioClip& tap = *Resource::Create<AudioClip>(Wav(1), 1.0f);
   AudioClip& hum = *Resource::Create<AudioClip>(Wav(0.2), 0.2f);
   for (AudioClip* clip : {&held, &tap, &hum}) ASSERT_NE(clip->Samples(), nullptr);
 
   // The music starts first, so that it has the first channel, which the mixer adds first.
   std::vector<bool> playing;
+  size_t buffer = 0;
   const auto heard = [&](AudioClip& clip) {
     std::unique_ptr<Voice> song, effect, loop;
     playing.clear();
-    return Script({{0, [&] { song = Voice::Start(clip, true, 0.6f); }},
-                   {2, [&] { effect = Voice::Start(tap, false, 0.5f); }},
-                   {4, [&] { song->SetVolume(1); }},
-                   {6, [&] { loop = Voice::Start(hum, true, 0.5f); }},
-                   {9, [&] { song->SetVolume(0); }},
-                   {11, [&] { song->SetVolume(0.25f); }},
-                   {14, [&] { effect.reset(); }},
-                   {18, [&] { song.reset(); }},
-                   {20, [&] { song = Voice::Start(clip, false, 0.8f); }},
-                   {35, [&] { playing.push_back(song->isPlaying()); }},
-                   {36, [&] { playing.push_back(song->isPlaying()); }},
-                   {40, [&] { song.reset(), loop.reset(); }}},
-                  40)
-        .Play();
+    std::vector<Script::Step> steps{{0, [&] { song = Voice::Start(clip, true, 0.6f); }},
+                                    {2, [&] { effect = Voice::Start(tap, false, 0.5f); }},
+                                    {4, [&] { song->SetVolume(1); }},
+                                    {6, [&] { loop = Voice::Start(hum, true, 0.5f); }},
+                                    {9, [&] { song->SetVolume(0); }},
+                                    {11, [&] { song->SetVolume(0.25f); }},
+                                    {14, [&] { effect.reset(); }},
+                                    {18, [&] { song.reset(); }},
+                                    {20, [&] { song = Voice::Start(clip, false, 0.8f); }},
+                                    {40, [&] { song.reset(), loop.reset(); }}};
+    for (int at = 20; at < 40; ++at) steps.emplace_back(at, [&] { playing.push_back(song->isPlaying()); });
+    Script script(std::move(steps), 40);
+    Bytes bytes = script.Play();
+    buffer = script.bufferSize();
+    return bytes;
   };
   const Bytes whole = heard(held);
-  ASSERT_EQ(whole.size(), 40u * 4096);
+  ASSERT_GT(buffer, 0u);
+  ASSERT_EQ(whole.size(), 40 * buffer);
   EXPECT_EQ(heard(streamed), whole);
-  // Once through, it plays on for silence to the end of a third of a second: 16 buffers from its start.
-  EXPECT_EQ(playing, std::vector({true, false}));
+  // Once through, it plays on for silence to the end of a third of a second from its start.
+  const size_t buffers = 65536 / buffer;
+  std::vector<bool> expected(playing.size(), false);
+  std::fill_n(expected.begin(), buffers, true);
+  EXPECT_EQ(playing, expected);
 }
 
 }  // namespace
