@@ -79,14 +79,16 @@ Rect Image::FilledPart(const Rect& area) const {
 }
 
 // As long as the filled part, but never shorter than its round ends: a stub narrower than its own thickness
-// would stick out of the full bar's rounded end.
+// would stick out of the full bar's rounded end. The ends fit the whole rectangle, unless it is itself the
+// filled part of a longer bar.
 Rect Image::ShortenedPart(const Rect& area) const {
   const RectAxis axis = m_fillMethod == FillMethod::Horizontal ? kHorizontal : kVertical;
   const float half = area.size()[1 - axis] / 2;
   const float start =
       axis == kHorizontal ? std::max(m_radii[0], m_radii[1]) : std::max(m_radii[0], m_radii[3]);
   const float end = axis == kHorizontal ? std::max(m_radii[2], m_radii[3]) : std::max(m_radii[1], m_radii[2]);
-  const float ends = std::min(std::min(start, half) + std::min(end, half), area.size()[axis]);
+  const float rounded = std::min(start, half) + std::min(end, half);
+  const float ends = m_cutFromBar ? rounded : std::min(rounded, area.size()[axis]);
   Rect part = FilledPart(area);
   if (part.size()[axis] >= ends) return part;
   Vec2 low = part.min();
@@ -105,8 +107,8 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
   const bool shortened = !m_sprite && m_fillMethod != FillMethod::Radial360;
   const Rect drawn = DrawnArea();
   const Rect area = shortened ? ShortenedPart(drawn) : drawn;
-  if (area.isEmpty() || m_fillAmount <= 0) return;
-  const bool cut = m_fillAmount < 1 && (!shortened || area != FilledPart(drawn));
+  if (area.isEmpty() || m_fillAmount <= 0 || (m_cutFromBar && FilledPart(drawn).isEmpty())) return;
+  const bool cut = (m_fillAmount < 1 || m_cutFromBar) && (!shortened || area != FilledPart(drawn));
 
   const Rect uv = m_sprite ? m_sprite->uvRect() : Rect{0, 0, 1, 1};
   if (isSliced()) {

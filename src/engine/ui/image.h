@@ -41,6 +41,10 @@ class Image : public Graphic {
   float fillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { ChangeMesh(m_fillAmount, Clamp01(amount)); }
   void SetFillMethod(FillMethod method, bool reversed = false);
+  // For a box of plain colour whose own rectangle is the filled part of a bar, from the start that the fill
+  // method names: shorter than its round ends, it is cut from the shortest bar that has them, so that it
+  // stays inside its track, instead of having its corners squeezed.
+  void SetCutFromBar(bool on) { ChangeMesh(m_cutFromBar, on); }
 
   Texture* mainTexture() const override { return m_sprite ? m_sprite->texture() : nullptr; }
   UiShading shading() const override;
@@ -74,6 +78,7 @@ class Image : public Graphic {
   float m_fillAmount = 1;
   FillMethod m_fillMethod = FillMethod::Horizontal;
   bool m_fillReversed = false;
+  bool m_cutFromBar = false;
 };
 
 }  // namespace hueloom

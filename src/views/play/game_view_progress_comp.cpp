@@ -10,7 +10,9 @@ kit::Node GameViewProgressComp::Layout() {
   Node track = Box(theme::kBoard, kFullyRound).Height(kHeight).Untouchable();
   auto& bar = *track.object()->AddComponent<GameViewProgressComp>();
   return track.Add({
-      Box(theme::kPrimary, kFullyRound).As("progress", bar.progress),
+      Box(theme::kPrimary, kFullyRound)
+          .With<Image>([](Image& image) { image.SetCutFromBar(true); })
+          .As("progress", bar.progress),
       Value("", theme::kSmallSize, theme::kMuted)
           .Size(kLabelWidth, 48)
           .At(Anchor::MiddleRight, -kLabelWidth)
