@@ -138,7 +138,8 @@ void AdManager::ShowOrHideBannerAD(bool active) {
   SDKManager::Instance()->ShowOrHideBannerAD(active, SDKTargetLayout::ADPOS_BOTTOM);
 }
 
-// One native question a frame.
+// One native question a frame. The wait for the next round begins in the frame of the last question: a frame
+// of its own to begin it would wake a loop at rest for nothing.
 Routine AdManager::PollAvailability() {
   while (true) {
     co_await Seconds(CheckInterval);
@@ -147,7 +148,6 @@ Routine AdManager::PollAvailability() {
     m_ADStateChecker.CheckInterstitialAD(true);
     co_await NextFrame{};
     m_ADStateChecker.CheckBannerAD(true);
-    co_await NextFrame{};
   }
 }
 
