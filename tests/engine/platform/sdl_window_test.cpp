@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,24 +89,39 @@ std::uint32_t PixelAt(Vec2i at) {
   return rgba;
 }
 
+// A window on an X server of the test's own, with a camera that clears it to a colour.
+class SdlWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!m_server.isRunning()) GTEST_SKIP() << "no X server is installed";
+    m_engine.emplace(WindowOptions{.size = Vec2i(270, 480)});
+    m_window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(m_window, nullptr);
+    SceneObject::Create("camera")->AddComponent<Camera>()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
+  }
+
+  // Reshapes the window as the player would, and runs frames until the game has taken its new size.
+  void Reshape(Vec2i size) const {
+    SDL_SetWindowSize(m_window, size.x, size.y);
+    for (int frame = 0; frame < 30 && Screen::size() != size; ++frame) {
+      SDL_Delay(10);
+      RunFrames();
+    }
+  }
+
+  const XServer m_server;
+  std::optional<test::TestEngine> m_engine;
+  SDL_Window* m_window = nullptr;
+};
+
 // A window that the player reshapes keeps drawing at its new size, however far it grows or shrinks.
-TEST(SdlWindowTest, AReshapedWindowDrawsAtItsNewSize) {
-  const XServer server;
-  if (!server.isRunning()) GTEST_SKIP() << "no X server is installed";
-  const test::TestEngine engine(WindowOptions{.size = Vec2i(270, 480)});
-  SDL_Window* const window = SDL_GL_GetCurrentWindow();
-  ASSERT_NE(window, nullptr);
-  SceneObject::Create("camera")->AddComponent<Camera>()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
+TEST_F(SdlWindowTest, AReshapedWindowDrawsAtItsNewSize) {
   RunFrames(3);
   const std::uint32_t drawn = PixelAt({0, 0});
   ASSERT_NE(drawn, 0u);
 
   for (const Vec2i size : {Vec2i(320, 560), Vec2i(64, 64), Vec2i(1, 1), Vec2i(1000, 300), Vec2i(270, 480)}) {
-    SDL_SetWindowSize(window, size.x, size.y);
-    for (int frame = 0; frame < 30 && Screen::size() != size; ++frame) {
-      SDL_Delay(10);
-      RunFrames();
-    }
+    Reshape(size);
     ASSERT_EQ(Screen::size(), size);
     RunFrames(2);
     EXPECT_EQ(PixelAt(size - 1), drawn) << "the far corner of " << size.x << "x" << size.y;
@@ -152,14 +168,7 @@ PixelRect Differing(const std::vector<unsigned long>& a, const std::vector<unsig
 
 // A frame presented by its damage, however small, leaves the window as the same frame presented whole
 // does, up to its edges and corners, also once the window has been resized.
-TEST(SdlWindowTest, AFramePresentedByItsDamageLeavesTheWindowAsAWholeFrameWould) {
-  const XServer server;
-  if (!server.isRunning()) GTEST_SKIP() << "no X server is installed";
-  const test::TestEngine engine(WindowOptions{.size = Vec2i(90, 160)});
-  SDL_Window* const window = SDL_GL_GetCurrentWindow();
-  ASSERT_NE(window, nullptr);
-  SceneObject::Create("camera")->AddComponent<Camera>()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
-
+TEST_F(SdlWindowTest, AFramePresentedByItsDamageLeavesTheWindowAsAWholeFrameWould) {
   // Rectangles of colour, each a draw of a quad past the window that its scissor cuts down, so that a
   // change of colour damages just its rectangle, every pixel of which changes.
   struct Patches : DrawSource {
@@ -204,22 +213,19 @@ void main() { o_color = _Tint; }
   Patches patches;
   // What the window shows after the last frame, and again after the same frame presented whole.
   const auto presentedAsWhole = [&](const std::string& frame) {
-    const std::vector<unsigned long> presented = WindowContents(window);
+    const std::vector<unsigned long> presented = WindowContents(m_window);
     ASSERT_EQ(presented.size(), static_cast<size_t>(Screen::size().x * Screen::size().y)) << frame;
     RenderLoop::Invalidate();
     RunFrames();
-    const PixelRect differing = Differing(presented, WindowContents(window), Screen::size().x);
+    const PixelRect differing = Differing(presented, WindowContents(m_window), Screen::size().x);
     EXPECT_TRUE(differing.isEmpty()) << frame << ": the window differs within " << differing.x0 << ","
                                      << differing.y0 << " " << differing.width() << "x" << differing.height()
                                      << " from the top left";
   };
 
-  for (const Vec2i size : {Vec2i(90, 160), Vec2i(150, 120)}) {
-    SDL_SetWindowSize(window, size.x, size.y);
-    for (int frame = 0; frame < 30 && Screen::size() != size; ++frame) {
-      SDL_Delay(10);
-      RunFrames();
-    }
+  // At the size that it opened at, and after a reshape, which the window follows with one swap.
+  for (const Vec2i size : {Vec2i(270, 480), Vec2i(360, 240)}) {
+    Reshape(size);
     ASSERT_EQ(Screen::size(), size);
     const std::vector<PixelRect> areas = areasOf(size);
     patches.Set(areas, Color{0.9f, 0.1f, 0.3f, 1});
