@@ -51,7 +51,8 @@ void CheckFrame() {
   const PixelRect damage = RenderLoop::damage();
   if (damage != PixelRect{0, 0, Screen::size().x, Screen::size().y}) ++check.partial;
   const Bitmap shown = RenderLoop::ReadScreen();
-  // The same frame again, drawn whole on the same screen, as it is with HUELOOM_FULL_FRAMES=1.
+  // The same frame again, drawn whole on the same screen from nothing, not even the image of the bottom
+  // that a frame with HUELOOM_FULL_FRAMES=1 may still copy.
   RenderLoop::Invalidate();
   RenderLoop::DrawFrame();
   lastDrawn = RenderLoop::framesDrawn();

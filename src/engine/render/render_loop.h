@@ -16,8 +16,8 @@ struct RenderLoop {
   // The pixels that the last frame drawn changed on the screen; the whole screen unless it is retained.
   static const PixelRect& damage();
   // Whether the screen keeps what was drawn on it from one frame to the next, as a window presented by
-  // copying its back buffer does. Until it is said to, every frame is drawn whole. The environment
-  // variable HUELOOM_FULL_FRAMES=1 has every frame drawn whole regardless.
+  // copying its back buffer does. Until it is said to, and with HUELOOM_FULL_FRAMES=1, every frame's damage
+  // is the whole screen, though a bottom that ScreenBackdrop holds an image of may be copied, not drawn.
   static void SetScreenRetained(bool retained);
   // The same for a screen that nobody watches: listeners run and target textures are drawn, the screen
   // is not.

@@ -1,19 +1,30 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_loop.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
+
+// After the engine's headers: the X headers define words such as DestroyAll as macros.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace hueloom {
 namespace {
@@ -78,27 +89,166 @@ std::uint32_t PixelAt(Vec2i at) {
   return rgba;
 }
 
+// A window on an X server of the test's own, with a camera that clears it to a colour.
+class SdlWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!m_server.isRunning()) GTEST_SKIP() << "no X server is installed";
+    m_engine.emplace(WindowOptions{.size = Vec2i(270, 480)});
+    m_window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(m_window, nullptr);
+    SceneObject::Create("camera")->AddComponent<Camera>()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
+  }
+
+  // Reshapes the window as the player would, and runs frames until the game has taken its new size.
+  void Reshape(Vec2i size) const {
+    SDL_SetWindowSize(m_window, size.x, size.y);
+    for (int frame = 0; frame < 30 && Screen::size() != size; ++frame) {
+      SDL_Delay(10);
+      RunFrames();
+    }
+  }
+
+  const XServer m_server;
+  std::optional<test::TestEngine> m_engine;
+  SDL_Window* m_window = nullptr;
+};
+
 // A window that the player reshapes keeps drawing at its new size, however far it grows or shrinks.
-TEST(SdlWindowTest, AReshapedWindowDrawsAtItsNewSize) {
-  const XServer server;
-  if (!server.isRunning()) GTEST_SKIP() << "no X server is installed";
-  const test::TestEngine engine(WindowOptions{.size = Vec2i(270, 480)});
-  SDL_Window* const window = SDL_GL_GetCurrentWindow();
-  ASSERT_NE(window, nullptr);
-  SceneObject::Create("camera")->AddComponent<Camera>()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
+TEST_F(SdlWindowTest, AReshapedWindowDrawsAtItsNewSize) {
   RunFrames(3);
   const std::uint32_t drawn = PixelAt({0, 0});
   ASSERT_NE(drawn, 0u);
 
   for (const Vec2i size : {Vec2i(320, 560), Vec2i(64, 64), Vec2i(1, 1), Vec2i(1000, 300), Vec2i(270, 480)}) {
-    SDL_SetWindowSize(window, size.x, size.y);
-    for (int frame = 0; frame < 30 && Screen::size() != size; ++frame) {
-      SDL_Delay(10);
-      RunFrames();
-    }
+    Reshape(size);
     ASSERT_EQ(Screen::size(), size);
     RunFrames(2);
     EXPECT_EQ(PixelAt(size - 1), drawn) << "the far corner of " << size.x << "x" << size.y;
+  }
+}
+
+// What the X server holds for the window, as it shows it: its pixels' colour bits, rows from the top.
+std::vector<unsigned long> WindowContents(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  // The client library that SDL talks to the server through, already loaded.
+  void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return {};
+  const auto getImage = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
+  dlclose(library);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  XImage* image = getImage ? getImage(info.info.x11.display, info.info.x11.window, 0, 0, width, height,
+                                      AllPlanes, ZPixmap)
+                           : nullptr;
+  if (!image) return {};
+  // The bits past the colour's are padding, which the server fills as it likes.
+  const unsigned long colour = image->red_mask | image->green_mask | image->blue_mask;
+  std::vector<unsigned long> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y) & colour);
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+// Where two pictures of a window of `width` differ, from the top left.
+PixelRect Differing(const std::vector<unsigned long>& a, const std::vector<unsigned long>& b, int width) {
+  PixelRect differing;
+  for (size_t at = 0; at < std::min(a.size(), b.size()); ++at) {
+    const int x = static_cast<int>(at) % width;
+    const int y = static_cast<int>(at) / width;
+    if (a[at] != b[at]) differing = differing.Union({x, y, x + 1, y + 1});
+  }
+  return differing;
+}
+
+// A frame presented by its damage, however small, leaves the window as the same frame presented whole
+// does, up to its edges and corners, also once the window has been resized.
+TEST_F(SdlWindowTest, AFramePresentedByItsDamageLeavesTheWindowAsAWholeFrameWould) {
+  // Rectangles of colour, each a draw of a quad past the window that its scissor cuts down, so that a
+  // change of colour damages just its rectangle, every pixel of which changes.
+  struct Patches : DrawSource {
+    Shader* shader = Shader::Define("Patch", R"(
+@fragment
+uniform vec4 _Tint;
+void main() { o_color = _Tint; }
+)");
+    std::vector<std::pair<PixelRect, Ref<Material>>> patches;
+    Patches() { SetVisible(true); }
+    void Set(const std::vector<PixelRect>& areas, Color colour) {
+      patches.clear();
+      for (const PixelRect& area : areas) patches.emplace_back(area, Material::Create(shader));
+      for (size_t patch = 0; patch < areas.size(); ++patch) Paint(patch, colour);
+    }
+    void Paint(size_t patch, Color colour) { patches[patch].second->SetColor("_Tint", colour); }
+    void Submit(const Camera&, DrawList& draws) override {
+      for (const auto& [area, material] : patches) {
+        draws.push_back(
+            {.mesh = Mesh::Quad(),
+             .material = material.get(),
+             .localToWorld = glm::scale(glm::translate(Mat4(1), Vec3(0, 0, 1)), Vec3(100)),
+             .scissor = Rect{static_cast<float>(area.x0), static_cast<float>(area.y0),
+                             static_cast<float>(area.width()), static_cast<float>(area.height())}});
+      }
+    }
+  };
+  // From the bottom left, as the damage is.
+  const auto areasOf = [](Vec2i size) {
+    return std::vector<PixelRect>{
+        {0, 0, 40, 3},                             // along the bottom edge, from the near corner
+        {0, 60, 2, 100},                           // along the left edge
+        {size.x - 1, 20, size.x, 50},              // along the right edge, one pixel wide
+        {30, size.y - 2, 70, size.y},              // along the top edge
+        {45, 81, 46, 82},                          // one pixel
+        {10, 90, 20, 105},                         // two apart that change together: damaged as one box
+        {60, 8, 75, 30},                           //
+        {size.x - 7, size.y - 5, size.x, size.y},  // in the far corner
+    };
+  };
+  const std::vector<std::vector<size_t>> changes{{0}, {1}, {2}, {3}, {4}, {5, 6}, {7}};
+  Patches patches;
+  // What the window shows after the last frame, and again after the same frame presented whole.
+  const auto presentedAsWhole = [&](const std::string& frame) {
+    const std::vector<unsigned long> presented = WindowContents(m_window);
+    ASSERT_EQ(presented.size(), static_cast<size_t>(Screen::size().x * Screen::size().y)) << frame;
+    RenderLoop::Invalidate();
+    RunFrames();
+    const PixelRect differing = Differing(presented, WindowContents(m_window), Screen::size().x);
+    EXPECT_TRUE(differing.isEmpty()) << frame << ": the window differs within " << differing.x0 << ","
+                                     << differing.y0 << " " << differing.width() << "x" << differing.height()
+                                     << " from the top left";
+  };
+
+  // At the size that it opened at, and after a reshape, which the window follows with one swap.
+  for (const Vec2i size : {Vec2i(270, 480), Vec2i(360, 240)}) {
+    Reshape(size);
+    ASSERT_EQ(Screen::size(), size);
+    const std::vector<PixelRect> areas = areasOf(size);
+    patches.Set(areas, Color{0.9f, 0.1f, 0.3f, 1});
+    RunFrames();
+    const std::string at = fmt::format("at {}x{}", size.x, size.y);
+    ASSERT_EQ(RenderLoop::damage(), (PixelRect{0, 0, size.x, size.y})) << at;
+    presentedAsWhole(at);
+
+    for (size_t step = 0; step < changes.size(); ++step) {
+      const Color colour = step % 2 ? Color{0.1f, 0.8f, 0.2f, 1} : Color{1, 0.9f, 0, 1};
+      PixelRect expected;
+      for (const size_t patch : changes[step]) {
+        patches.Paint(patch, colour);
+        expected = expected.Union(areas[patch]);
+      }
+      RunFrames();
+      const PixelRect damage = RenderLoop::damage();
+      if (damage == PixelRect{0, 0, size.x, size.y}) GTEST_SKIP() << "this driver presents whole frames only";
+      const std::string frame = fmt::format("{}, step {}, damaged at {},{} {}x{}", at, step, damage.x0,
+                                            damage.y0, damage.width(), damage.height());
+      ASSERT_EQ(damage, expected) << frame;
+      presentedAsWhole(frame);
+    }
   }
 }
 
