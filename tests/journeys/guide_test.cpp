@@ -1,5 +1,6 @@
 #include "app/data/data_helper.h"
 #include "engine/assets/assets.h"
+#include "engine/core/routine.h"
 #include "engine/input/screen.h"
 #include "engine/storage/files.h"
 #include "engine/ui/raw_image.h"
@@ -104,6 +105,7 @@ TEST(Guide, TheLaterStepsPassByThemselvesAndByATouch) {
   Tap({324, 700});
   RunSeconds(5);
   EXPECT_TRUE(FindNode("guideStep3"));
+  EXPECT_NE(RoutineScheduler::SecondsUntilDue(), 0.0) << "waiting for a touch, the loop may rest";
   Tap({324, 700});
   EXPECT_FALSE(FindNode("userGuideComp"));
   // Entering the puzzle, and the start and end of three steps.

@@ -2,6 +2,7 @@
 
 #include "app/storage/path_define.h"
 #include "desktop/services/services.h"
+#include "engine/scene/world.h"
 #include "support/puzzle_player.h"
 #include "support/wand_test.h"
 #include "views/gallery/gallery_main_list_item.h"
@@ -68,6 +69,8 @@ TEST(WandsJourney, AHouseVideoWatchedToItsEndPaysAWandAndTheBankRefills) {
 
   ASSERT_TRUE(RunUntil([] { return FindNode("Panel_PlayVideoView/closeBtn") != nullptr; }, 7));
   TakeShot("wands_video_end");
+  RunFrames(2);
+  EXPECT_FALSE(World::AnyWantsNextFrame()) << "the end card lets the loop rest";
   EXPECT_EQ(Wands(), 7);
   // The clip leads to a page of our own server, and to nowhere else.
   std::vector<std::string> opened;

@@ -44,6 +44,8 @@ class VideoPlayer : public Component {
 
  private:
   void Update() override;
+  // A clip that opens wakes the loop when its job ends.
+  bool wantsNextFrame() const override { return isPlaying(); }
   void OnDestroy() override;
 
   void FinishPreparing();

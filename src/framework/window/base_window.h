@@ -90,9 +90,12 @@ class BaseWindow : public Component {
   // The engine's hooks. OnAwake comes before OnInitProperty.
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  // A window that overrides either keeps the frames coming while it is shown.
+  // A window that overrides either keeps the frames coming while it is shown, unless HasFrameWork says no.
   virtual void OnUpdate() { m_overridesOnUpdate = false; }
   virtual void OnLateUpdate() { m_overridesOnLateUpdate = false; }
+  // Whether those hooks have work in the next frame even if nothing else brings one (see
+  // `Component::wantsNextFrame`): false for hooks that only follow what asks for its own frames.
+  virtual bool HasFrameWork() const { return true; }
   virtual void OnDestroyWindow() {}
 
   // Wraps a button's handler, a lambda or `Bind(this, &X::OnFoo)`, so that a locked window ignores the tap.
@@ -125,7 +128,9 @@ class BaseWindow : public Component {
   void OnFirstFrame() final;
   void Update() final { OnUpdate(); }
   void LateUpdate() final { OnLateUpdate(); }
-  bool wantsNextFrame() const final { return m_overridesOnUpdate || m_overridesOnLateUpdate; }
+  bool wantsNextFrame() const final {
+    return (m_overridesOnUpdate || m_overridesOnLateUpdate) && HasFrameWork();
+  }
   void OnDestroy() final { OnDestroyWindow(); }
 
   UIWindowProperty m_windowProperty;

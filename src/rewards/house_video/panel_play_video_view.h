@@ -35,6 +35,8 @@ class Panel_PlayVideoView : public BaseWindow {
   void OnAfterShow(const UIWindowContextData& showData) override;
   void OnHide(const UIWindowContextData& hideData) override;
   void OnUpdate() override;
+  // The countdown follows the player, which asks for the frames of a clip that plays.
+  bool HasFrameWork() const override { return false; }
 
   void UpdateVideoStatus(VideoStatusEnum status);
   void SetTexture(Texture* texture);

@@ -77,7 +77,8 @@ void GuideStep3Comp::ShowGuide(Action onfinish) {
 Routine GuideStep3Comp::Run(Action guideFinish) {
   co_await Seconds(3);
   Report(GuideAction::finish, 3);
-  while (Input::touchCount() == 0) co_await NextFrame{};
+  // A touch brings its own frame.
+  while (Input::touchCount() == 0) co_await IdleFrame{};
   HideGuide();
   guideFinish();
 }

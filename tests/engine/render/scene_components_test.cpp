@@ -3,6 +3,7 @@
 #include "engine/render/mesh_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
@@ -62,6 +63,7 @@ TEST_F(RenderComponentsTest, ParticlesEmitForTheDurationAndThenDieOut) {
   system->settings = {.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = {1, 1}};
   system->Play();
   EXPECT_EQ(system->particleCount(), 5);
+  EXPECT_TRUE(World::AnyWantsNextFrame());
   RunSeconds(0.8);
   EXPECT_FALSE(system->isPlaying());
   EXPECT_NEAR(system->particleCount(), 15, 1);
@@ -69,6 +71,7 @@ TEST_F(RenderComponentsTest, ParticlesEmitForTheDurationAndThenDieOut) {
   RunSeconds(0.8);
   EXPECT_FALSE(system->IsAlive());
   EXPECT_TRUE(system->mesh->indices().empty());
+  EXPECT_FALSE(World::AnyWantsNextFrame()) << "a system that has died out lets the loop rest";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/application/application.h"
 #include "engine/codec/image.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -58,8 +59,10 @@ TEST_F(VideoPlayerTest, PlaysUprightInTimeAndEndsOnce) {
   test::RunSeconds(0.2);
   EXPECT_GT(PixelAtHeight(28).b, 240);
   EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(World::AnyWantsNextFrame());
   test::RunSeconds(3);
   EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(World::AnyWantsNextFrame()) << "an ended clip lets the loop rest";
 
   player->Play();
   EXPECT_GT(PixelAtHeight(28).r, 240);
