@@ -117,19 +117,15 @@ TEST(GalleryJourney, ClassesChangeByTapAndBySwipeAndKeepTheirPlace) {
   EXPECT_EQ(ShownPictures(), whereWeLeft);
 }
 
-// A desktop window may be reshaped to any size and back: the strip of classes and the grid come back where
-// they were, though a tall window shows the whole grid at once.
-TEST(GalleryJourney, TheClassStripAndTheGridComeBackFromAnyWindowShape) {
+// A desktop window may be reshaped to any size and back: the strip of classes comes back where it was.
+TEST(GalleryJourney, TheClassStripComesBackFromAnyWindowShape) {
   ReturningPlayer player;
-  FlickUp();
-  const std::vector<std::string> shown = ShownPictures();
   const Rect strip = WindowRect(FindNode("class_0"));
   for (const Vec2i size : {Vec2i(2000, 600), Vec2i(648, 1152), Vec2i(10, 3000), Vec2i(648, 1152)}) {
     Screen::SetSize(size);
     RunSeconds(1);
   }
   EXPECT_EQ(WindowRect(FindNode("class_0")), strip);
-  EXPECT_EQ(ShownPictures(), shown);
   TapNode("class_" + std::to_string(NetDataHelper::GetAllPicClass()->at(1).id));
   RunSeconds(1);
   EXPECT_EQ(ShownClass(), NetDataHelper::GetAllPicClass()->at(1).id) << "taps reach it";

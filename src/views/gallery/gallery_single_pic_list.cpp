@@ -121,8 +121,8 @@ void GallerySinglePicList::StartOrStopPreloadIcon(bool start) {
 void GallerySinglePicList::OnInit() {
   PageViewItem::OnInit();
   myScrollView->Init();
-  myScrollView->OnValueChanged.Add(this, [this](Vec2, Vec2) {
-    if (m_picClass) listLastPos[classId()] = {myScrollView->restingPosition()};
+  myScrollView->OnValueChanged.Add(this, [this](Vec2, Vec2 position) {
+    if (m_picClass) listLastPos[classId()] = {position};
   });
 
   // The loading row shows the wait, so the pull itself holds nothing open.
@@ -230,7 +230,8 @@ void GallerySinglePicList::RefreshSubList() {
   }
 
   SetPullRefreshEnable(!isLoading && !isEnd);
-  myScrollView->RefreshAt({0, offset});
+  myScrollView->SetContentAnchoredPosition({0, offset});
+  myScrollView->Refresh(true);
   StartOrStopPreloadIcon(true);
 }
 

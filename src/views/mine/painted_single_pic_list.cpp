@@ -26,8 +26,8 @@ void PaintedSinglePicList::BuildCell(SceneObject* root) {
 void PaintedSinglePicList::OnInit() {
   PageViewItem::OnInit();
   myScrollView->Init();
-  myScrollView->OnValueChanged.Add(this, [this](Vec2, Vec2) {
-    if (tagType) listLastPos[*tagType] = myScrollView->restingPosition();
+  myScrollView->OnValueChanged.Add(this, [this](Vec2, Vec2 position) {
+    if (tagType) listLastPos[*tagType] = position;
   });
 }
 
@@ -65,10 +65,12 @@ void PaintedSinglePicList::RefreshSubList() {
   myScrollView->SetPaddingBottom(15);
 
   AddPictures();
-  const auto saved = listLastPos.find(*tagType);
-  const bool resumes = myScrollView->DataCount() > 0 && saved != listLastPos.end();
-  if (myScrollView->DataCount() == 0) AddNoDataTip();
-  myScrollView->RefreshAt(resumes ? saved->second : Vec2(0));
+  if (myScrollView->DataCount() == 0) {
+    AddNoDataTip();
+  } else if (listLastPos.contains(*tagType)) {
+    myScrollView->SetContentPosition(listLastPos.at(*tagType), false);
+  }
+  myScrollView->Refresh(true);
 }
 
 void PaintedSinglePicList::AddPictures() {
