@@ -71,6 +71,7 @@ void ScrollRect::SetNormalizedPosition(RectAxis axis, float value) {
   content->RebuildLayout();
   const Rect range = TravelRange();
   content->SetAnchoredPosition(axis, range.max()[axis] - value * range.size()[axis]);
+  m_placed = m_rest = content->anchoredPosition();
   m_velocity[axis] = m_wheelTravel[axis] = 0;
 }
 
@@ -78,6 +79,8 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
   if (!content) return;
   if (horizontal) content->SetAnchoredPosition(kHorizontal, position.x);
   if (vertical) content->SetAnchoredPosition(kVertical, position.y);
+  // A scroll by code to where the content already is counts as one too.
+  m_placed = m_rest = content->anchoredPosition();
 }
 
 bool ScrollRect::wantsNextFrame() const {
@@ -194,15 +197,10 @@ Vec2 ScrollRect::restingPosition() const {
   return position != m_placed ? position : m_rest;
 }
 
-void ScrollRect::RestAt(Vec2 position) {
+void ScrollRect::RestAt(Vec2 position, Vec2 shown) {
   if (!content) return;
+  SetContentAnchoredPosition(shown);
   m_rest = position;
-  SetContentAnchoredPosition(InRange(position));
-  m_placed = content->anchoredPosition();
-}
-
-Vec2 ScrollRect::InRange(Vec2 position) const {
-  return ClampTo(TravelRange(), position);
 }
 
 void ScrollRect::LateUpdate() {
@@ -211,7 +209,8 @@ void ScrollRect::LateUpdate() {
   if (m_drag && !Input::FindTouch(m_drag->pointerId)) m_drag.reset();
   const Vec2 viewSize = viewRect()->size();
   if (std::exchange(m_viewSize, viewSize).value_or(viewSize) != viewSize && !m_drag) {
-    RestAt(restingPosition());
+    const Vec2 rest = restingPosition();
+    RestAt(rest, ClampTo(TravelRange(), rest));
   }
 
   if (m_drag) {

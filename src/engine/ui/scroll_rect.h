@@ -50,8 +50,8 @@ class ScrollRect : public UiComponent,
 
   // Moves the content along the axes that are switched on.
   virtual void SetContentAnchoredPosition(Vec2 position);
-  // Where the last scroll, by finger or by code, left the content. A move that only kept the content within a
-  // smaller range is no scroll.
+  // Where the last scroll, by finger or by code, left the content, even where a smaller range since shows it
+  // nearer its start.
   Vec2 restingPosition() const;
   RectTransform* viewRect() const { return viewport ? viewport.get() : rectTransform(); }
 
@@ -66,11 +66,9 @@ class ScrollRect : public UiComponent,
   // While it is held, coasts, springs back, or has a move to report.
   bool wantsNextFrame() const override;
   void OnDisable() override;
-  // Puts the content at `position`, or as near as the present range allows, and keeps `position` as its
-  // resting one, which a later and larger range reaches.
-  void RestAt(Vec2 position);
-  // The nearest position within the range.
-  virtual Vec2 InRange(Vec2 position) const;
+  // Shows the content at `shown`, the nearest that the present range allows to `position`, and keeps
+  // `position` as its resting one, which a later and larger range reaches.
+  void RestAt(Vec2 position, Vec2 shown);
 
  private:
   struct Drag {

@@ -46,7 +46,7 @@ void ScrollView::Refresh(bool isClamp) {
 void ScrollView::RefreshAt(Vec2 position) {
   OnCheckInit();
   OnCalculateItemPos();
-  RestAt(position);
+  RestAt(position, GetClampContentPosition(position));
   ShowLaidOut();
 }
 

@@ -157,7 +157,6 @@ class ScrollView : public ScrollRect {
   virtual void OnAfterLayout() {}
   // Shows what the last scroll showed, as far as the new size allows.
   virtual void OnViewportResized() { RefreshAt(restingPosition()); }
-  Vec2 InRange(Vec2 position) const override { return GetClampContentPosition(position); }
   virtual void OnCalculateItemPos();
   virtual void OnCalculateItemPosByHorizontal();
   virtual void OnCalculateItemPosByVertical();

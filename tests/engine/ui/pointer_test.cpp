@@ -158,6 +158,12 @@ TEST_F(PointerTest, AViewThatGrowsAndShrinksBackKeepsItsPlaceUnlessScrolledMeanw
   EXPECT_NEAR(offset(), 280, 0.01);
   setHeight(1000);
   EXPECT_NEAR(offset(), 280, 0.01) << "the wheel moved it last";
+
+  setHeight(5000);
+  list->SetContentAnchoredPosition(Vec2(0));
+  RunFrames();
+  setHeight(1000);
+  EXPECT_EQ(offset(), 0) << "a scroll by code to where the content already was is the last scroll too";
 }
 
 }  // namespace
