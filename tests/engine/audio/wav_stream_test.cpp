@@ -275,8 +275,9 @@ TEST_F(WavStreamTest, StreamedMusicMixesWithEffectsAsHeldMusicWould) {
   ASSERT_EQ(whole.size(), 40 * buffer);
   EXPECT_EQ(heard(streamed), whole);
   // Once through, it plays on for silence to the end of a third of a second from its start.
-  const size_t buffers = 65536 / buffer;
+  const size_t buffers = (65536 + buffer - 1) / buffer;
   std::vector<bool> expected(playing.size(), false);
+  ASSERT_LE(buffers, expected.size());
   std::fill_n(expected.begin(), buffers, true);
   EXPECT_EQ(playing, expected);
 }
