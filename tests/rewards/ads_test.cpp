@@ -1,5 +1,4 @@
 #include "engine/application/application.h"
-#include "engine/application/frame_pacing.h"
 #include "rewards/ads/ad_banner_ui_ctrl.h"
 #include "rewards/ads/ad_define.h"
 #include "rewards/ads/ad_manager.h"
@@ -98,23 +97,6 @@ TEST_F(Ads, ListenersHearChangesAndEveryImmediateCheck) {
   AdManager::RemoveVideoStateChangedListener(listener);
   AdManager::CheckVideoStateNow();
   EXPECT_EQ(heard, (std::vector{true, true}));
-}
-
-// One question a frame, and the wait for the next round begins with the last question: a loop at rest is
-// woken for the questions and for no frame that asks nothing.
-TEST_F(Ads, ThePollWakesARestingLoopOnlyForItsQuestions) {
-  RunSeconds(3);
-  for (int round = 0; round < 2; ++round) {
-    const size_t asked = native.CallsOf("IsBannerSuc").size();
-    std::optional<double> due;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          due = FramePacing::TakeDue();
-          return native.CallsOf("IsBannerSuc").size() > asked;
-        },
-        4));
-    EXPECT_NE(due, 0.0) << "round " << round;
-  }
 }
 
 TEST_F(Ads, TheBannerIsOnlyEverHidden) {

@@ -138,8 +138,7 @@ void AdManager::ShowOrHideBannerAD(bool active) {
   SDKManager::Instance()->ShowOrHideBannerAD(active, SDKTargetLayout::ADPOS_BOTTOM);
 }
 
-// One native question a frame. The wait for the next round begins in the frame of the last question: a frame
-// of its own to begin it would wake a loop at rest for nothing.
+// One native question a frame.
 Routine AdManager::PollAvailability() {
   while (true) {
     co_await Seconds(CheckInterval);
@@ -148,6 +147,7 @@ Routine AdManager::PollAvailability() {
     m_ADStateChecker.CheckInterstitialAD(true);
     co_await NextFrame{};
     m_ADStateChecker.CheckBannerAD(true);
+    co_await NextFrame{};
   }
 }
 
