@@ -32,6 +32,7 @@ struct State {
   uint64_t key = 0;            // Their digest.
   size_t steady = SIZE_MAX;    // The fewest first entries that stayed as they were, frame to frame,
   int steadyFrames = 0;        // over this many frames.
+  size_t lastUnchanged = SIZE_MAX;  // The first entries that the last frame planned kept from the one before.
   int idleFrames = 0;
 };
 State g_state;
@@ -110,7 +111,10 @@ ScreenBackdrop::ScreenBackdrop(std::span<const CameraView> views, const PixelRec
                        state.covered <= entries.size() &&
                        DigestOf(std::span(entries).first(state.covered)) == state.key;
   if (!current) Forget();
-  state.steady = std::min(state.steady, unchanged);
+  // With no image, a bottom has to stay as it is over two frames: one that changed in the frame before, as a
+  // clock does, is not at rest, and an image that held it would be taken anew at each of its changes.
+  state.steady = std::min({state.steady, unchanged, state.covered ? SIZE_MAX : state.lastUnchanged});
+  state.lastUnchanged = unchanged;
   if (++state.steadyFrames >= (state.covered ? kFramesToGrow : kFramesToStart)) {
     const size_t more = Coverable(views, state.steady);
     if (more > state.covered && Outweighs(views, 0, more, damage, kLayersWorthCopying) &&

@@ -105,6 +105,35 @@ class RenderTest : public GraphicsTest {
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
   }
 
+  // A full-screen mesh of many shaded, see-through triangles: enough that an image of it pays.
+  static MeshRenderer* AddShadedGrid() {
+    constexpr int kCells = 60;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int y = 0; y <= kCells; ++y) {
+      for (int x = 0; x <= kCells; ++x) {
+        const auto shade = [](int step) { return static_cast<uint8_t>(step * 37 % 256); };
+        vertices.push_back({.position = Vec3(x * 4.0f / kCells - 2, y * 8.0f / kCells - 4, 0),
+                            .color = {shade(x), shade(y), shade(x + y), static_cast<uint8_t>(90 + x)}});
+        if (x == kCells || y == kCells) continue;
+        const auto corner = static_cast<uint32_t>(y * (kCells + 1) + x);
+        indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner,
+                                       corner + kCells + 2, corner + 1});
+      }
+    }
+    MeshRenderer* grid = AddQuad(kRed);
+    grid->mesh = Mesh::Create();
+    grid->mesh->Set(vertices, indices);
+    grid->sharedMaterial = Material::Create(Shader::Define("Shaded", R"(
+@blend alpha
+@fragment
+uniform vec4 _Tint;
+void main() { o_color = v_color * _Tint; }
+)"));
+    grid->sharedMaterial->SetColor("_Tint", Color::White());
+    return grid;
+  }
+
   static Ref<Texture2D> ReadBack(RenderTexture* source) {
     const ActiveTargetScope scope(source);
     Ref<Texture2D> copy = Texture2D::Create(source->width(), source->height());
@@ -315,30 +344,7 @@ void main() { o_color = v_color; }
 // Translucent layers at the bottom, under two cameras, which frames that move only the top copy from an
 // image, and a change beneath which they follow.
 TEST_F(RenderTest, AStillBottomIsKeptAsAnImageThatLooksTheSameAndFollowsChanges) {
-  constexpr int kCells = 60;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  for (int y = 0; y <= kCells; ++y) {
-    for (int x = 0; x <= kCells; ++x) {
-      const auto shade = [](int step) { return static_cast<uint8_t>(step * 37 % 256); };
-      vertices.push_back({.position = Vec3(x * 4.0f / kCells - 2, y * 8.0f / kCells - 4, 0),
-                          .color = {shade(x), shade(y), shade(x + y), static_cast<uint8_t>(90 + x)}});
-      if (x == kCells || y == kCells) continue;
-      const auto corner = static_cast<uint32_t>(y * (kCells + 1) + x);
-      indices.insert(indices.end(), {corner, corner + kCells + 1, corner + kCells + 2, corner,
-                                     corner + kCells + 2, corner + 1});
-    }
-  }
-  MeshRenderer* bottom = AddQuad(kRed);
-  bottom->mesh = Mesh::Create();
-  bottom->mesh->Set(vertices, indices);
-  bottom->sharedMaterial = Material::Create(Shader::Define("Shaded", R"(
-@blend alpha
-@fragment
-uniform vec4 _Tint;
-void main() { o_color = v_color * _Tint; }
-)"));
-  bottom->sharedMaterial->SetColor("_Tint", Color::White());
+  MeshRenderer* bottom = AddShadedGrid();
   m_camera->cullingMask = ~Layers::Mask(3);
   // Over it, a camera of its own that does not clear, with a still veil and the quad that moves.
   Camera* over = AddCamera();
@@ -363,6 +369,33 @@ void main() { o_color = v_color * _Tint; }
     ASSERT_TRUE(RenderLoop::DrawFrame());
     EXPECT_TRUE(SameColours(shown, RenderLoop::ReadScreen())) << "frame " << frame;
   }
+}
+
+// Two clocks that tick in turn, one over the grid and one beside it, below the first: the image holds the
+// grid alone, taken once, not the lower clock at each tick of the upper one.
+TEST_F(RenderTest, AnImageOfTheBottomLeavesOutWhatChangedInTheFrameBefore) {
+  MeshRenderer* grid = AddShadedGrid();
+  grid->transform()->SetLocalScale({0.5f, 1, 1});
+  grid->transform()->SetLocalPosition({1, 0, 0});
+  MeshRenderer* beside = AddQuad(kRed, {-1, 0, 0});
+  beside->sortingOrder = 1;
+  MeshRenderer* over = AddQuad(kGreen, {1, 0, 0});
+  over->sortingOrder = 2;
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  const PixelRect whole{0, 0, Screen::size().x, Screen::size().y};
+  int drawnWhole = 0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    MeshRenderer* clock = tick % 2 ? beside : over;
+    clock->transform()->SetLocalPosition(clock->transform()->localPosition() +
+                                         Vec3(0, tick % 4 < 2 ? 0.1f : -0.1f, 0));
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    drawnWhole += RenderLoop::damage() == whole;
+  }
+  EXPECT_LE(drawnWhole, 1);
+  const Bitmap shown = RenderLoop::ReadScreen();
+  RenderLoop::Invalidate();
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  EXPECT_TRUE(SameColours(shown, RenderLoop::ReadScreen()));
 }
 
 TEST_F(RenderTest, TexturesKeepTheirOrientationThroughBlitReadBackAndFiles) {
