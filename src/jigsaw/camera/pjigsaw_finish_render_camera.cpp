@@ -1,6 +1,7 @@
 #include "jigsaw/camera/pjigsaw_finish_render_camera.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "formats/jigsaw_meta_data.h"
 #include "framework/util/texture_helper.h"
 #include "jigsaw/board/pjigsaw_controller.h"
@@ -14,14 +15,17 @@ void PJigsawFinishRenderCamera::SetData(const JigsawFinishRenderCameraData& data
 }
 
 Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
-  // The board draws in order and tests no depth, so the film needs none.
-  const TemporaryTexture film(width, height);
+  // The board draws in order and tests no depth, so the film needs none. It is taken once a board, so it
+  // goes as soon as it is read rather than waiting in the pool beside the photograph and the board.
+  Ref<RenderTexture> film = RenderTexture::Create(width, height);
   Camera* camera = GetComponent<Camera>();
   camera->orthographicSize = PJigsawController::Instance()->renderSize.y / 2 * transform()->lossyScale().y;
-  camera->targetTexture = film.get();
+  camera->targetTexture = film;
   camera->Render();
   camera->targetTexture = nullptr;
-  return TextureHelper::CreateFromRT(film.get(), width, height, TextureFormat::RGB24);
+  Ref<Texture2D> photograph = TextureHelper::CreateFromRT(film.get(), width, height, TextureFormat::RGB24);
+  Destroy(film);
+  return photograph;
 }
 
 }  // namespace hueloom
