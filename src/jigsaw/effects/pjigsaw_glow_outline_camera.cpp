@@ -28,15 +28,15 @@ void PJigsawGlowOutlineCamera::OnDestroy() {
 
 void PJigsawGlowOutlineCamera::Enable() {
   m_IsEnable = true;
-  if (m_RT) return;
-  m_RT = camera()->targetTexture = RenderTexture::Create(Screen::width(), Screen::height());
-  m_RT->SetName("JigsawOutlineRT");
 }
 
 void PJigsawGlowOutlineCamera::Disable() {
   m_IsEnable = false;
   camera()->SetEnabled(false);
-  // A screen's worth that nothing draws once the board is left; the next board's first glow makes it again.
+  LetTextureGo();
+}
+
+void PJigsawGlowOutlineCamera::LetTextureGo() {
   camera()->targetTexture = nullptr;
   Destroy(std::exchange(m_RT, nullptr));
 }
@@ -69,7 +69,15 @@ bool PJigsawGlowOutlineCamera::wantsNextFrame() const {
 }
 
 void PJigsawGlowOutlineCamera::LateUpdate() {
-  if (m_IsEnable) camera()->SetEnabled(!ChunkOutline::AllShowingOutlines().empty());
+  if (!m_IsEnable) return;
+  const bool showing = !ChunkOutline::AllShowingOutlines().empty();
+  camera()->SetEnabled(showing);
+  // A screen's worth, drawn whole in every frame that shows a glow before the board's camera samples it, so
+  // between two glows it holds nothing that will be seen again.
+  if (!showing && m_RT) LetTextureGo();
+  if (!showing || m_RT) return;
+  m_RT = camera()->targetTexture = RenderTexture::Create(Screen::width(), Screen::height());
+  m_RT->SetName("JigsawOutlineRT");
 }
 
 void PJigsawGlowOutlineCamera::OnRenderImage(RenderTexture* source, RenderTexture* destination) {

@@ -17,7 +17,6 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   float exposure = 1;
 
   void Enable();
-  // Also lets its texture go, which the next Enable makes again at the first glow.
   void Disable();
   bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
   void SetGlobalColor(Color color);
@@ -34,6 +33,8 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   // When an outline has come or gone since its camera was last switched.
   bool wantsNextFrame() const override;
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+  // Its texture is made as a glow starts and goes as the last glow ends.
+  void LetTextureGo();
 
   Ref<RenderTexture> m_RT;
   Ref<Material> m_Mat;
