@@ -6,6 +6,7 @@
 #include "jigsaw/board/pjigsaw_number_controller.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "jigsaw/effects/chunk_outline.h"
+#include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
 #include "jigsaw/piece/chunk_object.h"
 #include "net/pictures/cache/data_cache_manager.h"
 #include "support/board_table.h"
@@ -132,8 +133,12 @@ TEST_F(BoardTest, AGroupGlowsWhenItsLastPieceSettles) {
   EXPECT_THAT(TakeEvents(), ElementsAre("settled 101 member", "hinted 103", "hinted 102", "settled 103 all",
                                         "settled 102 member lit all"));
   EXPECT_EQ(ChunkOutline::AllShowingOutlines().size(), 2u);
+  // The glow's screen-sized texture lasts as long as the glow does.
+  const PJigsawGlowOutlineCamera& glow = *PJigsawCamera::Instance()->glowOutlineCamera;
+  EXPECT_TRUE(glow.GetRT());
   RunSeconds(2);
   EXPECT_THAT(ChunkOutline::AllShowingOutlines(), IsEmpty());
+  EXPECT_FALSE(glow.GetRT());
 }
 
 TEST_F(BoardTest, APieceThatTheWandPlacesLeavesThePlayersHand) {
