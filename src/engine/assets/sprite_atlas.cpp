@@ -98,37 +98,38 @@ struct BandedDecode {
   std::promise<std::optional<DecodedImage>> done;
 };
 
-// A page on demand keeps only its files in memory, and decodes as a window that shows it opens: its bands on
-// the pool side by side, then its mip chain, so that the main thread has only to hand them to the GPU.
+// A page on demand keeps only the names of its files, read again as a window that shows it opens: its bands
+// decode on the pool side by side, then its mip chain, so that the main thread has only to hand them to the GPU.
 Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& entry) {
-  auto bands = std::make_shared<std::vector<Bytes>>();
+  auto files = std::make_shared<std::vector<std::string>>();
   int width = 0;
   std::vector<int> firstRows;
   int height = 0;
   for (const std::string& file : entry.bands) {
-    bands->push_back(Assets::ReadBytes(folder + file).value_or(Bytes()));
-    const std::optional<ImageSize> size = ReadPngSize(bands->back());
+    const std::optional<ImageSize> size = ReadPngSize(Assets::ReadBytes(folder + file).value_or(Bytes()));
     if (!size || (width && size->width != width)) {
       Log::Error("The atlas page {} is missing or damaged", folder + file);
       return nullptr;
     }
+    files->push_back(folder + file);
     width = size->width;
     firstRows.push_back(height);
     height += size->height;
   }
-  if (bands->empty()) return nullptr;
+  if (files->empty()) return nullptr;
   const std::string path = folder + entry.page;
-  const auto load = [bands = std::shared_ptr<const std::vector<Bytes>>(bands), firstRows, width, height,
+  const auto load = [files = std::shared_ptr<const std::vector<std::string>>(files), firstRows, width, height,
                      path] {
-    auto decode = std::make_shared<BandedDecode>(width, height, bands->size());
+    auto decode = std::make_shared<BandedDecode>(width, height, files->size());
     // Each band halves its own rows when it starts at an even one.
     const bool halvedByBand = std::ranges::all_of(firstRows, [](int row) { return row % 2 == 0; });
     std::future<std::optional<DecodedImage>> pixels = decode->done.get_future();
-    for (size_t band = 0; band < bands->size(); ++band) {
+    for (size_t band = 0; band < files->size(); ++band) {
       const int rows = (band + 1 < firstRows.size() ? firstRows[band + 1] : height) - firstRows[band];
-      Jobs::Run([bands, decode, band, firstRow = firstRows[band], rows, halvedByBand, path] {
+      Jobs::Run([files, decode, band, firstRow = firstRows[band], rows, halvedByBand, path] {
         Bitmap& image = decode->image();
-        if (!DecodePngInto((*bands)[band], image, firstRow)) decode->failed = true;
+        const std::optional<Bytes> bytes = Assets::ReadBytes((*files)[band]);
+        if (!bytes || !DecodePngInto(*bytes, image, firstRow)) decode->failed = true;
         std::vector<Bitmap>& levels = decode->pixels.smallerLevels;
         if (halvedByBand) HalveRows(image, firstRow, rows, levels.front());
         if (--decode->left > 0) return;
