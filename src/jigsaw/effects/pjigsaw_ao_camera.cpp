@@ -64,7 +64,7 @@ void PJigsawAOCamera::Prepare(const ChunkAORenderer& renderer) const {
     const TemporaryTexture target(1, 1);
     Graphics::Prepare(renderer.meshRenderer->sharedMaterial, 0, target.get(), size);
   }
-  PrepareBlurShadow(size, true);
+  PrepareBlurShadow(size, false);
 }
 
 void PJigsawAOCamera::LateUpdate() {
@@ -74,11 +74,10 @@ void PJigsawAOCamera::LateUpdate() {
     transform()->SetPosition(Vec3(Vec2(board->aoObj->transform()->position()), transform()->position().z));
     camera->orthographicSize = board->aoObj->GetComponent<MeshRenderer>()->bounds().extents.y;
   }
+  // Drawn into its own texture and blurred there: a filter would draw into a texture of the same size first,
+  // and the blur reads that one as it would read this.
   camera->Render();
-}
-
-void PJigsawAOCamera::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
-  BlurShadow(source, destination, blurSize, iteration);
+  BlurShadow(m_RT, m_RT, blurSize, iteration);
 }
 
 void ChunkAORenderer::Init(const ChunkObject& piece) {

@@ -15,7 +15,7 @@ void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSiz
 void PrepareBlurShadow(Vec2i size, bool copies);
 
 // Keeps "_JigsawAOTex", the soft shadow of the placed pieces. It renders only after MarkDirty.
-class PJigsawAOCamera : public Component, public ImageFilter {
+class PJigsawAOCamera : public Component {
  public:
   float blurSize = 2;
   int iteration = 3;
@@ -31,7 +31,6 @@ class PJigsawAOCamera : public Component, public ImageFilter {
   void OnDestroy() override;
   void LateUpdate() override;
   bool wantsNextFrame() const override { return m_DirtyFlag; }
-  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
   Ref<RenderTexture> m_RT;
   bool m_DirtyFlag = false;
