@@ -22,15 +22,18 @@ Material* BlurMaterial() {
 void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations) {
   Material* blur = BlurMaterial();
   blur->SetFloat("_BlurSize", blurSize);
-  const TemporaryTexture across(destination->width(), destination->height());
+  // A shadow is blurred when a piece lands or is lifted, seconds apart, so the texture between the two
+  // directions goes at once rather than waiting in the pool.
+  Ref<RenderTexture> across = RenderTexture::Create(destination->width(), destination->height());
   // Both directions are one program, as the driver keeps each program's code for good. A direction of 1 or 0
   // scales as exactly as a constant in the shader would.
   for (int i = 0; i < iterations; ++i) {
     blur->SetVector("_Direction", Vec4(1, 0, 0, 0));
-    Graphics::Blit(std::exchange(source, destination), across.get(), blur, 0);
+    Graphics::Blit(std::exchange(source, destination), across, blur, 0);
     blur->SetVector("_Direction", Vec4(0, 1, 0, 0));
-    Graphics::Blit(across.get(), destination, blur, 0);
+    Graphics::Blit(across, destination, blur, 0);
   }
+  Destroy(across);
   if (source != destination) Graphics::Blit(source, destination);
 }
 
