@@ -99,7 +99,7 @@ struct BandedDecode {
 };
 
 // A page on demand keeps only the names of its files, read again as a window that shows it opens: its bands
-// decode on the pool side by side, then its mip chain, so that the main thread has only to hand them to the GPU.
+// decode on the pool side by side, then its mip chain, so the main thread has only to hand them to the GPU.
 Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& entry) {
   auto files = std::make_shared<std::vector<std::string>>();
   int width = 0;
