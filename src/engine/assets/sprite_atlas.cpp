@@ -38,7 +38,7 @@ Texture2D* LoadPage(const std::string& path) {
     Log::Error("The atlas page {} is missing or damaged", path);
     return nullptr;
   }
-  const auto decode = [bytes, path, size = *size](std::shared_ptr<RowStream> stream) {
+  const auto decode = [bytes, path, size = *size](const std::shared_ptr<RowStream>& stream) {
     Jobs::Run([bytes, path, size, stream] {
       if (!stream->Decode(*bytes, {size.width, size.height}, kBandRows)) {
         Log::Error("The atlas page {} is damaged", path);

@@ -145,8 +145,8 @@ class Texture2D : public Texture {
   // Back to a storage without the largest level, copied from this one's smaller levels on the GPU, and the
   // whole storage let go. Nothing while the whole one is still on its way.
   void LeaveOutLargest();
-  // Whether the storage has, or will soon have, the largest level.
-  bool isBecomingWhole() const { return m_levelsLeftOut == 0 || m_wholeStream; }
+  // Whether the storage may leave out the largest level and has it, or will soon have it.
+  bool isBecomingWhole() const { return m_wholeDecode && (m_levelsLeftOut == 0 || m_wholeStream); }
   // A mipmapped texture that `decode` fills, on another thread, through the stream it is given. The frames
   // after the first make its storage and then start the decode, and write each band as it comes, so that no
   // whole decoded copy sits beside the storage; the first draw waits for what has not come. It is not
@@ -242,6 +242,9 @@ class Texture2D : public Texture {
   // The storage's largest level from rows `top` (from the top) down, bound, its storage made.
   void SendRows(int top, Bitmap& rows);
   void SendSmallerLevels(std::vector<Bitmap>& levels);
+  // Sends the bands that `stream` has given since the last take into the bound storage; with `toEnd`, waits
+  // for the rest. Whether the stream has ended.
+  bool SendBands(RowStream& stream, bool toEnd);
   // Writes what the stream has given since the last take; with `toEnd`, waits for the rest, its decode
   // started if it had not been.
   void TakeStreamed(bool toEnd);

@@ -495,6 +495,20 @@ void Texture2D::WriteStreamed() {
   }
 }
 
+bool Texture2D::SendBands(RowStream& stream, bool toEnd) {
+  std::unique_lock lock(stream.m_mutex);
+  for (;;) {
+    std::vector<RowStream::Band> bands = std::exchange(stream.m_bands, {});
+    const bool ended = stream.m_ended;
+    stream.m_taken.notify_all();
+    lock.unlock();
+    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
+    if (ended || !toEnd) return ended;
+    lock.lock();
+    stream.m_given.wait(lock, [&stream] { return !stream.m_bands.empty() || stream.m_ended; });
+  }
+}
+
 void Texture2D::TakeStreamed(bool toEnd) {
   if (!m_stream) {
     AllocateEarly();
@@ -503,18 +517,7 @@ void Texture2D::TakeStreamed(bool toEnd) {
   } else {
     glBindTexture(GL_TEXTURE_2D, m_handle);
   }
-  std::unique_lock lock(m_stream->m_mutex);
-  for (;;) {
-    std::vector<RowStream::Band> bands = std::exchange(m_stream->m_bands, {});
-    const bool ended = m_stream->m_ended;
-    m_stream->m_taken.notify_all();
-    lock.unlock();
-    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
-    if (ended) break;
-    if (!toEnd) return;
-    lock.lock();
-    m_stream->m_given.wait(lock, [this] { return !m_stream->m_bands.empty() || m_stream->m_ended; });
-  }
+  if (!SendBands(*m_stream, toEnd)) return;
   std::optional<std::vector<Bitmap>> levels = std::move(m_stream->m_smallerLevels);
   m_stream.reset();
   m_uploadDue = false;
@@ -559,21 +562,9 @@ void Texture2D::TakeWhole(bool toEnd) {
   glBindTexture(GL_TEXTURE_2D, m_wholeHandle);
   // Its bands are of the whole size, which SendRows takes for a storage that leaves nothing out.
   const int leftOut = std::exchange(m_levelsLeftOut, 0);
-  std::unique_lock lock(m_wholeStream->m_mutex);
-  for (;;) {
-    std::vector<RowStream::Band> bands = std::exchange(m_wholeStream->m_bands, {});
-    const bool ended = m_wholeStream->m_ended;
-    m_wholeStream->m_taken.notify_all();
-    lock.unlock();
-    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
-    if (ended) break;
-    if (!toEnd) {
-      m_levelsLeftOut = leftOut;
-      return;
-    }
-    lock.lock();
-    m_wholeStream->m_given.wait(lock,
-                                [this] { return !m_wholeStream->m_bands.empty() || m_wholeStream->m_ended; });
+  if (!SendBands(*m_wholeStream, toEnd)) {
+    m_levelsLeftOut = leftOut;
+    return;
   }
   std::optional<std::vector<Bitmap>> levels = std::move(m_wholeStream->m_smallerLevels);
   m_wholeStream.reset();
