@@ -24,7 +24,8 @@ void BackgroundRenderer::Submit(const Camera& camera, DrawList& draws) {
   Texture2D* picture = PictureOf(*this);
   if (picture && camera.Sees(sceneObject()->layer())) {
     // As the shader finds it.
-    const Mat4 objectToClip = camera.projectionMatrix() * camera.worldToCameraMatrix() * transform()->localToWorld();
+    const Mat4 objectToClip =
+        camera.projectionMatrix() * camera.worldToCameraMatrix() * transform()->localToWorld();
     const float pixelsPerTexel =
         glm::length(Vec2(objectToClip[0]) * camera.pixelSize()) * 0.5f / static_cast<float>(picture->width());
     if (std::exchange(m_frame, Time::frameCount()) != m_frame) m_pixelsPerTexel = 0;

@@ -167,7 +167,7 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
               leftOut = again && !half.pixels.empty();
               Texture2D::Decode whole;
               if (leftOut) {
-                whole = [again, size = Vec2i(width, height)](std::shared_ptr<RowStream> stream) {
+                whole = [again, size = Vec2i(width, height)](const std::shared_ptr<RowStream>& stream) {
                   Jobs::Run([again, size, stream] { stream->Decode(*again, size, kBandRows); });
                 };
               }
