@@ -38,39 +38,11 @@ Texture2D* LoadPage(const std::string& path) {
     Log::Error("The atlas page {} is missing or damaged", path);
     return nullptr;
   }
-  const auto decode = [bytes, path, size = *size](std::shared_ptr<RowStream> stream) {
+  const auto decode = [bytes, path, size = *size](const std::shared_ptr<RowStream>& stream) {
     Jobs::Run([bytes, path, size, stream] {
-      Bitmap half;
-      bool fits = true;
-      const RowSink sink{
-          .begin =
-              [&](int width, int height) {
-                fits = width == size.width && height == size.height;
-                half = width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1))
-                                               : Bitmap();
-              },
-          .rows =
-              [&](int top, Bitmap rows) {
-                if (!fits) return;
-                if (!half.pixels.empty()) {
-                  const Bitmap smaller = HalveOnce(rows);
-                  const int first = std::min(top / 2, half.height);
-                  const int count = std::min(smaller.height, half.height - first);
-                  if (count > 0)
-                    std::copy_n(smaller.pixels.data(),
-                                static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
-                                half.At(0, first));
-                }
-                stream->Give(top, std::move(rows));
-              },
-      };
-      if (!DecodeImageRows(*bytes, kBandRows, sink) || !fits) {
+      if (!stream->Decode(*bytes, {size.width, size.height}, kBandRows)) {
         Log::Error("The atlas page {} is damaged", path);
-        return stream->End(std::nullopt);
       }
-      std::vector<Bitmap> levels = SmallerLevels(half);
-      if (!half.pixels.empty()) levels.insert(levels.begin(), std::move(half));
-      stream->End(std::move(levels));
     });
   };
   return NewPage(Texture2D::Streamed(size->width, size->height, decode), path);

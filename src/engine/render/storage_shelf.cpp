@@ -29,6 +29,12 @@ void StorageShelf::Empty() {
   m_releaseDue = true;
 }
 
+void StorageShelf::Discard(unsigned handle) {
+  Forget();
+  glDeleteTextures(1, &handle);
+  m_releaseDue = true;
+}
+
 void StorageShelf::Trim() {
   Forget();
   const double now = Time::unscaledTime();

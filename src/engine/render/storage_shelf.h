@@ -25,6 +25,9 @@ class StorageShelf {
   // the driver is made to let go at the next trim.
   void Empty();
 
+  // Deletes a storage now, and has the driver let go of it at the next trim.
+  void Discard(unsigned handle);
+
   // Deletes what has waited too long.
   void Trim();
 

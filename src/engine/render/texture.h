@@ -30,6 +30,9 @@ class Texture : public Resource {
   int width() const { return m_width; }
   int height() const { return m_height; }
   Vec2 size() const { return Vec2(m_width, m_height); }
+  // How many of the largest levels of its mip chain the storage leaves out, for now: its size is still the
+  // whole one's, and a sample with a level given has to count from the storage's largest.
+  int levelsLeftOut() const { return m_levelsLeftOut; }
   FilterMode filterMode() const { return m_filterMode; }
   void SetFilterMode(FilterMode mode);
   WrapMode wrapMode() const { return m_wrapMode; }
@@ -65,6 +68,7 @@ class Texture : public Resource {
   int m_width;
   int m_height;
   bool m_mipmaps = false;
+  int m_levelsLeftOut = 0;
   unsigned m_handle = 0;
 
  private:
@@ -91,6 +95,10 @@ class RowStream {
   // After the last band, with every level below the largest as SmallerLevels makes them; nothing when the
   // pixels failed.
   void End(std::optional<std::vector<Bitmap>> smallerLevels);
+  // Decodes `bytes` in bands of `bandRows` into the stream, making the level below the largest from each band
+  // and the rest from it at the end, and ends it. False, the stream ended with nothing, when they do not
+  // decode to `size`. Any thread but the main one.
+  bool Decode(ByteView bytes, Vec2i size, int bandRows);
 
  private:
   friend class Texture2D;
@@ -119,14 +127,30 @@ class Texture2D : public Texture {
   // A mipmapped texture whose largest level comes in bands of rows (WriteRows), each sent to the GPU as it
   // comes, so that no whole decoded copy need sit beside its storage; then its smaller levels. It is not
   // readable, and until they have all come it shows what has.
-  static Ref<Texture2D> ForRows(int width, int height, TextureFormat format = TextureFormat::RGBA32);
-  // Rows `top` (counted from the top, as decoded) onwards, of the texture's width.
+  //
+  // Given `whole`, its storage leaves out the picture's largest level until MakeWhole, and the rows and the
+  // smaller levels that it is given are the storage's (the picture's second level and those below it); its
+  // size is still the picture's. `whole` decodes the picture again, on another thread, into the stream it is
+  // given, for MakeWhole.
+  using Decode = std::function<void(std::shared_ptr<RowStream>)>;
+  static Ref<Texture2D> ForRows(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                Decode whole = {});
+  // Rows `top` (counted from the top, as decoded) onwards, of the storage's width.
   void WriteRows(int top, Bitmap rows);
+  // For a texture whose storage leaves out the largest level: from now on a draw may need it. Its decode
+  // starts (if it has not), into a storage of its own, whose bands the frames write; the storage takes the
+  // place of the one without the largest level once every level has come. With `now`, or on a stepped clock,
+  // this waits for the rest. Main thread.
+  void MakeWhole(bool now);
+  // Back to a storage without the largest level, copied from this one's smaller levels on the GPU, and the
+  // whole storage let go. Nothing while the whole one is still on its way.
+  void LeaveOutLargest();
+  // Whether the storage may leave out the largest level and has it, or will soon have it.
+  bool isBecomingWhole() const { return m_wholeDecode && (m_levelsLeftOut == 0 || m_wholeStream); }
   // A mipmapped texture that `decode` fills, on another thread, through the stream it is given. The frames
   // after the first make its storage and then start the decode, and write each band as it comes, so that no
   // whole decoded copy sits beside the storage; the first draw waits for what has not come. It is not
   // readable. Should the pixels fail, it is transparent; a band that does not fit is left out.
-  using Decode = std::function<void(std::shared_ptr<RowStream>)>;
   static Ref<Texture2D> Streamed(int width, int height, Decode decode);
   // Every level below the largest, as SmallerLevels makes them.
   void WriteSmallerLevels(std::vector<Bitmap> levels);
@@ -192,6 +216,9 @@ class Texture2D : public Texture {
   // For the textures streamed: writes the bands given since the last frame, or makes the storage of one and
   // starts its decode. Runs before each frame is drawn, from the second on.
   static void WriteStreamed();
+  // For the textures becoming whole: writes the bands given since the last frame, and puts the storage in
+  // place once it has every level. Runs before each frame is drawn.
+  static void WriteWhole();
 
   // These also work when the texture is not readable, by reading it back from the GPU.
   Bitmap ToBitmap();
@@ -206,6 +233,8 @@ class Texture2D : public Texture {
   void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
   void TakePendingBitmap();
+  // Its size, less the levels left out.
+  Vec2i StorageSize() const;
   // Binds the texture and gives it every level at once, or storage of its shape that another left.
   void AllocateLevels();
   // The storage of a page being decoded, before its pixels.
@@ -213,9 +242,15 @@ class Texture2D : public Texture {
   // The storage's largest level from rows `top` (from the top) down, bound, its storage made.
   void SendRows(int top, Bitmap& rows);
   void SendSmallerLevels(std::vector<Bitmap>& levels);
+  // Sends the bands that `stream` has given since the last take into the bound storage; with `toEnd`, waits
+  // for the rest. Whether the stream has ended.
+  bool SendBands(RowStream& stream, bool toEnd);
   // Writes what the stream has given since the last take; with `toEnd`, waits for the rest, its decode
   // started if it had not been.
   void TakeStreamed(bool toEnd);
+  // What the whole storage's stream has given; with `toEnd`, the rest too, and then it takes the place of the
+  // one without the largest level.
+  void TakeWhole(bool toEnd);
   void Evict();
 
   struct Region {
@@ -231,6 +266,9 @@ class Texture2D : public Texture {
   Loader m_load;
   Decode m_decode;
   std::shared_ptr<RowStream> m_stream;
+  Decode m_wholeDecode;
+  std::shared_ptr<RowStream> m_wholeStream;
+  unsigned m_wholeHandle = 0;
   int m_holds = 0;
   bool m_readable = true;
   bool m_allocated = false;

@@ -56,11 +56,16 @@ std::vector<Ref<Texture2D>> g_decoding;
 // Textures streamed whose bands are still to come.
 std::vector<Ref<Texture2D>> g_streamed;
 
+// Textures whose whole storage is on its way.
+std::vector<Ref<Texture2D>> g_becomingWhole;
+
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
 const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
 const FrameHook kWriteStreamed(FramePhase::Render, &Texture2D::WriteStreamed, -1);
 // A band waiting for the next frame would stand beside the storage it goes into.
 const FrameDemand kStreaming([] { return !g_streamed.empty(); });
+const FrameHook kWriteWhole(FramePhase::Render, &Texture2D::WriteWhole, -1);
+const FrameDemand kBecomingWhole([] { return !g_becomingWhole.empty(); });
 
 }  // namespace
 
@@ -107,15 +112,18 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 Texture2D::~Texture2D() {
-  if (m_stream) {
-    const std::scoped_lock lock(m_stream->m_mutex);
-    m_stream->m_abandoned = true;
-    m_stream->m_taken.notify_all();
+  for (const std::shared_ptr<RowStream>& stream : {m_stream, m_wholeStream}) {
+    if (!stream) continue;
+    const std::scoped_lock lock(stream->m_mutex);
+    stream->m_abandoned = true;
+    stream->m_taken.notify_all();
   }
+  if (m_wholeHandle && Device::hasContext) glDeleteTextures(1, &m_wholeHandle);
   // Only storage that has this texture's size: a new picture may not have reached it yet.
   const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {
-    g_shelf.Put(std::exchange(m_handle, 0), {m_width, m_height, m_format});
+    const Vec2i storage = StorageSize();
+    g_shelf.Put(std::exchange(m_handle, 0), {storage.x, storage.y, m_format});
   }
 }
 
@@ -336,8 +344,13 @@ void Texture2D::TakePendingBitmap() {
   if (!m_fixedStorage) m_allocated = false;
 }
 
+Vec2i Texture2D::StorageSize() const {
+  return glm::max(Vec2i(m_width, m_height) >> m_levelsLeftOut, Vec2i(1));
+}
+
 void Texture2D::AllocateLevels() {
-  const StorageShelf::Shape shape{m_width, m_height, m_format};
+  const Vec2i storage = StorageSize();
+  const StorageShelf::Shape shape{storage.x, storage.y, m_format};
   if (const unsigned shelved = isLarge() ? g_shelf.Take(shape) : 0) {
     glDeleteTextures(1, &m_handle);
     m_handle = shelved;
@@ -346,15 +359,17 @@ void Texture2D::AllocateLevels() {
   } else {
     if (m_width * m_height >= kEmptiesShelf) g_shelf.Empty();
     // Every level at once: given one by one, the driver reallocates the texture for each.
-    const GLenum storage = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
-    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), storage, m_width, m_height);
+    const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(storage.x, storage.y), layout, storage.x, storage.y);
   }
   m_fixedStorage = true;
 }
 
-Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format) {
+Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format, Decode whole) {
   Ref<Texture2D> texture =
       Create(1, 1, format == TextureFormat::Alpha8 ? TextureFormat::RGBA32 : format, true);
+  texture->m_levelsLeftOut = whole && (width > 1 || height > 1) ? 1 : 0;
+  texture->m_wholeDecode = std::move(whole);
   texture->m_width = std::max(width, 1);
   texture->m_height = std::max(height, 1);
   texture->m_readable = false;
@@ -364,7 +379,8 @@ Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format) {
 }
 
 void Texture2D::WriteRows(int top, Bitmap rows) {
-  if (m_readable || !m_mipmaps || m_uploadDue || !FitsAt(rows, top, m_width, m_height)) return;
+  const Vec2i storage = StorageSize();
+  if (m_readable || !m_mipmaps || m_uploadDue || !FitsAt(rows, top, storage.x, storage.y)) return;
   if (!m_handle) glGenTextures(1, &m_handle);
   glBindTexture(GL_TEXTURE_2D, m_handle);
   if (!std::exchange(m_allocated, true)) {
@@ -375,10 +391,11 @@ void Texture2D::WriteRows(int top, Bitmap rows) {
 }
 
 void Texture2D::SendRows(int top, Bitmap& rows) {
-  if (!FitsAt(rows, top, m_width, m_height)) return;
+  const Vec2i storage = StorageSize();
+  if (!FitsAt(rows, top, storage.x, storage.y)) return;
   rows.FlipRows();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_height - top - rows.height, m_width, rows.height, GL_RGBA,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, storage.y - top - rows.height, storage.x, rows.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rows.pixels.data());
   rows = Bitmap();
   Touch();
@@ -391,7 +408,8 @@ void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
 }
 
 void Texture2D::SendSmallerLevels(std::vector<Bitmap>& levels) {
-  if (!FitsBelow(levels, m_width, m_height)) return;
+  const Vec2i storage = StorageSize();
+  if (!FitsBelow(levels, storage.x, storage.y)) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int level = 1; Bitmap & smaller : levels) {
     smaller.FlipRows();
@@ -422,6 +440,41 @@ void RowStream::End(std::optional<std::vector<Bitmap>> smallerLevels) {
   m_given.notify_all();
 }
 
+bool RowStream::Decode(ByteView bytes, Vec2i size, int bandRows) {
+  Bitmap half;
+  bool fits = true;
+  const RowSink sink{
+      .begin =
+          [&](int width, int height) {
+            fits = width == size.x && height == size.y;
+            half =
+                width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1)) : Bitmap();
+          },
+      .rows =
+          [&](int top, Bitmap rows) {
+            if (!fits) return;
+            if (!half.pixels.empty()) {
+              const Bitmap smaller = HalveOnce(rows);
+              const int first = std::min(top / 2, half.height);
+              const int count = std::min(smaller.height, half.height - first);
+              if (count > 0)
+                std::copy_n(smaller.pixels.data(),
+                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
+                            half.At(0, first));
+            }
+            Give(top, std::move(rows));
+          },
+  };
+  if (!DecodeImageRows(bytes, bandRows, sink) || !fits) {
+    End(std::nullopt);
+    return false;
+  }
+  std::vector<Bitmap> levels = SmallerLevels(half);
+  if (!half.pixels.empty()) levels.insert(levels.begin(), std::move(half));
+  End(std::move(levels));
+  return true;
+}
+
 Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
   // With nothing to load on demand: of its size, not readable, and no pixels in memory.
   Ref<Texture2D> texture = OnDemand(width, height, {}, true);
@@ -442,6 +495,20 @@ void Texture2D::WriteStreamed() {
   }
 }
 
+bool Texture2D::SendBands(RowStream& stream, bool toEnd) {
+  std::unique_lock lock(stream.m_mutex);
+  for (;;) {
+    std::vector<RowStream::Band> bands = std::exchange(stream.m_bands, {});
+    const bool ended = stream.m_ended;
+    stream.m_taken.notify_all();
+    lock.unlock();
+    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
+    if (ended || !toEnd) return ended;
+    lock.lock();
+    stream.m_given.wait(lock, [&stream] { return !stream.m_bands.empty() || stream.m_ended; });
+  }
+}
+
 void Texture2D::TakeStreamed(bool toEnd) {
   if (!m_stream) {
     AllocateEarly();
@@ -450,18 +517,7 @@ void Texture2D::TakeStreamed(bool toEnd) {
   } else {
     glBindTexture(GL_TEXTURE_2D, m_handle);
   }
-  std::unique_lock lock(m_stream->m_mutex);
-  for (;;) {
-    std::vector<RowStream::Band> bands = std::exchange(m_stream->m_bands, {});
-    const bool ended = m_stream->m_ended;
-    m_stream->m_taken.notify_all();
-    lock.unlock();
-    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
-    if (ended) break;
-    if (!toEnd) return;
-    lock.lock();
-    m_stream->m_given.wait(lock, [this] { return !m_stream->m_bands.empty() || m_stream->m_ended; });
-  }
+  if (!SendBands(*m_stream, toEnd)) return;
   std::optional<std::vector<Bitmap>> levels = std::move(m_stream->m_smallerLevels);
   m_stream.reset();
   m_uploadDue = false;
@@ -475,6 +531,82 @@ void Texture2D::TakeStreamed(bool toEnd) {
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
   }
+  Touch();
+}
+
+void Texture2D::MakeWhole(bool now) {
+  if (m_levelsLeftOut == 0 || !m_wholeDecode || !m_allocated || !Device::hasContext) return;
+  if (!m_wholeStream) {
+    // Nor beside storage that another texture left.
+    g_shelf.Empty();
+    glGenTextures(1, &m_wholeHandle);
+    glBindTexture(GL_TEXTURE_2D, m_wholeHandle);
+    const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), layout, m_width, m_height);
+    if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    m_wholeStream = std::make_shared<RowStream>();
+    g_becomingWhole.push_back(this);
+    m_wholeDecode(m_wholeStream);
+  }
+  if (now || Time::isStepped()) TakeWhole(true);
+}
+
+void Texture2D::WriteWhole() {
+  std::erase_if(g_becomingWhole,
+                [](const Ref<Texture2D>& texture) { return !texture || !texture->m_wholeStream; });
+  for (const Ref<Texture2D>& texture : std::vector(g_becomingWhole)) texture->TakeWhole(false);
+}
+
+void Texture2D::TakeWhole(bool toEnd) {
+  if (!m_wholeStream) return;
+  glBindTexture(GL_TEXTURE_2D, m_wholeHandle);
+  // Its bands are of the whole size, which SendRows takes for a storage that leaves nothing out.
+  const int leftOut = std::exchange(m_levelsLeftOut, 0);
+  if (!SendBands(*m_wholeStream, toEnd)) {
+    m_levelsLeftOut = leftOut;
+    return;
+  }
+  std::optional<std::vector<Bitmap>> levels = std::move(m_wholeStream->m_smallerLevels);
+  m_wholeStream.reset();
+  if (!levels || !FitsBelow(*levels, m_width, m_height)) {
+    // The storage without the largest level stays, for good: the picture no longer decodes.
+    m_levelsLeftOut = leftOut;
+    m_wholeDecode = {};
+    return g_shelf.Discard(std::exchange(m_wholeHandle, 0));
+  }
+  SendSmallerLevels(*levels);
+  g_shelf.Discard(std::exchange(m_handle, std::exchange(m_wholeHandle, 0)));
+  ForgetSampler();
+  Touch();
+}
+
+void Texture2D::LeaveOutLargest() {
+  if (m_levelsLeftOut != 0 || !m_wholeDecode || !m_allocated || !Device::hasContext) return;
+  m_levelsLeftOut = 1;
+  const Vec2i storage = StorageSize();
+  const int levels = MipLevelCount(storage.x, storage.y);
+  GLuint smaller = 0;
+  glGenTextures(1, &smaller);
+  glBindTexture(GL_TEXTURE_2D, smaller);
+  const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
+  glTexStorage2D(GL_TEXTURE_2D, levels, layout, storage.x, storage.y);
+  if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  // Each level below the largest, as it is, from a framebuffer that reads it.
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  for (int level = 0, width = storage.x, height = storage.y; level < levels; ++level) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, level + 1);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  g_shelf.Discard(std::exchange(m_handle, smaller));
+  ForgetSampler();
   Touch();
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
@@ -115,8 +116,11 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
                     &ChunkCreator_FromConfig::m_ColorTexture);
   m_JigsawData = JigsawDataParser::ToJigsawData(m_JigsawDataBytes);
   if (!m_JigsawData || !picture) return false;
-  auto bgPixels =
-      StreamPicture(m_JigsawData->bgImageBytes, TextureFormat::RGBA32, &ChunkCreator_FromConfig::m_BgTexture);
+  // The drawing of the cuts is drawn with its largest level only once the board is zoomed in. The pieces'
+  // tops read the colour picture's largest level at their rims at any zoom.
+  const ByteView bg = m_JigsawData->bgImageBytes;
+  auto bgPixels = StreamPicture(bg, TextureFormat::RGBA32, &ChunkCreator_FromConfig::m_BgTexture,
+                                std::make_shared<const Bytes>(bg.begin(), bg.end()));
 
   Require(m_JigsawData->metaData.has_value(), "the description is empty");
   const JigsawMetaData& metaData = *m_JigsawData->metaData;
@@ -139,11 +143,13 @@ bool ChunkCreator_FromConfig::ReadFiles() try {
 }
 
 std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, TextureFormat format,
-                                                         Ref<Texture2D> ChunkCreator_FromConfig::*texture) {
+                                                         Ref<Texture2D> ChunkCreator_FromConfig::*texture,
+                                                         std::shared_ptr<const Bytes> again) {
   // The rows go to the GPU on the main thread as they are decoded, so that neither picture is ever whole in
   // memory beside the textures. Their mipmaps are made here too, which on the main thread would hold up the
-  // first frame of the board: the level below the largest from each band, the rest from that at the end.
-  return std::async(std::launch::async, [self = shared_from_this(), bytes, format, texture] {
+  // first frame of the board: the level below the largest from each band, the rest from that at the end. A
+  // storage that leaves out the largest level is given the level below it, band by band.
+  return std::async(std::launch::async, [self = shared_from_this(), bytes, format, texture, again] {
     const auto onMain = [&self, texture](auto act) {
       TaskHelper::DispatchMainQueue([self, texture, act = std::move(act)]() mutable {
         if (Texture2D* target = (*self).*texture) act(*target);
@@ -151,15 +157,23 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
     };
     Bitmap half;
     int halfRows = 0;
+    bool leftOut = false;
     const RowSink sink{
         .begin =
             [&](int width, int height) {
               half = width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1))
                                              : Bitmap();
               halfRows = 0;
-              TaskHelper::DispatchMainQueue([self, texture, width, height, format] {
+              leftOut = again && !half.pixels.empty();
+              Texture2D::Decode whole;
+              if (leftOut) {
+                whole = [again, size = Vec2i(width, height)](const std::shared_ptr<RowStream>& stream) {
+                  Jobs::Run([again, size, stream] { stream->Decode(*again, size, kBandRows); });
+                };
+              }
+              TaskHelper::DispatchMainQueue([self, texture, width, height, format, whole = std::move(whole)] {
                 Destroy((*self).*texture);
-                (*self).*texture = Texture2D::ForRows(width, height, format);
+                (*self).*texture = Texture2D::ForRows(width, height, format, whole);
               });
             },
         .rows =
@@ -167,11 +181,17 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
               if (!half.pixels.empty()) {
                 const Bitmap smaller = HalveOnce(rows);
                 const int count = std::min(smaller.height, half.height - halfRows);
-                std::copy_n(smaller.pixels.data(),
-                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
-                            half.At(0, halfRows));
+                const size_t size = static_cast<size_t>(count) * smaller.width * Bitmap::kChannels;
+                std::copy_n(smaller.pixels.data(), size, half.At(0, halfRows));
+                if (leftOut && count > 0) {
+                  Bitmap band(smaller.width, count);
+                  std::copy_n(smaller.pixels.data(), size, band.pixels.data());
+                  rows = std::move(band);
+                  top = halfRows;
+                }
                 halfRows += count;
               }
+              if (leftOut && rows.width != half.width) return;
               onMain([top, rows = std::move(rows)](Texture2D& target) mutable {
                 target.WriteRows(top, std::move(rows));
               });
@@ -180,7 +200,7 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
     if (!DecodeImageRows(bytes, kBandRows, sink)) return false;
     if (!half.pixels.empty()) {
       std::vector<Bitmap> levels = SmallerLevels(half);
-      levels.insert(levels.begin(), std::move(half));
+      if (!leftOut) levels.insert(levels.begin(), std::move(half));
       onMain([levels = std::move(levels)](Texture2D& target) mutable {
         target.WriteSmallerLevels(std::move(levels));
       });

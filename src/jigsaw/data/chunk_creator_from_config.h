@@ -50,8 +50,11 @@ class ChunkCreator_FromConfig : public std::enable_shared_from_this<ChunkCreator
   bool ReadFiles();
   void CreateChunkObjectDatas(const JigsawMetaData& metaData);
   void CreateGlowData(const JigsawMetaData& metaData);
+  // With `again`, the bytes kept for decoding the largest level again, the texture's storage leaves it out
+  // until a draw needs it.
   std::future<bool> StreamPicture(ByteView bytes, TextureFormat format,
-                                  Ref<Texture2D> ChunkCreator_FromConfig::*texture);
+                                  Ref<Texture2D> ChunkCreator_FromConfig::*texture,
+                                  std::shared_ptr<const Bytes> again = nullptr);
   void CreateTextures();
 
   // Rows of a picture sent to the main thread at a time: 1 MB of a board's.

@@ -2,6 +2,7 @@
 #include "engine/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "jigsaw/board/background_renderer.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/board/pjigsaw_number_controller.h"
 #include "jigsaw/camera/pjigsaw_finish_render_camera.h"
@@ -75,8 +76,9 @@ void AddCameraRig(SceneObject* stage) {
   rig->aoCamera = AddCameraWith<PJigsawAOCamera>(object, "aoCamera", Define::kAOLayer);
 }
 
+template <class Renderer = MeshRenderer>
 SceneObject* AddSheet(SceneObject* parent, std::string name, std::string_view shader, int order, Vec2 size) {
-  auto* sheet = Add<MeshRenderer>(parent, std::move(name));
+  auto* sheet = Add<Renderer>(parent, std::move(name));
   sheet->mesh = Mesh::Quad();
   sheet->sharedMaterial = Shared(shader);
   sheet->sortingOrder = order;
@@ -118,7 +120,8 @@ void AddSheets(PJigsawController& board) {
   backing->SetColor("_Ink", kCutColor);
   backing->SetColor("_ShadowColor", kShadowColor.WithAlpha(0.14f));
 
-  board.bgPicObj = AddSheet(root, "bgPicObj", "Jigsaw_poly/Background", BoardOrder::kBackground, size);
+  board.bgPicObj =
+      AddSheet<BackgroundRenderer>(root, "bgPicObj", "Jigsaw_poly/Background", BoardOrder::kBackground, size);
   MaterialOf(board.bgPicObj)->SetColor("_Paper", kPaperColor);
   MaterialOf(board.bgPicObj)->SetColor("_Ink", kCutColor);
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/codec/image.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -631,6 +632,46 @@ Bitmap RowsOf(const Bitmap& image, int top, int count) {
   Bitmap rows(image.width, count);
   std::copy_n(image.At(0, top), rows.pixels.size(), rows.pixels.data());
   return rows;
+}
+
+TEST_F(RenderTest, ATextureLeavingOutItsLargestLevelDrawsAsTheWholeOneWhereverThatLevelIsNotRead) {
+  Bitmap image(64, 48);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+  Texture2D* given = Texture2D::Create(1, 1, TextureFormat::RGBA32, true);
+  given->SetBitmap(image, SmallerLevels(image), true);
+  const auto encoded = std::make_shared<const Bytes>(EncodePng(image));
+  Texture2D* banded = Texture2D::ForRows(64, 48, TextureFormat::RGBA32, [encoded](auto stream) {
+    Jobs::Run([encoded, stream] { stream->Decode(*encoded, {64, 48}, 20); });
+  });
+  const Bitmap half = HalveOnce(image);
+  for (int top = 0; top < half.height; top += 10) banded->WriteRows(top, RowsOf(half, top, 10));
+  banded->WriteSmallerLevels(SmallerLevels(half));
+  EXPECT_EQ(banded->levelsLeftOut(), 1);
+  EXPECT_EQ(banded->size(), Vec2(64, 48));
+
+  const TemporaryTexture full(64, 48);
+  const TemporaryTexture quarter(16, 12);
+  const auto drawnAlike = [&](FilterMode filter, RenderTexture* target) {
+    std::vector<std::vector<Color32>> drawn;
+    for (Texture2D* texture : {given, banded}) {
+      texture->SetFilterMode(filter);
+      Graphics::Blit(texture, target);
+      drawn.push_back(ReadBack(target)->GetPixels32());
+    }
+    return drawn[0] == drawn[1];
+  };
+  EXPECT_TRUE(drawnAlike(FilterMode::Trilinear, quarter.get()));
+  EXPECT_FALSE(drawnAlike(FilterMode::Point, full.get()));
+  // On a stepped clock, the decode is waited for.
+  banded->MakeWhole(false);
+  EXPECT_EQ(banded->levelsLeftOut(), 0);
+  EXPECT_TRUE(drawnAlike(FilterMode::Point, full.get()));
+  EXPECT_TRUE(drawnAlike(FilterMode::Trilinear, quarter.get()));
+  banded->LeaveOutLargest();
+  EXPECT_EQ(banded->levelsLeftOut(), 1);
+  EXPECT_TRUE(drawnAlike(FilterMode::Trilinear, quarter.get()));
+  Destroy(given);
+  Destroy(banded);
 }
 
 TEST_F(RenderTest, AStreamedTextureStartsItsDecodeInTheFramesAndItsFirstDrawWaitsForTheRest) {

@@ -1,8 +1,10 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/util/texture_helper.h"
+#include "jigsaw/board/background_renderer.h"
 #include "jigsaw/piece/chunk_object.h"
 #include "jigsaw/piece/chunk_render_controller.h"
 #include "support/board_table.h"
@@ -119,6 +121,28 @@ TEST_F(BoardLookTest, AThumbnailFillsNineTenthsOfTheWidth) {
   EXPECT_EQ(thumbnail->GetPixel(100, 140), GridPuzzle::ColorOf(7));
   EXPECT_EQ(thumbnail->GetPixel(5, 100).a, 0);
   EXPECT_EQ(thumbnail->GetPixel(100, 150).a, 0);
+}
+
+// The drawing of the cuts is read at its largest level only well past rest, where its storage has it.
+TEST(BoardPictureTest, TheCutsHaveTheirLargestLevelInTheFirstFrameZoomedInAndLeaveItOutAtRestAgain) {
+  const GridPuzzle puzzle{3, 6, 1, 2048};
+  BoardTable table;
+  ASSERT_TRUE(table.Open(puzzle.DataFile(), puzzle.ImageFile()));
+  RunSeconds(1);
+  const Texture* cuts = table.board().bgPicObj->GetComponent<MeshRenderer>()->material()->mainTexture();
+  ASSERT_EQ(cuts->size(), Vec2(2048));
+  EXPECT_EQ(cuts->levelsLeftOut(), 1);
+  const Bitmap atRest = RenderLoop::Screenshot();
+
+  table.input().ApplyScale(Vec3(1.6f), true);
+  RenderLoop::DrawFrame();
+  EXPECT_EQ(cuts->levelsLeftOut(), 0);
+  table.input().ApplyScale(Vec3(1), true);
+  RunSeconds(BackgroundRenderer::kRestSeconds / 2);
+  EXPECT_EQ(cuts->levelsLeftOut(), 0);
+  RunSeconds(BackgroundRenderer::kRestSeconds);
+  EXPECT_EQ(cuts->levelsLeftOut(), 1);
+  EXPECT_EQ(RenderLoop::Screenshot(), atRest);
 }
 
 class BoardFitTest : public testing::TestWithParam<std::pair<int, int>> {};
