@@ -74,11 +74,29 @@ struct MeshPart {
   uint64_t contents = 0;
   Bounds bounds;
   bool isEmpty = true;
+  // The lowest and highest vertex that the part's indices name.
+  uint32_t lowVertex = 0;
+  uint32_t highVertex = 0;
   // For a part, each triangle's contents and box, so that a change to a few of them can be told apart.
   std::shared_ptr<const std::vector<std::pair<uint64_t, Bounds>>> triangles;
 };
 
 namespace {
+
+// Whether the indices of `part` that a draw takes from `first` on, and the vertices that they name, are
+// outside what `change` changed.
+bool Untouched(const Mesh& mesh, const Mesh::Change& change, const MeshPart& part, size_t first,
+               size_t count) {
+  if (change.firstIndex < change.endIndex && first < change.endIndex && change.firstIndex < first + count)
+    return false;
+  if (change.firstVertex == change.endVertex || part.isEmpty || change.endVertex <= part.lowVertex ||
+      change.firstVertex > part.highVertex)
+    return true;
+  return std::none_of(
+      mesh.indices().begin() + static_cast<std::ptrdiff_t>(first),
+      mesh.indices().begin() + static_cast<std::ptrdiff_t>(first + count),
+      [&](uint32_t index) { return index >= change.firstVertex && index < change.endVertex; });
+}
 
 // A draw of a whole mesh is known by the mesh's revision. A draw of a part, such as one batch of a canvas,
 // by the vertices of its triangles, since the rest of the mesh may be rebuilt around a part that stays.
@@ -95,10 +113,12 @@ class MeshParts {
     if (const auto found = m_parts.find(key); found != m_parts.end()) return found->second;
     // A part that the mesh's last change left alone is what it was, and moves on to the new revision: a
     // canvas that changes one text keeps its other parts' measures.
-    if (const auto& change = mesh.lastChange(); change && Untouched(mesh, *change, draw.firstIndex, count)) {
-      if (auto kept = m_parts.extract(Key{change->from, draw.firstIndex, count})) {
-        kept.key() = key;
-        return m_parts.insert(std::move(kept)).position->second;
+    if (const auto& change = mesh.lastChange()) {
+      auto kept = m_parts.find(Key{change->from, draw.firstIndex, count});
+      if (kept != m_parts.end() && Untouched(mesh, *change, kept->second, draw.firstIndex, count)) {
+        auto node = m_parts.extract(kept);
+        node.key() = key;
+        return m_parts.insert(std::move(node)).position->second;
       }
     }
     if (m_parts.size() >= kMostKept || m_triangles >= kMostTriangles) {
@@ -126,17 +146,6 @@ class MeshParts {
     }
   };
 
-  // Whether the indices from `first` on, and the vertices that they name, are outside what `change` changed.
-  static bool Untouched(const Mesh& mesh, const Mesh::Change& change, size_t first, size_t count) {
-    if (change.firstIndex < change.endIndex && first < change.endIndex && change.firstIndex < first + count)
-      return false;
-    if (change.firstVertex == change.endVertex) return true;
-    return std::none_of(
-        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first),
-        mesh.indices().begin() + static_cast<std::ptrdiff_t>(first + count),
-        [&](uint32_t index) { return index >= change.firstVertex && index < change.endVertex; });
-  }
-
   static MeshPart Measure(const Mesh& mesh, size_t first, size_t count) {
     // Without padding, so that equal vertices have equal bytes.
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Color32) + sizeof(Vec2) + sizeof(Vec4));
@@ -148,7 +157,10 @@ class MeshParts {
     uint64_t triangle = 0xCBF29CE484222325ull;
     Vec3 triangleLow = low;
     Vec3 triangleHigh = high;
+    part.lowVertex = UINT32_MAX;
     for (size_t i = first; i < first + count; ++i) {
+      part.lowVertex = std::min(part.lowVertex, mesh.indices()[i]);
+      part.highVertex = std::max(part.highVertex, mesh.indices()[i]);
       const Vertex& vertex = mesh.vertices()[mesh.indices()[i]];
       uint32_t words[sizeof(Vertex) / sizeof(uint32_t)];
       std::memcpy(words, &vertex, sizeof words);
@@ -245,6 +257,7 @@ PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldT
 struct Gathered {
   struct Stamp {
     uint64_t revision;
+    uint64_t stateRevision;
     uint64_t turnover;
     Mat4 worldToClip;
     Vec2 size;
@@ -256,6 +269,9 @@ struct Gathered {
   std::vector<PixelRect> bounds;
   std::vector<uint64_t> states;
   std::vector<std::shared_ptr<const CameraView::Triangles>> triangles;
+  // Each draw's part of its mesh, and the mesh's revision then.
+  std::vector<MeshPart> parts;
+  std::vector<uint64_t> revisions;
 };
 
 Gathered& LastGathered(const Camera& camera) {
@@ -308,8 +324,10 @@ CameraView::CameraView(const Camera& camera)
 
   // The same draws of the same resources, none changed since, sort, hash and reach as they did.
   Gathered& last = LastGathered(camera);
-  const Gathered::Stamp stamp{LastRevision(), Resource::turnover(), m_worldToClip, m_size};
-  if (last.stamp && SameBytes(*last.stamp, stamp) && SameDraws(last.submitted, submitted)) {
+  const Gathered::Stamp stamp{LastRevision(), LastStateRevision(), Resource::turnover(), m_worldToClip,
+                              m_size};
+  const bool sameDraws = last.stamp && SameDraws(last.submitted, submitted);
+  if (sameDraws && SameBytes(*last.stamp, stamp)) {
     m_draws = last.sorted;
     m_drawDigests = last.digests;
     m_drawBounds = last.bounds;
@@ -317,13 +335,51 @@ CameraView::CameraView(const Camera& camera)
     m_drawTriangles = last.triangles;
     return;
   }
+  // When only meshes changed, the draws also keep their order and states, and those whose triangles are as
+  // they were keep their reach.
+  Gathered::Stamp meshesAside = stamp;
+  meshesAside.revision = last.stamp ? last.stamp->revision : 0;
+  if (sameDraws && SameBytes(*last.stamp, meshesAside)) {
+    m_draws = last.sorted;
+    m_drawStates = last.states;
+    for (size_t i = 0; i < m_draws.size(); ++i) {
+      const DrawCall& draw = m_draws[i];
+      const Mesh& mesh = *draw.mesh;
+      const size_t count = hueloom::IndexCount(draw);
+      const std::optional<Mesh::Change>& change = mesh.lastChange();
+      // A part of a mesh that the mesh's change left alone is what it was.
+      if (mesh.revision() == last.revisions[i] ||
+          (change && change->from == last.revisions[i] && count < mesh.indices().size() &&
+           Untouched(mesh, *change, last.parts[i], draw.firstIndex, count))) {
+        m_drawDigests.push_back(last.digests[i]);
+        m_drawBounds.push_back(last.bounds[i]);
+        m_drawTriangles.push_back(last.triangles[i]);
+      } else {
+        last.parts[i] = Parts().Of(draw);
+        Digest digest;
+        digest.Add(m_drawStates[i], last.parts[i].contents);
+        m_drawDigests.push_back(digest.value());
+        m_drawBounds.push_back(ReachOf(draw, last.parts[i], m_worldToClip, m_size));
+        m_drawTriangles.push_back(TrianglesOf(draw, last.parts[i]));
+      }
+      last.revisions[i] = mesh.revision();
+    }
+    last.stamp = stamp;
+    last.digests = m_drawDigests;
+    last.bounds = m_drawBounds;
+    last.triangles = m_drawTriangles;
+    return;
+  }
 
   m_draws = submitted;
   std::ranges::stable_sort(m_draws, {}, [](const DrawCall& draw) {
     return std::tuple(draw.sortingOrder, draw.queue, -draw.distance);
   });
+  std::vector<MeshPart> parts;
+  std::vector<uint64_t> revisions;
   for (const DrawCall& draw : m_draws) {
-    const MeshPart part = Parts().Of(draw);
+    const MeshPart& part = parts.emplace_back(Parts().Of(draw));
+    revisions.push_back(draw.mesh->revision());
     // All but the triangles: two draws in the same state differ only where their triangles do.
     Digest state;
     state.Add(draw.localToWorld, draw.scissor.value_or(Rect{0, 0, -1, -1}));
@@ -340,7 +396,8 @@ CameraView::CameraView(const Camera& camera)
     m_drawBounds.push_back(ReachOf(draw, part, m_worldToClip, m_size));
     m_drawTriangles.push_back(TrianglesOf(draw, part));
   }
-  last = {stamp, std::move(submitted), m_draws, m_drawDigests, m_drawBounds, m_drawStates, m_drawTriangles};
+  last = {stamp,        std::move(submitted), m_draws,          m_drawDigests,       m_drawBounds,
+          m_drawStates, m_drawTriangles,      std::move(parts), std::move(revisions)};
 }
 
 // Only for a part of a mesh whose reach its triangles' boxes tell: without a rim's skirt or vertices placed

@@ -28,7 +28,7 @@ constexpr Attribute kAttributes[] = {
 // The span of elements of `a` that differ from those of `b`, of the same size, bit for bit: empty when none
 // do. Sought a block at a time, as one memcmp would.
 template <class T>
-std::pair<size_t, size_t> Differing(std::span<const T> a, const std::vector<T>& b) {
+std::pair<size_t, size_t> Differing(std::span<const T> a, std::span<const T> b) {
   constexpr size_t kBlock = 64;
   const auto same = [&](size_t from, size_t count) {
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
@@ -76,7 +76,7 @@ Mesh* Mesh::Quad() {
   return quad.get();
 }
 
-Mesh::Mesh() : m_revision(NextRevision()) {}
+Mesh::Mesh() : m_revision(NextMeshRevision()) {}
 
 Mesh::~Mesh() {
   if (!m_vertexArray) return;
@@ -85,9 +85,25 @@ Mesh::~Mesh() {
 }
 
 void Mesh::Touch() {
-  m_revision = NextRevision();
+  m_revision = NextMeshRevision();
   m_bounds.reset();
   m_lastChange.reset();
+  m_notUploaded.reset();
+}
+
+void Mesh::Touch(const Change& change) {
+  const bool uploaded = m_uploadedRevision == m_revision;
+  const std::optional<Change> notUploaded = m_notUploaded;
+  Touch();
+  m_lastChange = change;
+  if (uploaded) {
+    m_notUploaded = change;
+  } else if (notUploaded) {
+    m_notUploaded = Change{0, std::min(change.firstVertex, notUploaded->firstVertex),
+                           std::max(change.endVertex, notUploaded->endVertex),
+                           std::min(change.firstIndex, notUploaded->firstIndex),
+                           std::max(change.endIndex, notUploaded->endIndex)};
+  }
 }
 
 const Bounds& Mesh::bounds() const {
@@ -109,19 +125,24 @@ void Mesh::Set(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     m_indices = std::vector(indices.begin(), indices.end());
     return Touch();
   }
-  // Of the same size, only what differs is copied.
-  const auto [firstVertex, endVertex] = Differing(vertices, m_vertices);
-  const auto [firstIndex, endIndex] = Differing(indices, m_indices);
-  if (firstVertex == endVertex && firstIndex == endIndex) return;
-  std::copy(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex),
-            vertices.begin() + static_cast<std::ptrdiff_t>(endVertex),
-            m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
-  std::copy(indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-            indices.begin() + static_cast<std::ptrdiff_t>(endIndex),
-            m_indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
-  const Change change{m_revision, firstVertex, endVertex, firstIndex, endIndex};
-  Touch();
-  m_lastChange = change;
+  SetRange(0, vertices, 0, indices);
+}
+
+// Only what differs is copied.
+void Mesh::SetRange(size_t firstVertex, std::span<const Vertex> vertices, size_t firstIndex,
+                    std::span<const uint32_t> indices) {
+  const auto [fromVertex, toVertex] =
+      Differing(vertices, std::span<const Vertex>(m_vertices).subspan(firstVertex, vertices.size()));
+  const auto [fromIndex, toIndex] =
+      Differing(indices, std::span<const uint32_t>(m_indices).subspan(firstIndex, indices.size()));
+  if (fromVertex == toVertex && fromIndex == toIndex) return;
+  const auto at = [](auto& values, size_t index) {
+    return values.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  std::copy(at(vertices, fromVertex), at(vertices, toVertex), at(m_vertices, firstVertex + fromVertex));
+  std::copy(at(indices, fromIndex), at(indices, toIndex), at(m_indices, firstIndex + fromIndex));
+  Touch({m_revision, firstVertex + fromVertex, firstVertex + toVertex, firstIndex + fromIndex,
+         firstIndex + toIndex});
 }
 
 void Mesh::RecalculateNormals() {
@@ -169,6 +190,22 @@ void Mesh::Bind() {
   }
   glBindVertexArray(m_vertexArray);
   if (m_uploadedRevision == m_revision) return;
+  // The rest of a buffer already holds what it should.
+  if (m_uploadedRevision && m_notUploaded) {
+    m_uploadedRevision = m_revision;
+    const Change part = *std::exchange(m_notUploaded, std::nullopt);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+    const auto upload = [](GLenum target, const auto& values, size_t first, size_t end) {
+      if (first == end) return;
+      const size_t size = sizeof(values[0]);
+      glBufferSubData(target, static_cast<GLintptr>(first * size),
+                      static_cast<GLsizeiptr>((end - first) * size), &values[first]);
+    };
+    upload(GL_ARRAY_BUFFER, m_vertices, part.firstVertex, part.endVertex);
+    upload(GL_ELEMENT_ARRAY_BUFFER, m_indices, part.firstIndex, part.endIndex);
+    return;
+  }
+  m_notUploaded.reset();
   const GLenum usage = m_uploadedRevision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   m_uploadedRevision = m_revision;
   glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);

@@ -36,6 +36,10 @@ class Mesh : public Resource {
 
   // Every index must name a vertex. Setting what the mesh already holds is not a change.
   void Set(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  // Sets as many vertices from `firstVertex` on, and indices from `firstIndex` on, as given, and keeps the
+  // rest: what Set would do with the whole of them.
+  void SetRange(size_t firstVertex, std::span<const Vertex> vertices, size_t firstIndex,
+                std::span<const uint32_t> indices);
   void Clear() { Set({}, {}); }
   // Gives each vertex the area-weighted mean of its triangles' normals.
   void RecalculateNormals();
@@ -60,6 +64,8 @@ class Mesh : public Resource {
 
  private:
   void Touch();
+  // For a change of the same numbers of vertices and indices, inside `change`.
+  void Touch(const Change& change);
 
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;
@@ -67,6 +73,8 @@ class Mesh : public Resource {
   uint64_t m_revision;
   std::optional<Change> m_lastChange;
   uint64_t m_uploadedRevision = 0;
+  // What differs from the GPU's copy, unless it all may.
+  std::optional<Change> m_notUploaded;
   unsigned m_vertexArray = 0;
   unsigned m_buffers[2] = {};
 };

@@ -160,19 +160,55 @@ void Canvas::FitToView() {
   rect->SetLocalScale(worldPerUnit / (rect->parent() ? rect->parent()->lossyScale() : Vec3(1)));
 }
 
+bool Canvas::NoteRemesh(Graphic& graphic) {
+  Graphic::Gathered& gathered = graphic.m_gathered;
+  Canvas* const canvas = gathered.canvas.get();
+  if (!canvas || gathered.round != canvas->m_gatherRound) return false;
+  if (!std::exchange(gathered.noted, true)) canvas->m_noted.push_back(gathered.item);
+  return true;
+}
+
 void Canvas::Refresh() {
   FitToView();
+  if (!m_noted.empty() && m_gatheredRevision == sceneObject()->revision()) Remesh();
   for (int round = 0; round < kMaxRebuildRounds && m_gatheredRevision != sceneObject()->revision(); ++round) {
     RectTransform::RunLayout(sceneObject(), kHorizontal, false);
     RectTransform::RunLayout(sceneObject(), kVertical, false);
     m_gatheredRevision = sceneObject()->revision();
     m_batchStale = true;
+    m_noted.clear();
+    m_remeshed.clear();
 
+    // A mesh that changes while the tree is gathered marks the tree, as no place is known yet.
+    ++m_gatherRound;
     m_items.clear();
     UiScope scope;
     scope.sortingOrder = m_sortingOrder;
     Gather(sceneObject(), scope);
     std::ranges::stable_sort(m_items, {}, [](const CanvasItem& item) { return item.scope.sortingOrder; });
+    for (size_t i = 0; i < m_items.size(); ++i) m_items[i].graphic->m_gathered = {this, m_gatherRound, i};
+  }
+}
+
+// The meshes that changed are made as a gathering would make them, after the layout, which a text's new
+// size may change. Whatever moves touches the tree, which is then gathered whole.
+void Canvas::Remesh() {
+  RectTransform::RunLayout(sceneObject(), kHorizontal, false);
+  RectTransform::RunLayout(sceneObject(), kVertical, false);
+  for (int round = 0; round < kMaxRebuildRounds && !m_noted.empty(); ++round) {
+    for (const size_t item : std::exchange(m_noted, {})) {
+      if (m_gatheredRevision != sceneObject()->revision()) return;
+      Graphic* const graphic = m_items[item].graphic.get();
+      if (!graphic) continue;
+      graphic->m_gathered.noted = false;
+      graphic->mesh();
+      m_remeshed.push_back(item);
+    }
+  }
+  // A canvas that no camera asks for is not patched; past a point it is built again instead.
+  if (m_remeshed.size() > m_items.size()) {
+    m_remeshed.clear();
+    m_batchStale = true;
   }
 }
 
@@ -217,10 +253,13 @@ void Canvas::Submit(const Camera& camera, DrawList& draws) {
   if (!isRootCanvas() || !IsSeenBy(camera)) return;
   // Effects set their materials just before the camera renders.
   Refresh();
-  if (std::exchange(m_batchStale, false) || m_batch->isOutdated()) {
-    const bool fillsView = m_renderMode != RenderMode::WorldSpace;
-    m_batch->Build(m_items, fillsView ? std::optional(rectTransform()->rect()) : std::nullopt);
+  const bool fillsView = m_renderMode != RenderMode::WorldSpace;
+  const std::optional<Rect> view = fillsView ? std::optional(rectTransform()->rect()) : std::nullopt;
+  if (std::exchange(m_batchStale, false) || m_batch->isOutdated() ||
+      (!m_remeshed.empty() && !m_batch->Patch(m_items, m_remeshed, view))) {
+    m_batch->Build(m_items, view);
   }
+  m_remeshed.clear();
   m_batch->Submit(camera, transform()->localToWorld(), draws);
 }
 

@@ -32,6 +32,10 @@ class Canvas final : public UiComponent, private DrawSource {
   static std::vector<Canvas*> Roots();
   // Brings every canvas up to date now. The frame loop does so after the late updates.
   static void ForceUpdateCanvases();
+  // For a graphic whose mesh alone is to be made again: tells the root canvas that gathered it, which then
+  // makes that mesh and leaves the rest of its tree as it was. False when no canvas holds the graphic as
+  // gathered; then the tree has to be gathered again.
+  static bool NoteRemesh(Graphic& graphic);
 
   Canvas();
   ~Canvas() override;
@@ -80,6 +84,7 @@ class Canvas final : public UiComponent, private DrawSource {
   void Submit(const Camera& camera, DrawList& draws) override;
   void FitToView();
   void Refresh();
+  void Remesh();
   void Gather(SceneObject* object, UiScope scope);
 
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
@@ -92,6 +97,9 @@ class Canvas final : public UiComponent, private DrawSource {
   std::vector<CanvasItem> m_items;
   std::unique_ptr<CanvasBatch> m_batch;
   std::optional<std::uint64_t> m_gatheredRevision;
+  std::uint64_t m_gatherRound = 0;
+  std::vector<size_t> m_noted;     // Items whose meshes are to be made again.
+  std::vector<size_t> m_remeshed;  // Items whose meshes were made again since the batch was.
   bool m_batchStale = true;
 };
 

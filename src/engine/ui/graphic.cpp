@@ -1,10 +1,12 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/ui/canvas.h"
+
 namespace hueloom {
 
 void Graphic::SetVerticesDirty() {
   m_meshRect.reset();
-  if (sceneObject()) sceneObject()->Touch();
+  if (sceneObject() && !Canvas::NoteRemesh(*this)) sceneObject()->Touch();
 }
 
 const VertexHelper& Graphic::mesh() {

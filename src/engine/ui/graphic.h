@@ -6,6 +6,8 @@
 
 namespace hueloom {
 
+class Canvas;
+
 // What the shader has to do for a graphic's vertices. Graphics of one kind and texture share a draw.
 enum class UiShading { Flat, Shape, Picture, ShapedPicture, Glyphs };
 
@@ -64,6 +66,17 @@ class Graphic : public UiComponent {
   VertexHelper m_mesh;
   Rect m_meshBounds;
   std::optional<Rect> m_meshRect;  // Unset while the mesh is dirty.
+
+  // Where the root canvas last gathered the graphic, so that a change of its mesh alone is told to that
+  // canvas, which then need not gather its tree again.
+  friend class Canvas;
+  struct Gathered {
+    Ref<Canvas> canvas;
+    std::uint64_t round = 0;
+    size_t item = 0;
+    bool noted = false;
+  };
+  Gathered m_gathered;
 };
 
 // Rewrites the mesh of the graphic beside it each time that is made. Several run in the order they were

@@ -15,6 +15,52 @@ Node Square(Color color, float x, float y) {
   return Box(color).Size(200).At(Anchor::UpperLeft, x, y);
 }
 
+// A square that counts what its canvas asks of it as it gathers and batches its tree.
+class Probe final : public Graphic {
+ public:
+  void ModifyScope(UiScope& /*scope*/) override { ++asked; }
+  Texture* mainTexture() const override {
+    ++asked;
+    return nullptr;
+  }
+
+  mutable int asked = 0;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh) override {
+    mesh.AddQuad(rectTransform()->rect(), Color32::From(kBlue));
+  }
+};
+
+// What a camera is given by every source: each draw, with the bytes of its whole mesh.
+struct Given {
+  const Material* material;
+  const Texture* texture;
+  uint32_t firstIndex;
+  uint32_t indexCount;
+  int sortingOrder;
+  std::optional<Rect> scissor;
+  std::string vertices;
+  std::string indices;
+
+  bool operator==(const Given&) const = default;
+};
+
+std::vector<Given> GivenTo(const Camera& camera) {
+  DrawList draws;
+  for (DrawSource* source : DrawSource::Visible()) source->Submit(camera, draws);
+  const auto bytes = [](const auto& values) {
+    const auto all = std::as_bytes(std::span(values));
+    return std::string(reinterpret_cast<const char*>(all.data()), all.size());
+  };
+  std::vector<Given> given;
+  for (const DrawCall& draw : draws) {
+    given.push_back({draw.material, draw.mainTexture, draw.firstIndex, draw.indexCount, draw.sortingOrder,
+                     draw.scissor, bytes(draw.mesh->vertices()), bytes(draw.mesh->indices())});
+  }
+  return given;
+}
+
 TEST_F(DrawingTest, OrderAlphaClippingAndFills) {
   const auto pie = [](float amount) {
     return [amount](Image& image) {
@@ -73,6 +119,45 @@ TEST_F(DrawingTest, CoveredGraphicsAreLeftOutAndAStillScreenIsNotRedrawn) {
   cover->SetAlpha(0.9f);
   EXPECT_TRUE(RenderLoop::DrawFrame());
   EXPECT_EQ(RenderLoop::drawCalls(), 4);
+}
+
+// A text whose characters change puts its vertices in the place of its old ones, in the middle of a draw that
+// it shares: the rest of the canvas is neither gathered nor batched again, and the camera is given what a
+// whole rebuild would give. A text that cannot keep its place has the canvas batched again.
+TEST_F(DrawingTest, AChangedTextRemakesOnlyItsOwnPartOfTheCanvas) {
+  Ref<Text> clock;
+  Ref<Probe> probe;
+  const auto line = [](std::string_view text, float y) {
+    return Value(text).Size(600, 80).At(Anchor::UpperLeft, 0, y);
+  };
+  Show([&] {
+    return Nodes{
+        line("Above", 0),
+        line("12:34:56", 100).As(clock),
+        line("Below", 200),
+        Stack().Size(200).At(Anchor::UpperLeft, 700, 0).With<Probe>([&](Probe& found) { probe = &found; }),
+    };
+  });
+  const Camera& camera = *canvas->worldCamera();
+  const struct {
+    const char* text;
+    bool alone;
+  } changes[] = {{"12:34:57", true}, {"21:43:65", true}, {"1", false}, {"", false}, {"12:34:56", false}};
+  for (const auto& [text, alone] : changes) {
+    SCOPED_TRACE(text);
+    const int asked = probe->asked;
+    clock->SetText(text);
+    RunFrames();
+    const std::vector<Given> patched = GivenTo(camera);
+    EXPECT_EQ(probe->asked == asked, alone);
+
+    canvas->sceneObject()->Touch();
+    const std::vector<Given> rebuilt = GivenTo(camera);
+    EXPECT_GT(probe->asked, asked);
+    EXPECT_EQ(patched.size(), rebuilt.size());
+    EXPECT_TRUE(patched == rebuilt);
+  }
+  EXPECT_TRUE(Shows(TakeShot("changed_text"), {800, 100}, kBlue));
 }
 
 // A disabled canvas hides all below it, however deep; a disabled graphic is not drawn, and a disabled mask
