@@ -644,7 +644,9 @@ TEST_F(RenderTest, ATextureLeavingOutItsLargestLevelDrawsAsTheWholeOneWhereverTh
     Jobs::Run([encoded, stream] { stream->Decode(*encoded, {64, 48}, 20); });
   });
   const Bitmap half = HalveOnce(image);
-  for (int top = 0; top < half.height; top += 10) banded->WriteRows(top, RowsOf(half, top, 10));
+  for (int top = 0; top < half.height; top += 10) {
+    banded->WriteRows(top, RowsOf(half, top, std::min(10, half.height - top)));
+  }
   banded->WriteSmallerLevels(SmallerLevels(half));
   EXPECT_EQ(banded->levelsLeftOut(), 1);
   EXPECT_EQ(banded->size(), Vec2(64, 48));
