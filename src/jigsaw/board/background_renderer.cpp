@@ -28,12 +28,18 @@ void BackgroundRenderer::Submit(const Camera& camera, DrawList& draws) {
         camera.projectionMatrix() * camera.worldToCameraMatrix() * transform()->localToWorld();
     const float pixelsPerTexel =
         glm::length(Vec2(objectToClip[0]) * camera.pixelSize()) * 0.5f / static_cast<float>(picture->width());
-    if (std::exchange(m_frame, Time::frameCount()) != m_frame) m_pixelsPerTexel = 0;
+    const int frame = Time::frameCount();
+    if (m_frame != frame) m_pixelsPerTexel = 0;
+    m_frame = frame;
     m_pixelsPerTexel = std::max(m_pixelsPerTexel, pixelsPerTexel);
     if (pixelsPerTexel > kAhead) {
       m_aheadAt = Time::unscaledTime();
       // A frame that may read the largest level waits for it.
       picture->MakeWhole(pixelsPerTexel > kNeeded);
+    } else if (m_pixelsPerTexel <= kAhead && picture->isBecomingWhole()) {
+      // Near rest again: the frame that lets the largest level go, should nothing else come by then.
+      FramePacing::RequestFrameAt(Time::realtimeSinceStartup() +
+                                  (m_aheadAt + kRestSeconds - Time::unscaledTime()));
     }
   }
   MeshRenderer::Submit(camera, draws);
@@ -42,7 +48,11 @@ void BackgroundRenderer::Submit(const Camera& camera, DrawList& draws) {
 void BackgroundRenderer::Update() {
   Texture2D* picture = PictureOf(*this);
   if (!picture || !picture->isBecomingWhole()) return;
-  if (m_pixelsPerTexel > kAhead) m_aheadAt = Time::unscaledTime();
+  // Still zoomed in, a still board sleeps; the frame that draws it near rest again asks for the one below.
+  if (m_pixelsPerTexel > kAhead) {
+    m_aheadAt = Time::unscaledTime();
+    return;
+  }
   const double left = m_aheadAt + kRestSeconds - Time::unscaledTime();
   if (left > 0) return FramePacing::RequestFrameAt(Time::realtimeSinceStartup() + left);
   picture->LeaveOutLargest();

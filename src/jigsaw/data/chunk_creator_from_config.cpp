@@ -7,12 +7,14 @@
 
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/input/screen.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
 #include "formats/jigsaw_config_helper.h"
 #include "framework/core/main_loop.h"
 #include "framework/core/task_helper.h"
 #include "framework/util/color_tools.h"
+#include "jigsaw/board/background_renderer.h"
 
 namespace hueloom {
 namespace {
@@ -90,6 +92,7 @@ ChunkCreator_FromConfig::~ChunkCreator_FromConfig() {
 
 void ChunkCreator_FromConfig::Process(std::function<void(bool)> onFinish) {
   MainLoop::Init();
+  m_ScreenWidth = Screen::width();
   TaskHelper::DispatchThread([self = shared_from_this(), onFinish = std::move(onFinish)]() mutable {
     const bool success = self->ReadFiles();
     // Moved, so that the creator and whatever the callback holds are released on the main thread.
@@ -164,7 +167,11 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
               half = width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1))
                                              : Bitmap();
               halfRows = 0;
-              leftOut = again && !half.pixels.empty();
+              // A window so wide that the board at rest may read the largest level has it from the start,
+              // rather than decoding it again at the first frame.
+              leftOut = again && !half.pixels.empty() &&
+                        static_cast<float>(self->m_ScreenWidth) <=
+                            BackgroundRenderer::kAhead * static_cast<float>(width);
               Texture2D::Decode whole;
               if (leftOut) {
                 whole = [again, size = Vec2i(width, height)](const std::shared_ptr<RowStream>& stream) {

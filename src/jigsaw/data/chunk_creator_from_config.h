@@ -62,6 +62,8 @@ class ChunkCreator_FromConfig : public std::enable_shared_from_this<ChunkCreator
 
   Bytes m_JigsawDataBytes;
   Bytes m_JigsawImageBytes;
+  // As the board opens, read on the main thread.
+  int m_ScreenWidth = 0;
   bool m_bgDecoded = false;
   Ref<Texture2D> m_BgTexture;
   Ref<Texture2D> m_ColorTexture;

@@ -1,3 +1,4 @@
+#include "engine/application/frame_pacing.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/layers.h"
@@ -143,6 +144,34 @@ TEST(BoardPictureTest, TheCutsHaveTheirLargestLevelInTheFirstFrameZoomedInAndLea
   RunSeconds(BackgroundRenderer::kRestSeconds);
   EXPECT_EQ(cuts->levelsLeftOut(), 1);
   EXPECT_EQ(RenderLoop::Screenshot(), atRest);
+}
+
+// Whether the loop would wake for a frame once the frames now due have run.
+bool WakesAgain() {
+  FramePacing::TakeDue();
+  RunFrames();
+  return FramePacing::TakeDue().has_value();
+}
+
+TEST(BoardPictureTest, AStillBoardSleepsZoomedInAndInAWindowWideEnoughToReadTheLargestLevelAtRest) {
+  const GridPuzzle puzzle{3, 6, 1, 2048};
+  {
+    BoardTable table;
+    ASSERT_TRUE(table.Open(puzzle.DataFile(), puzzle.ImageFile()));
+    RunSeconds(5);
+    EXPECT_FALSE(WakesAgain());
+    table.input().ApplyScale(Vec3(1.6f), true);
+    RenderLoop::DrawFrame();
+    RunSeconds(5);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(WakesAgain()) << "zoomed in, after " << i << " wakes";
+  }
+  // Such a window has the largest level from the opening, and keeps it.
+  BoardTable wide({1080, 1920});
+  ASSERT_TRUE(wide.Open(puzzle.DataFile(), puzzle.ImageFile()));
+  RunSeconds(5);
+  const Texture* cuts = wide.board().bgPicObj->GetComponent<MeshRenderer>()->material()->mainTexture();
+  EXPECT_EQ(cuts->levelsLeftOut(), 0);
+  EXPECT_FALSE(WakesAgain());
 }
 
 class BoardFitTest : public testing::TestWithParam<std::pair<int, int>> {};
