@@ -98,10 +98,14 @@ Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& 
     std::future<std::optional<DecodedImage>> pixels = decode->done.get_future();
     for (size_t band = 0; band < files->size(); ++band) {
       const int rows = (band + 1 < firstRows.size() ? firstRows[band + 1] : height) - firstRows[band];
-      Jobs::Run([files, decode, band, firstRow = firstRows[band], rows, halvedByBand, path] {
+      Jobs::Run([files, decode, band, firstRow = firstRows[band], rows, width, halvedByBand, path] {
         Bitmap& image = decode->image();
         const std::optional<Bytes> bytes = Assets::ReadBytes((*files)[band]);
-        if (!bytes || !DecodePngInto(*bytes, image, firstRow)) decode->failed = true;
+        // The file may have changed since the page was listed: a band of another size would leave rows
+        // blank or write over its neighbour's.
+        const std::optional<ImageSize> size = bytes ? ReadPngSize(*bytes) : std::nullopt;
+        if (!size || size->width != width || size->height != rows || !DecodePngInto(*bytes, image, firstRow))
+          decode->failed = true;
         std::vector<Bitmap>& levels = decode->pixels.smallerLevels;
         if (halvedByBand) HalveRows(image, firstRow, rows, levels.front());
         if (--decode->left > 0) return;
