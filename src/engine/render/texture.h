@@ -210,6 +210,9 @@ class Texture2D : public Texture {
   // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
   // drawn.
   static void LetUnheldGo();
+  // Starts the decode of the pages whose hold came beside another texture of a board picture's size, once
+  // that storage has gone or they have waited long enough. Runs before each frame is drawn.
+  static void DecodePutOff();
   // For the pages held ahead: makes the storage of one being decoded, or sends to the GPU one whose decode
   // has ended, before anything draws it. One a frame. Runs before each frame is drawn.
   static void UploadDecoded();
@@ -233,6 +236,9 @@ class Texture2D : public Texture {
   void StoreRow(int x, int y, const uint8_t* rgba, int count);
   void MarkRows(int first, int count);
   void TakePendingBitmap();
+  void StartDecode();
+  // Whether another texture of a board picture's size or more has its storage.
+  bool isLargeStorageBeside() const;
   // Its size, less the levels left out.
   Vec2i StorageSize() const;
   // Binds the texture and gives it every level at once, or storage of its shape that another left.

@@ -53,6 +53,16 @@ std::vector<Ref<Texture2D>> g_unheld;
 // Textures loaded on demand whose pixels are on their way.
 std::vector<Ref<Texture2D>> g_decoding;
 
+// Pages of a board picture's size or more held beside another texture of that size, with the time of their
+// hold: their decode waits for that storage to go, so that the two never stand side by side, but for no
+// longer than this, as what holds a page draws it soon after as a rule.
+struct PutOff {
+  Ref<Texture2D> texture;
+  double heldAt;
+};
+std::vector<PutOff> g_putOff;
+constexpr double kLongestPutOff = 1.0;
+
 // Textures streamed whose bands are still to come.
 std::vector<Ref<Texture2D>> g_streamed;
 
@@ -60,6 +70,7 @@ std::vector<Ref<Texture2D>> g_streamed;
 std::vector<Ref<Texture2D>> g_becomingWhole;
 
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
+const FrameHook kDecodePutOff(FramePhase::Render, &Texture2D::DecodePutOff, -1);
 const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
 const FrameHook kWriteStreamed(FramePhase::Render, &Texture2D::WriteStreamed, -1);
 // A band waiting for the next frame would stand beside the storage it goes into.
@@ -612,16 +623,46 @@ void Texture2D::LeaveOutLargest() {
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
+  m_uploadDue = true;
+  Touch();
+  if (isLarge() && isLargeStorageBeside()) {
+    g_putOff.push_back({this, Time::unscaledTime()});
+    return;
+  }
+  StartDecode();
+}
+
+void Texture2D::StartDecode() {
   // Nor beside its decoded pixels, which are on their way.
   if (m_width * m_height >= kEmptiesShelf && Device::hasContext) g_shelf.Empty();
   // The decode runs on the pool, and the first draw sends the pixels.
   m_pending = m_load();
-  m_uploadDue = true;
-  Touch();
+}
+
+bool Texture2D::isLargeStorageBeside() const {
+  bool found = false;
+  Resource::ForEach([this, &found](Resource& resource) {
+    const auto* texture = dynamic_cast<const Texture2D*>(&resource);
+    found = found || (texture && texture != this && texture->isLarge() && texture->m_allocated);
+  });
+  return found;
+}
+
+void Texture2D::DecodePutOff() {
+  std::erase_if(g_putOff, [](const PutOff& putOff) {
+    Texture2D* const texture = putOff.texture;
+    if (!texture || texture->m_holds == 0 || texture->isResident()) return true;
+    if (Time::unscaledTime() - putOff.heldAt < kLongestPutOff && texture->isLargeStorageBeside())
+      return false;
+    texture->StartDecode();
+    return true;
+  });
 }
 
 void Texture2D::HoldAhead() {
   Hold();
+  // Ahead of a draw that may come at once.
+  if (m_load && m_holds > 0 && !isResident()) StartDecode();
   if (m_pending.valid() && std::ranges::find(g_decoding, this, &Ref<Texture2D>::get) == g_decoding.end()) {
     g_decoding.push_back(this);
   }
@@ -682,8 +723,9 @@ void Texture2D::Evict() {
 void Texture2D::Upload() {
   if (m_uploadDue && (m_decode || m_stream)) return TakeStreamed(true);
   if (!std::exchange(m_uploadDue, false)) return;
-  // Drawn with nothing holding it: loaded now, at the cost of a wait, and kept until a hold ends.
-  if (m_load && !isResident()) m_pending = m_load();
+  // Drawn with nothing holding it, or before a decode put off has started: loaded now, at the cost of a wait,
+  // and kept until a hold ends.
+  if (m_load && !isResident()) StartDecode();
   if (m_pending.valid()) TakePendingBitmap();
   const bool alphaOnly = m_format == TextureFormat::Alpha8;
   const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;

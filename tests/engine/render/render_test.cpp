@@ -755,6 +755,57 @@ TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterT
   EXPECT_EQ(loads, 2);
 }
 
+// A badge page held over a finished board would otherwise decode beside the board's storages.
+TEST_F(RenderTest, APageHeldBesideABoardSizedStorageDecodesOnceThatGoesOrSoonAfter) {
+  enum class Then { BoardLeft, BoardStays, Drawn, HeldAhead };
+  for (const Then then : {Then::BoardLeft, Then::BoardStays, Then::Drawn, Then::HeldAhead}) {
+    const Ref<Texture2D> board = Texture2D::ForRows(2048, 2048);
+    board->WriteRows(0, Bitmap(2048, 1));
+    int loads = 0;
+    Texture2D* page = Texture2D::OnDemand(2048, 2048, [&loads] {
+      ++loads;
+      std::promise<std::optional<DecodedImage>> failed;
+      failed.set_value(std::nullopt);
+      return failed.get_future();
+    });
+    if (then == Then::HeldAhead) {
+      page->HoldAhead();
+      EXPECT_EQ(loads, 1);
+    } else {
+      page->Hold();
+      RunFrames(3);
+      EXPECT_EQ(loads, 0) << static_cast<int>(then);
+    }
+    switch (then) {
+      case Then::BoardLeft:
+        DestroyImmediate(board.get());
+        FlushDestroyed();
+        RunFrames();
+        break;
+      case Then::BoardStays:
+        RunSeconds(0.5);
+        EXPECT_EQ(loads, 0);
+        RunSeconds(0.6);
+        break;
+      case Then::Drawn: {
+        const TemporaryTexture seen(4, 4);
+        Graphics::Blit(page, seen.get());
+        break;
+      }
+      case Then::HeldAhead:
+        break;
+    }
+    EXPECT_EQ(loads, 1) << static_cast<int>(then);
+    EXPECT_TRUE(page->isResident()) << static_cast<int>(then);
+    RunFrames();
+    EXPECT_EQ(loads, 1) << static_cast<int>(then);
+    page->LetGo();
+    DestroyImmediate(page);
+    if (board) DestroyImmediate(board.get());
+    FlushDestroyed();
+  }
+}
+
 TEST_F(RenderTest, APageWhoseStorageIsMadeWhileItDecodesShowsEveryLevelAsOneUploadedAtOnce) {
   Bitmap image(32, 8);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
