@@ -33,6 +33,28 @@ void Answer(const std::string& button, const std::string& answer) {
   RunSeconds(0.5);
 }
 
+// At rest the gallery wakes for its countdown, once a second, and a board hardly at all: to keep the native
+// banner hidden every few seconds and for the statistics of each minute. Polls whose answers nobody awaits,
+// and the clock's samples with no clock on screen, wake neither.
+TEST(LevelFlow, AtRestTheGalleryWakesForItsCountdownAndABoardHardlyAtAll) {
+  constexpr double kRest = 60;
+  // With a server, so that no call waits to be tried again.
+  PlayJourney game(Options{});
+  SkipGuide();
+  RunSeconds(5);
+  const int gallery = RunSecondsAtRest(kRest);
+  EXPECT_GE(gallery, kRest);
+  EXPECT_LE(gallery, 1.5 * kRest);
+
+  TapPicture(kWhale);
+  UntilPlayable();
+  RunSeconds(5);
+  const DateTime before = DataHelper::GetTime();
+  EXPECT_LE(RunSecondsAtRest(kRest), kRest / 4);
+  // What the clock reads after the rest is what its samples would have taken.
+  EXPECT_NEAR((DataHelper::GetTime() - before).totalSeconds(), kRest, 1);
+}
+
 TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
   InFreshProcess([] {
     PlayJourney game;

@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
+
 #include "engine/application/application.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -19,6 +22,19 @@ void RunFrames(int count) {
 
 void RunSeconds(double seconds) {
   RunFrames(FramesIn(seconds));
+}
+
+int RunSecondsAtRest(double seconds) {
+  int frames = 0;
+  for (double rested = 0; rested < seconds; ++frames) {
+    const double left = std::max(seconds - rested, kFrameSeconds);
+    const double step = std::clamp(FramePacing::TakeDue().value_or(left), kFrameSeconds, left);
+    Time::SetFixedStep(step);
+    RunFrames();
+    rested += step;
+  }
+  Time::SetFixedStep(kFrameSeconds);
+  return frames;
 }
 
 bool RunUntil(const std::function<bool()>& done, double seconds) {

@@ -15,6 +15,9 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 // These run the current engine.
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
+// Runs `seconds` as a loop at rest would, and answers how many frames that took: each frame comes when the
+// one before said it was due, and none sooner than the target rate allows.
+int RunSecondsAtRest(double seconds);
 // False if `seconds` of frames passed without `done` holding.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double seconds = 30);
 

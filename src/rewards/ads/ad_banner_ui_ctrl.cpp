@@ -13,7 +13,11 @@ constexpr float kHideAfterResume = 1;
 }  // namespace
 
 void AdBannerUICtrl::OnInit() {
-  AdManager::AddBannerADChangedListener({this, &AdBannerUICtrl::OnBannerReadyChanged});
+  // A banner that is never shown has nothing to do with its readiness, and the readiness is not polled for
+  // it.
+  if constexpr (m_canShowAdBanner) {
+    AdManager::AddBannerADChangedListener({this, &AdBannerUICtrl::OnBannerReadyChanged});
+  }
   GameResponse::Common::onDataInitFinish.Add(this, [this] {
     m_isAdBannerReady = AdManager::CanShowBannerAD();
     TryToShowOrHideAdBanner();
@@ -21,7 +25,9 @@ void AdBannerUICtrl::OnInit() {
 }
 
 void AdBannerUICtrl::OnDestroy() {
-  AdManager::RemoveBannerADChangedListener({this, &AdBannerUICtrl::OnBannerReadyChanged});
+  if constexpr (m_canShowAdBanner) {
+    AdManager::RemoveBannerADChangedListener({this, &AdBannerUICtrl::OnBannerReadyChanged});
+  }
   SceneSingleton::OnDestroy();
 }
 

@@ -138,16 +138,25 @@ void AdManager::ShowOrHideBannerAD(bool active) {
   SDKManager::Instance()->ShowOrHideBannerAD(active, SDKTargetLayout::ADPOS_BOTTOM);
 }
 
-// One native question a frame.
+bool AdManager::AnyoneAwaitsAnswers() {
+  const AdManager* self = InstanceNotAutoCreate();
+  return self && (self->m_ADStateChecker.AnyListener() || !AdDefine::kSDKAutoLoadAdEnable);
+}
+
+// One native question a frame. While nobody listens for a change and a miss loads nothing, an answer has
+// nothing to do: the questions are then asked only in frames that come anyway, and a loop at rest is not
+// woken for them.
 Routine AdManager::PollAvailability() {
+  const Wait interval = WakingWhile(Seconds(CheckInterval), &AnyoneAwaitsAnswers);
+  const Wait nextQuestion = WakingWhile(NextFrame{}, &AnyoneAwaitsAnswers);
   while (true) {
-    co_await Seconds(CheckInterval);
+    co_await interval;
     m_ADStateChecker.CheckVideo(true);
-    co_await NextFrame{};
+    co_await nextQuestion;
     m_ADStateChecker.CheckInterstitialAD(true);
-    co_await NextFrame{};
+    co_await nextQuestion;
     m_ADStateChecker.CheckBannerAD(true);
-    co_await NextFrame{};
+    co_await nextQuestion;
   }
 }
 

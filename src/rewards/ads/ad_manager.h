@@ -62,6 +62,7 @@ class AdManager : public SceneSingleton<AdManager> {
   void OnVideoEnded(bool success, const OnFinish& onFinish);
   void RecordReturn(ReturnType type);
   bool IsJustBackFrom(ReturnType type) const;
+  static bool AnyoneAwaitsAnswers();
   Routine PollAvailability();
   Routine ReleaseVideoGuard();
 

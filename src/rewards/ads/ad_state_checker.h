@@ -21,6 +21,10 @@ class ADStateChecker {
   void RemoveBannerADListener(const ReadyListener& callback) { m_banner.onStateChanged.Remove(callback); }
   bool IsBannerADListenerExist() const { return !m_banner.onStateChanged.empty(); }
 
+  bool AnyListener() const {
+    return IsVideoListenerExist() || IsInterstitialADListenerExist() || IsBannerADListenerExist();
+  }
+
   // Asks now and answers. Without `checkLastState` the listeners also hear an answer that has not changed.
   bool CheckVideo(bool checkLastState);
   bool CheckInterstitialAD(bool checkLastState);

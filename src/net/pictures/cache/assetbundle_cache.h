@@ -19,6 +19,8 @@ class AssetbundleCache : public std::enable_shared_from_this<AssetbundleCache> {
   void Release() { m_timer.Release(); }
   int referenceCount() const { return m_timer.referenceCount(); }
   int asyncLoadAssetsRequestCount() const { return m_AsyncLoadAssetsRequestCount; }
+  // Let go by every user, or marked and waiting for its loads: a tick may mark or unload it.
+  bool isReleasing() const { return m_timer.isRunning() || m_timer.isMarked(); }
   bool shouldRelease() const { return m_timer.isMarked() && m_AsyncLoadAssetsRequestCount == 0; }
 
   AssetBundle* GetBundle() const { return m_Bundle; }

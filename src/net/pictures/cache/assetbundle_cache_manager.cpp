@@ -1,5 +1,7 @@
 #include "net/pictures/cache/assetbundle_cache_manager.h"
 
+#include <algorithm>
+
 #include <boost/algorithm/string/case_conv.hpp>
 
 namespace hueloom {
@@ -46,9 +48,17 @@ bool AssetbundleCacheManager::ReleaseBundleImmediate(const AssetBundle* bundle) 
   return true;
 }
 
+bool AssetbundleCacheManager::AnyReleasing() {
+  const AssetbundleCacheManager* self = InstanceNotAutoCreate();
+  return self && std::ranges::any_of(self->m_BundleCacheDic,
+                                     [](const auto& item) { return item.second->isReleasing(); });
+}
+
+// A tick marks only bundles that every user has let go of, so only those have the loop woken for it.
 Routine AssetbundleCacheManager::TickCaches() {
+  const Wait tick = WakingWhile(Seconds{kTickSeconds}, &AnyReleasing);
   while (true) {
-    co_await Seconds{kTickSeconds};
+    co_await tick;
     std::erase_if(m_BundleCacheDic, [](const auto& item) {
       AssetbundleCache& entry = *item.second;
       entry.Tick();

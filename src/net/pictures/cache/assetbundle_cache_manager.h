@@ -18,6 +18,7 @@ class AssetbundleCacheManager : public SceneSingleton<AssetbundleCacheManager> {
 
  private:
   void OnInit() override;
+  static bool AnyReleasing();
   Routine TickCaches();
 
   std::map<std::string, std::shared_ptr<AssetbundleCache>> m_BundleCacheDic;
