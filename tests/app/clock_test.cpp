@@ -67,24 +67,5 @@ TEST_F(GameClock, EntersEachNewDayOnce) {
   }
 }
 
-// With no clock on screen the samples do not wake a loop at rest, but the day's end does, and the new day is
-// entered within a sample of it. A reader between two wakes gets what the samples would have taken.
-TEST_F(GameClock, AtRestWithNoClockOnScreenTheNewDayStillComesOnTime) {
-  const DateTime midnight = TimeManager::Instance()->GetDate().AddDays(1);
-  GameManager::CheckActiveDay(midnight.AddDays(-1));
-  ServerSays(midnight.AddSeconds(-100));
-  double enteredAfter = -1;
-  GameResponse::Common::onEnterTomorrow.Add([&] { enteredAfter = SecondsSince(midnight); });
-  EXPECT_LE(RunSecondsAtRest(90), 2);
-  EXPECT_NEAR(SecondsSince(midnight), -10, 1);
-  RunSecondsAtRest(20);
-  EXPECT_GE(enteredAfter, 0);
-  EXPECT_LE(enteredAfter, 1);
-  EXPECT_EQ(GlobalData::activeDayCount(), 2);
-
-  const ClockWatch watch;
-  EXPECT_GE(RunSecondsAtRest(10), 10) << "a clock on screen moves with each sample";
-}
-
 }  // namespace
 }  // namespace hueloom::test

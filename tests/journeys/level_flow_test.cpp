@@ -33,10 +33,10 @@ void Answer(const std::string& button, const std::string& answer) {
   RunSeconds(0.5);
 }
 
-// At rest the gallery wakes for its countdown, once a second, and a board hardly at all: to keep the native
-// banner hidden every few seconds and for the statistics of each minute. Polls whose answers nobody awaits,
-// and the clock's samples with no clock on screen, wake neither.
-TEST(LevelFlow, AtRestTheGalleryWakesForItsCountdownAndABoardHardlyAtAll) {
+// At rest the gallery and a board wake for the game clock's sample, once a second, and hardly for anything
+// else: to keep the native banner hidden every few seconds and for the statistics of each minute. Polls whose
+// answers nobody awaits wake neither.
+TEST(LevelFlow, AtRestTheGalleryAndABoardWakeOnlyForTheClock) {
   constexpr double kRest = 60;
   // With a server, so that no call waits to be tried again.
   PlayJourney game(Options{});
@@ -50,8 +50,8 @@ TEST(LevelFlow, AtRestTheGalleryWakesForItsCountdownAndABoardHardlyAtAll) {
   UntilPlayable();
   RunSeconds(5);
   const DateTime before = DataHelper::GetTime();
-  EXPECT_LE(RunSecondsAtRest(kRest), kRest / 4);
-  // What the clock reads after the rest is what its samples would have taken.
+  EXPECT_LE(RunSecondsAtRest(kRest), 1.25 * kRest);
+  // The clock moved on with the rest.
   EXPECT_NEAR((DataHelper::GetTime() - before).totalSeconds(), kRest, 1);
 }
 

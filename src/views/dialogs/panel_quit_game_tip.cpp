@@ -1,7 +1,6 @@
 #include "views/dialogs/panel_quit_game_tip.h"
 
 #include "account/game_helper.h"
-#include "app/clock/time_manager.h"
 #include "app/data/data_helper.h"
 #include "app/events/ui_response.h"
 #include "app/startup/game_system.h"
@@ -38,7 +37,6 @@ void Panel_QuitGameTip::OnBeforeHide(const UIWindowContextData&) {
 }
 
 Routine Panel_QuitGameTip::CountDown() {
-  const ClockWatch watch;
   while (ShowTimeLeft()) co_await Seconds{1};
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "app/clock/time_manager.h"
 #include "engine/kit/kit.h"
 #include "framework/window/base_ui_component.h"
 
@@ -17,8 +16,6 @@ class GalleyTopCountDownComp : public BaseUIComponent {
  private:
   void OnInit() override;
   void OnBeforeShow() override;
-  void OnEnable() override { m_watch.emplace(); }
-  void OnDisable() override { m_watch.reset(); }
   void LateUpdate() override;
   // The clock's samples and the refresh interval ask for the frames in which the line changes.
   bool wantsNextFrame() const override { return false; }
@@ -29,7 +26,6 @@ class GalleyTopCountDownComp : public BaseUIComponent {
   float m_timer = 0;
   // The hours, minutes and seconds that the line shows.
   std::optional<std::array<int, 3>> m_shown;
-  std::optional<ClockWatch> m_watch;
 };
 
 }  // namespace hueloom
