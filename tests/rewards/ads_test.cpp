@@ -99,6 +99,22 @@ TEST_F(Ads, ListenersHearChangesAndEveryImmediateCheck) {
   EXPECT_EQ(heard, (std::vector{true, true}));
 }
 
+// Nobody awaited the polls while the loop rested, so they were put off: a listener added then hears only what
+// changes after it came.
+TEST_F(Ads, AListenerAddedAfterARestHearsNothingOfAStateAlreadyReached) {
+  RunSeconds(4);
+  native.SetRewardedVideoReady(true);
+  RunSecondsAtRest(20);
+  std::vector<bool> heard;
+  const ReadyListener listener = [&](bool ready) { heard.push_back(ready); };
+  AdManager::AddVideoStateChangedListener(listener);
+  RunSeconds(4);
+  native.SetRewardedVideoReady(false);
+  RunSeconds(4);
+  AdManager::RemoveVideoStateChangedListener(listener);
+  EXPECT_EQ(heard, (std::vector<bool>{false}));
+}
+
 TEST_F(Ads, TheBannerIsOnlyEverHidden) {
   native.SetBannerReady(100);
   AdBannerUICtrl::Instance()->SetSpecialJigsawGameViewCondition(true);

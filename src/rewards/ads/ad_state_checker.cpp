@@ -4,6 +4,18 @@
 
 namespace hueloom {
 
+void ADStateChecker::AddVideoListener(ReadyListener callback) {
+  m_video.Listen(std::move(callback), &AdManager::CanWatchVideoAD);
+}
+
+void ADStateChecker::AddInterstitialADListener(ReadyListener callback) {
+  m_inter.Listen(std::move(callback), &AdManager::CanShowInterstitialAD);
+}
+
+void ADStateChecker::AddBannerADListener(ReadyListener callback) {
+  m_banner.Listen(std::move(callback), &AdManager::CanShowBannerAD);
+}
+
 bool ADStateChecker::CheckVideo(bool checkLastState) {
   return m_video.Report(AdManager::CanWatchVideoAD(), checkLastState);
 }
@@ -22,6 +34,11 @@ bool ADStateChecker::CheckCallbackInfo::Report(bool ready, bool checkLastState) 
     onStateChanged.Raise(ready);
   }
   return ready;
+}
+
+void ADStateChecker::CheckCallbackInfo::Listen(ReadyListener callback, bool (*ask)()) {
+  if (onStateChanged.empty()) lastCheckState = ask();
+  onStateChanged.Add(std::move(callback));
 }
 
 }  // namespace hueloom

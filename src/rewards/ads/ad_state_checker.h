@@ -7,17 +7,19 @@ namespace hueloom {
 // Remembers whether each kind of ad was ready when last asked, and tells its listeners of changes.
 class ADStateChecker {
  public:
-  void AddVideoListener(ReadyListener callback) { m_video.onStateChanged.Add(std::move(callback)); }
+  // The first listener of a kind hears changes from what the kind is now: the polls that nobody awaited may
+  // have been put off while the loop rested.
+  void AddVideoListener(ReadyListener callback);
   void RemoveVideoListener(const ReadyListener& callback) { m_video.onStateChanged.Remove(callback); }
   bool IsVideoListenerExist() const { return !m_video.onStateChanged.empty(); }
 
-  void AddInterstitialADListener(ReadyListener callback) { m_inter.onStateChanged.Add(std::move(callback)); }
+  void AddInterstitialADListener(ReadyListener callback);
   void RemoveInterstitialADListener(const ReadyListener& callback) {
     m_inter.onStateChanged.Remove(callback);
   }
   bool IsInterstitialADListenerExist() const { return !m_inter.onStateChanged.empty(); }
 
-  void AddBannerADListener(ReadyListener callback) { m_banner.onStateChanged.Add(std::move(callback)); }
+  void AddBannerADListener(ReadyListener callback);
   void RemoveBannerADListener(const ReadyListener& callback) { m_banner.onStateChanged.Remove(callback); }
   bool IsBannerADListenerExist() const { return !m_banner.onStateChanged.empty(); }
 
@@ -33,6 +35,7 @@ class ADStateChecker {
  private:
   struct CheckCallbackInfo {
     bool Report(bool ready, bool checkLastState);
+    void Listen(ReadyListener callback, bool (*ask)());
 
     ReadyListeners onStateChanged;
     bool lastCheckState = false;
