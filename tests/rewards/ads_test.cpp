@@ -86,17 +86,25 @@ TEST_F(Ads, WithNothingToPlayThePlayerIsToldAndTheCallerIsNot) {
   EXPECT_EQ(native.Analytics("ad_show_rate").size(), 0u);
 }
 
-TEST_F(Ads, ListenersHearChangesAndEveryImmediateCheck) {
+// What a listener of the video's readiness hears while it listens.
+struct VideoListener {
+  VideoListener() { AdManager::AddVideoStateChangedListener(listener); }
+  ~VideoListener() { Stop(); }
+  void Stop() { AdManager::RemoveVideoStateChangedListener(listener); }
+
   std::vector<bool> heard;
-  const ReadyListener listener = [&](bool ready) { heard.push_back(ready); };
-  AdManager::AddVideoStateChangedListener(listener);
+  const ReadyListener listener = [this](bool ready) { heard.push_back(ready); };
+};
+
+TEST_F(Ads, ListenersHearChangesAndEveryImmediateCheck) {
+  VideoListener listener;
   RunSeconds(4);
   native.SetRewardedVideoReady(true);
   RunSeconds(7);
   AdManager::CheckVideoStateNow();
-  AdManager::RemoveVideoStateChangedListener(listener);
+  listener.Stop();
   AdManager::CheckVideoStateNow();
-  EXPECT_EQ(heard, (std::vector{true, true}));
+  EXPECT_EQ(listener.heard, (std::vector{true, true}));
 }
 
 // Nobody awaited the polls while the loop rested, so they were put off: a listener added then hears only what
@@ -105,14 +113,11 @@ TEST_F(Ads, AListenerAddedAfterARestHearsNothingOfAStateAlreadyReached) {
   RunSeconds(4);
   native.SetRewardedVideoReady(true);
   RunSecondsAtRest(20);
-  std::vector<bool> heard;
-  const ReadyListener listener = [&](bool ready) { heard.push_back(ready); };
-  AdManager::AddVideoStateChangedListener(listener);
+  const VideoListener listener;
   RunSeconds(4);
   native.SetRewardedVideoReady(false);
   RunSeconds(4);
-  AdManager::RemoveVideoStateChangedListener(listener);
-  EXPECT_EQ(heard, (std::vector<bool>{false}));
+  EXPECT_EQ(listener.heard, (std::vector<bool>{false}));
 }
 
 TEST_F(Ads, TheBannerIsOnlyEverHidden) {
