@@ -42,10 +42,12 @@ void main() {
 }
 )";
 
-double ResidentMegabytes() {
+double ResidentMegabytes(bool anonymousOnly = false) {
   long total = 0;
   long resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
+  long fromFiles = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
+  if (anonymousOnly) resident -= fromFiles;
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
@@ -884,6 +886,34 @@ TEST_F(RenderTest, PassesOfTheSameTextShareAProgramAndKeepTheirOwnState) {
   m_camera->backgroundColor = Color::Black();
   AddQuad(kRed)->sharedMaterial = Material::Create(twice);
   EXPECT_EQ(ShownAt({0, 0}), (Color32{128, 0, 0, 255}));
+}
+
+// The driver builds the compiler's library of built-in functions (6 to 11 MiB) at a link and keeps it for as
+// long as the context lives, unless it is let go.
+TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDraw) {
+  // Pages of the driver's code come in as it first compiles and draws: only the heap and maps tell.
+  constexpr bool kAnonymous = true;
+  // The screen's buffers are made at the first draw.
+  ShownAt({0, 0});
+  RunFrames();
+  for (const int shade : {64, 128}) {
+    const double before = ResidentMegabytes(kAnonymous);
+    Shader* shader = Shader::Define(
+        fmt::format("Grey{}", shade),
+        fmt::format("@fragment\nvoid main() {{ o_color = vec4(vec3({}.0 / 255.0), 1.0); }}\n", shade));
+    shader->Program(0, {});
+    const double linked = ResidentMegabytes(kAnonymous);
+    ASSERT_GT(linked - before, 5) << shade;
+    AddQuad(kRed)->sharedMaterial = Material::Create(shader);
+    const auto grey = static_cast<uint8_t>(shade);
+    EXPECT_EQ(ShownAt({0, 0}), (Color32{grey, grey, grey, 255}));
+    const double drawn = ResidentMegabytes(kAnonymous);
+    RunFrames();
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+    EXPECT_LT(ResidentMegabytes(kAnonymous), drawn - 5) << shade;
+#endif
+  }
 }
 
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
