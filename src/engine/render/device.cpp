@@ -77,6 +77,13 @@ std::string DriverText(GLenum which) {
   return Device::hasContext ? reinterpret_cast<const char*>(glGetString(which)) : "";
 }
 
+// The software driver sorts each triangle into the tiles that it covers before it draws any, and keeps all
+// that it sorted until the pass is drawn: the board's shadow, 282 pieces of some 15,000 triangles into one
+// target, held 20 MiB of it at once. Handed over a few thousand triangles at a time, a pass holds about 1
+// and is drawn to the same pixels.
+constexpr size_t kTrianglesPerFlush = 2048;
+size_t g_unflushedTriangles = 0;
+
 }  // namespace
 
 std::string Device::name() {
@@ -136,6 +143,11 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
       // NOLINTNEXTLINE(performance-no-int-to-ptr)
       const void* first = reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t));
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, first);
+      g_unflushedTriangles += count / 3;
+      if (g_unflushedTriangles >= kTrianglesPerFlush) {
+        glFlush();
+        g_unflushedTriangles = 0;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "engine/codec/image.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mip_chain.h"
@@ -49,6 +51,14 @@ double ResidentMegabytes(bool anonymousOnly = false) {
   std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
   if (anonymousOnly) resident -= fromFiles;
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
 }
 
 // A board-sized picture, left: its storage goes to the shelf. Answers the storage's GL name.
@@ -914,6 +924,50 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
     EXPECT_LT(ResidentMegabytes(kAnonymous), drawn - 5) << shade;
 #endif
   }
+}
+
+// The driver sorts each triangle into the tiles that it covers before it draws any, and keeps all that it
+// sorted until the pass is drawn: the board's shadow, some 15,000 triangles in one pass, held 20 MiB at once.
+TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
+  // A grid of small quads over the target, 32,768 triangles.
+  constexpr int kAcross = 128;
+  constexpr int kDown = 128;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (int y = 0; y < kDown; ++y) {
+    for (int x = 0; x < kAcross; ++x) {
+      const auto first = static_cast<uint32_t>(vertices.size());
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 at = (Vec2(x, y) + corner) / Vec2(kAcross, kDown) * 2.0f - 1.0f;
+        vertices.push_back({.position = Vec3(at, 0),
+                            .color = {static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 4), 0, 255}});
+      }
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  }
+  Ref<Mesh> mesh = Mesh::Create();
+  mesh->Set(vertices, indices);
+  Ref<Material> material = Material::Create(
+      Shader::Define("Faint", "@blend alpha\n@fragment\nvoid main() { o_color = v_color; }\n"));
+  const TemporaryTexture target(512, 512);
+  // A quad drawn first, so that compiling the pass falls outside what is measured.
+  const DrawCall quad{.mesh = mesh, .material = material, .indexCount = 6};
+  Device::Draw(target.get(), Mat4(1), std::span(&quad, 1));
+  glFinish();
+  // A draw a row, as the shadow draws a piece at a time.
+  DrawList rows;
+  for (uint32_t row = 0; row < kDown; ++row) {
+    rows.push_back(
+        {.mesh = mesh, .material = material, .firstIndex = row * kAcross * 6, .indexCount = kAcross * 6});
+  }
+  const double before = ResidentMegabytes();
+  std::ofstream("/proc/self/clear_refs") << "5";
+  Device::Draw(target.get(), Mat4(1), rows);
+  glFinish();
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+  EXPECT_LT(PeakResidentMegabytes() - before, 2);
+#endif
 }
 
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
