@@ -11,14 +11,15 @@
 namespace hueloom {
 namespace {
 
-// Whether a program was linked since the compiler was last let go.
+// Whether a program was compiled since the compiler was last let go.
 bool g_compilerHeld = false;
 
-// The driver keeps the compiler's library of built-in functions (11 MiB on the software renderer) for as long
-// as the context might compile again. Most frames link nothing, so it goes at the end of each frame that did,
-// after that frame's draws, and the next link builds it again: about 2 ms, where a link found in the shader
-// cache takes 0.3. Its pages lie among what the frame's draws kept, so the heap is trimmed after it (2 ms),
-// which hands back the other holes of a board's opening too: 21 MiB in all on a big board at rest.
+// The driver keeps the compiler's library of built-in functions (6 to 11 MiB on the software renderer) for as
+// long as the context might compile again. Most frames compile nothing, so it goes at the end of each frame
+// that did, after that frame's draws, and the next program builds it again: its link takes about 2 ms, where
+// one found in the shader cache takes 0.3. Its pages lie among what the frame's draws kept, so the heap is
+// trimmed after it (2 ms), which hands back the other holes of a board's opening too: the big board at rest
+// went from 215 to 196 MiB resident.
 void LetTheCompilerGo() {
   if (!std::exchange(g_compilerHeld, false)) return;
   glReleaseShaderCompiler();
@@ -126,6 +127,8 @@ Texture* ShaderProgram::Uniform::TextureFor(const DrawCall& draw) const {
 
 ShaderProgram::ShaderProgram(const PassSource& source, const KeywordSet& keywords)
     : m_handle(glCreateProgram()) {
+  // Set before the stages compile, since a stage that fails to has built the library all the same.
+  g_compilerHeld = true;
   std::string defines;
   for (const std::string& keyword : keywords) defines += "#define " + keyword + "\n";
   const std::string_view vertex = source.vertex.empty() ? kDefaultVertex : source.vertex;
@@ -133,7 +136,6 @@ ShaderProgram::ShaderProgram(const PassSource& source, const KeywordSet& keyword
   AttachStage(m_handle, GL_FRAGMENT_SHADER,
               {defines, kPrelude, kFragmentPrelude, source.common, source.fragment});
   glLinkProgram(m_handle);
-  g_compilerHeld = true;
   GLint linked = GL_FALSE;
   glGetProgramiv(m_handle, GL_LINK_STATUS, &linked);
   if (!linked) {

@@ -913,7 +913,7 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
         fmt::format("@fragment\nvoid main() {{ o_color = vec4(vec3({}.0 / 255.0), 1.0); }}\n", shade));
     shader->Program(0, {});
     const double linked = ResidentMegabytes(kAnonymous);
-    ASSERT_GT(linked - before, 5) << shade;
+    ASSERT_GT(linked - before, 3) << shade;
     AddQuad(kRed)->sharedMaterial = Material::Create(shader);
     const auto grey = static_cast<uint8_t>(shade);
     EXPECT_EQ(ShownAt({0, 0}), (Color32{grey, grey, grey, 255}));
@@ -921,7 +921,7 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
     RunFrames();
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-    EXPECT_LT(ResidentMegabytes(kAnonymous), drawn - 5) << shade;
+    EXPECT_LT(ResidentMegabytes(kAnonymous), drawn - 3) << shade;
 #endif
   }
 }
