@@ -80,7 +80,7 @@ std::string DriverText(GLenum which) {
 // The software driver sorts each triangle into the tiles that it covers before it draws any, and keeps all
 // that it sorted until the pass is drawn: the board's shadow, 282 pieces of some 15,000 triangles into one
 // target, held 20 MiB of it at once. Handed over a few thousand triangles at a time, a pass holds about 1
-// and is drawn to the same pixels.
+// while the rasteriser keeps up, and is drawn to the same pixels.
 constexpr size_t kTrianglesPerFlush = 2048;
 size_t g_unflushedTriangles = 0;
 
@@ -139,14 +139,20 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
       const PassState& state = shader->source().passes[pass].state;
       if (applied != state) Apply(applied.emplace(state));
       program->Use(draw, worldToClip, size);
-      // GL takes the offset into the bound buffer as a pointer.
-      // NOLINTNEXTLINE(performance-no-int-to-ptr)
-      const void* first = reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, first);
-      g_unflushedTriangles += count / 3;
-      if (g_unflushedTriangles >= kTrianglesPerFlush) {
-        glFlush();
-        g_unflushedTriangles = 0;
+      // A draw of more triangles goes in parts, each from where the one before ended, which are drawn in the
+      // same order.
+      for (size_t done = 0; done < count;) {
+        const size_t part = std::min(count - done, (kTrianglesPerFlush - g_unflushedTriangles) * 3);
+        // GL takes the offset into the bound buffer as a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const void* first = reinterpret_cast<const void*>((draw.firstIndex + done) * sizeof(uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT, first);
+        done += part;
+        g_unflushedTriangles += part / 3;
+        if (g_unflushedTriangles >= kTrianglesPerFlush) {
+          glFlush();
+          g_unflushedTriangles = 0;
+        }
       }
     }
   }

@@ -26,6 +26,9 @@ void LetTheCompilerGo() {
   SystemInfo::ReturnFreeMemory();
 }
 
+// Before the frame's draws as well, when its updates compiled: a board prepares its effects as it opens,
+// and its first frame is the heaviest to draw.
+const FrameHook kLetTheCompilerGoBeforeTheDraws(FramePhase::Render, &LetTheCompilerGo, -2);
 const FrameHook kLetTheCompilerGo(FramePhase::Render, &LetTheCompilerGo, 1);
 
 constexpr std::string_view kPrelude = R"(

@@ -929,8 +929,8 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
 // The driver sorts each triangle into the tiles that it covers before it draws any, and keeps all that it
 // sorted until the pass is drawn: the board's shadow, some 15,000 triangles in one pass, held 20 MiB at once.
 TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
-  // A grid of small quads over the target, 32,768 triangles.
-  constexpr int kAcross = 128;
+  // A grid of small quads over the target, 65,536 triangles: 12 MiB sorted at once.
+  constexpr int kAcross = 256;
   constexpr int kDown = 128;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
@@ -940,7 +940,7 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
       for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 at = (Vec2(x, y) + corner) / Vec2(kAcross, kDown) * 2.0f - 1.0f;
         vertices.push_back({.position = Vec3(at, 0),
-                            .color = {static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 4), 0, 255}});
+                            .color = {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 2), 0, 255}});
       }
       indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
@@ -954,20 +954,34 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   const DrawCall quad{.mesh = mesh, .material = material, .indexCount = 6};
   Device::Draw(target.get(), Mat4(1), std::span(&quad, 1));
   glFinish();
-  // A draw a row, as the shadow draws a piece at a time.
+  // A draw a row, as the shadow draws a piece at a time, and then the whole grid in one draw.
   DrawList rows;
   for (uint32_t row = 0; row < kDown; ++row) {
     rows.push_back(
         {.mesh = mesh, .material = material, .firstIndex = row * kAcross * 6, .indexCount = kAcross * 6});
   }
-  const double before = ResidentMegabytes();
-  std::ofstream("/proc/self/clear_refs") << "5";
-  Device::Draw(target.get(), Mat4(1), rows);
-  glFinish();
+  const DrawCall grid{.mesh = mesh, .material = material};
+  for (const DrawList& draws : {rows, DrawList{grid}}) {
+    Device::Clear(target.get(), Color::Clear(), false);
+    glFinish();
+    const double before = ResidentMegabytes();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    Device::Draw(target.get(), Mat4(1), draws);
+    glFinish();
 #ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-  EXPECT_LT(PeakResidentMegabytes() - before, 2);
+    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+    // Under 1 on a quiet machine. On a busy one the rasteriser falls behind, and the parts that wait for it
+    // held up to 7.
+    EXPECT_LT(PeakResidentMegabytes() - before, 8) << draws.size();
 #endif
+    // Every part is drawn, the last one too: each cell of 2 x 4 texels shows its own quad.
+    const std::vector<Color32> drawn = ReadBack(target.get())->GetPixels32();
+    for (const Vec2i cell : {Vec2i(0, 0), Vec2i(kAcross - 1, kDown / 2), Vec2i(kAcross - 1, kDown - 1)}) {
+      EXPECT_EQ(drawn[(cell.y * 4 + 2) * 512 + cell.x * 2 + 1],
+                (Color32{static_cast<uint8_t>(cell.x), static_cast<uint8_t>(cell.y * 2), 0, 255}))
+          << cell.x << "," << cell.y << " of " << draws.size();
+    }
+  }
 }
 
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
