@@ -5,10 +5,13 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -60,6 +63,22 @@ double PeakResidentMegabytes() {
   }
   return 0;
 }
+
+// A frame's updates compile what is given here, and the resident size is noted as its draws begin.
+std::function<void()> g_compileInUpdates;
+std::optional<double> g_residentAsDrawsBegin;
+
+const FrameHook kCompileInUpdates(FramePhase::Animation, [] {
+  if (!g_compileInUpdates) return;
+  std::exchange(g_compileInUpdates, {})();
+  g_residentAsDrawsBegin = 0;
+});
+const FrameHook kNoteAsDrawsBegin(
+    FramePhase::Render,
+    [] {
+      if (g_residentAsDrawsBegin == 0) g_residentAsDrawsBegin = ResidentMegabytes(true);
+    },
+    -1);
 
 // A board-sized picture, left: its storage goes to the shelf. Answers the storage's GL name.
 GLuint ShelvedBoardStorage(const std::function<void(Texture2D*)>& drawn = {}) {
@@ -928,6 +947,27 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
 
 // The driver sorts each triangle into the tiles that it covers before it draws any, and keeps all that it
 // sorted until the pass is drawn: the board's shadow, some 15,000 triangles in one pass, held 20 MiB at once.
+// A board prepares its effects in the frame that opens it, whose draws are the heaviest of all.
+TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsDraws) {
+  constexpr bool kAnonymous = true;
+  ShownAt({0, 0});
+  RunFrames();
+  double compiled = 0;
+  g_compileInUpdates = [&compiled] {
+    Shader::Define("InUpdates", "@fragment\nvoid main() { o_color = vec4(0.75); }\n")->Program(0, {});
+    compiled = ResidentMegabytes(kAnonymous);
+  };
+  const double before = ResidentMegabytes(kAnonymous);
+  RunFrames();
+  ASSERT_GT(compiled - before, 3);
+  ASSERT_TRUE(g_residentAsDrawsBegin);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+  EXPECT_LT(*g_residentAsDrawsBegin, compiled - 3);
+#endif
+  g_residentAsDrawsBegin.reset();
+}
+
 TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   // A grid of small quads over the target, 65,536 triangles: 12 MiB sorted at once.
   constexpr int kAcross = 256;
