@@ -56,7 +56,8 @@ double ResidentMegabytes(bool anonymousOnly = false) {
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double PeakResidentMegabytes() {
+// Only a plain build reads it: see the tests below.
+[[maybe_unused]] double PeakResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
@@ -936,7 +937,7 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
     AddQuad(kRed)->sharedMaterial = Material::Create(shader);
     const auto grey = static_cast<uint8_t>(shade);
     EXPECT_EQ(ShownAt({0, 0}), (Color32{grey, grey, grey, 255}));
-    const double drawn = ResidentMegabytes(kAnonymous);
+    [[maybe_unused]] const double drawn = ResidentMegabytes(kAnonymous);
     RunFrames();
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
@@ -1004,7 +1005,7 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   for (const DrawList& draws : {rows, DrawList{grid}}) {
     Device::Clear(target.get(), Color::Clear(), false);
     glFinish();
-    const double before = ResidentMegabytes();
+    [[maybe_unused]] const double before = ResidentMegabytes();
     std::ofstream("/proc/self/clear_refs") << "5";
     Device::Draw(target.get(), Mat4(1), draws);
     glFinish();
