@@ -58,8 +58,10 @@ void SignIn() {
   TapNode("loginBtn");
   UntilWindow("Panel_AccountLoginView");
   TapNode("btn_google");
+  // The server answers in its own time, which a loaded machine stretches over more frames. Whatever the
+  // sign-in brings, its toast among them, then has as long to pass as it always had.
+  ASSERT_TRUE(RunUntil([] { return FindNode("oprerationBtn") != nullptr; }));
   RunSeconds(5);
-  ASSERT_TRUE(FindNode("oprerationBtn"));
   ASSERT_EQ(ShownWindows(), std::vector{kMainView});
 }
 
