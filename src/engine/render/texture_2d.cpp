@@ -14,20 +14,17 @@
 #include "engine/render/mip_chain.h"
 #include "engine/render/storage_shelf.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_2d_shared.h"
 
 namespace hueloom {
-namespace {
 
-Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
-  if (!texture) {
-    texture = Texture2D::Create(1, 1);
-    texture->SetPixel(0, 0, color);
-    texture->Apply();
-  }
-  return texture;
+namespace texture_2d {
+
+StorageShelf& Shelf() {
+  static StorageShelf shelf;
+  return shelf;
 }
 
-// Rows `top` (from the top) onwards of a texture of that size.
 bool FitsAt(const Bitmap& rows, int top, int width, int height) {
   return rows.width == width && !rows.pixels.empty() && top >= 0 && rows.height <= height - top;
 }
@@ -42,46 +39,36 @@ bool FitsBelow(const std::vector<Bitmap>& levels, int width, int height) {
   return !levels.empty() && size == Vec2i(1);
 }
 
-StorageShelf g_shelf;
-// A new storage of this many texels or more (4 MiB) is worth more than keeping the shelf beside it.
-constexpr int kEmptiesShelf = 1024 * 1024;
+}  // namespace texture_2d
 
-// Textures loaded on demand whose last hold went, until the next frame is drawn: a window that is hidden
-// while another that shows the same page opens keeps it.
-std::vector<Ref<Texture2D>> g_unheld;
+using texture_2d::FitsAt;
+using texture_2d::FitsBelow;
+using texture_2d::kEmptiesShelf;
+using texture_2d::Shelf;
 
-// Textures loaded on demand whose pixels are on their way.
-std::vector<Ref<Texture2D>> g_decoding;
+namespace {
 
-// Pages of a board picture's size or more held beside another texture of that size, with the time of their
-// hold: their decode waits for that storage to go, so that the two never stand side by side, but for no
-// longer than this, as what holds a page draws it soon after as a rule.
-struct PutOff {
-  Ref<Texture2D> texture;
-  double heldAt;
-};
-std::vector<PutOff> g_putOff;
-constexpr double kLongestPutOff = 1.0;
+Texture2D* SharedTexel(Ref<Texture2D>& texture, Color32 color) {
+  if (!texture) {
+    texture = Texture2D::Create(1, 1);
+    texture->SetPixel(0, 0, color);
+    texture->Apply();
+  }
+  return texture;
+}
 
-// Textures streamed whose bands are still to come.
-std::vector<Ref<Texture2D>> g_streamed;
-
-// Textures whose whole storage is on its way.
-std::vector<Ref<Texture2D>> g_becomingWhole;
-
+// A frame's work on textures before its draws, in this order: pages on demand (texture_2d_on_demand.cpp),
+// then textures given as rows (texture_2d_rows.cpp).
 const FrameHook kLetGo(FramePhase::Render, &Texture2D::LetUnheldGo, -1);
 const FrameHook kDecodePutOff(FramePhase::Render, &Texture2D::DecodePutOff, -1);
 const FrameHook kUploadDecoded(FramePhase::Render, &Texture2D::UploadDecoded, -1);
 const FrameHook kWriteStreamed(FramePhase::Render, &Texture2D::WriteStreamed, -1);
-// A band waiting for the next frame would stand beside the storage it goes into.
-const FrameDemand kStreaming([] { return !g_streamed.empty(); });
 const FrameHook kWriteWhole(FramePhase::Render, &Texture2D::WriteWhole, -1);
-const FrameDemand kBecomingWhole([] { return !g_becomingWhole.empty(); });
 
 }  // namespace
 
 void Texture2D::TrimStorageShelf() {
-  if (!g_shelf.empty() && Device::hasContext) g_shelf.Trim();
+  if (!Shelf().empty() && Device::hasContext) Shelf().Trim();
 }
 
 Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
@@ -134,7 +121,7 @@ Texture2D::~Texture2D() {
   const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {
     const Vec2i storage = StorageSize();
-    g_shelf.Put(std::exchange(m_handle, 0), {storage.x, storage.y, m_format});
+    Shelf().Put(std::exchange(m_handle, 0), {storage.x, storage.y, m_format});
   }
 }
 
@@ -362,362 +349,18 @@ Vec2i Texture2D::StorageSize() const {
 void Texture2D::AllocateLevels() {
   const Vec2i storage = StorageSize();
   const StorageShelf::Shape shape{storage.x, storage.y, m_format};
-  if (const unsigned shelved = isLarge() ? g_shelf.Take(shape) : 0) {
+  if (const unsigned shelved = isLarge() ? Shelf().Take(shape) : 0) {
     glDeleteTextures(1, &m_handle);
     m_handle = shelved;
     glBindTexture(GL_TEXTURE_2D, m_handle);
     ForgetSampler();
   } else {
-    if (m_width * m_height >= kEmptiesShelf) g_shelf.Empty();
+    if (m_width * m_height >= kEmptiesShelf) Shelf().Empty();
     // Every level at once: given one by one, the driver reallocates the texture for each.
     const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
     glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(storage.x, storage.y), layout, storage.x, storage.y);
   }
   m_fixedStorage = true;
-}
-
-Ref<Texture2D> Texture2D::ForRows(int width, int height, TextureFormat format, Decode whole) {
-  Ref<Texture2D> texture =
-      Create(1, 1, format == TextureFormat::Alpha8 ? TextureFormat::RGBA32 : format, true);
-  texture->m_levelsLeftOut = whole && (width > 1 || height > 1) ? 1 : 0;
-  texture->m_wholeDecode = std::move(whole);
-  texture->m_width = std::max(width, 1);
-  texture->m_height = std::max(height, 1);
-  texture->m_readable = false;
-  texture->m_uploadDue = false;
-  texture->m_texels = std::vector<uint8_t>();
-  return texture;
-}
-
-void Texture2D::WriteRows(int top, Bitmap rows) {
-  const Vec2i storage = StorageSize();
-  if (m_readable || !m_mipmaps || m_uploadDue || !FitsAt(rows, top, storage.x, storage.y)) return;
-  if (!m_handle) glGenTextures(1, &m_handle);
-  glBindTexture(GL_TEXTURE_2D, m_handle);
-  if (!std::exchange(m_allocated, true)) {
-    AllocateLevels();
-    if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-  }
-  SendRows(top, rows);
-}
-
-void Texture2D::SendRows(int top, Bitmap& rows) {
-  const Vec2i storage = StorageSize();
-  if (!FitsAt(rows, top, storage.x, storage.y)) return;
-  rows.FlipRows();
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, storage.y - top - rows.height, storage.x, rows.height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, rows.pixels.data());
-  rows = Bitmap();
-  Touch();
-}
-
-void Texture2D::WriteSmallerLevels(std::vector<Bitmap> levels) {
-  if (!m_allocated || m_readable || m_uploadDue) return;
-  glBindTexture(GL_TEXTURE_2D, m_handle);
-  SendSmallerLevels(levels);
-}
-
-void Texture2D::SendSmallerLevels(std::vector<Bitmap>& levels) {
-  const Vec2i storage = StorageSize();
-  if (!FitsBelow(levels, storage.x, storage.y)) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int level = 1; Bitmap & smaller : levels) {
-    smaller.FlipRows();
-    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    smaller.pixels.data());
-    smaller = Bitmap();
-  }
-  Touch();
-}
-
-void RowStream::Give(int top, Bitmap rows) {
-  // Two bands are what a decode gives in a frame or so. Frames come at least this often while it runs.
-  constexpr size_t kAhead = 2;
-  constexpr auto kPatience = std::chrono::milliseconds(50);
-  std::unique_lock lock(m_mutex);
-  if (!Time::isStepped()) {
-    m_taken.wait_for(lock, kPatience, [this] { return m_bands.size() < kAhead || m_abandoned; });
-  }
-  if (m_abandoned) return;
-  m_bands.push_back({top, std::move(rows)});
-  m_given.notify_all();
-}
-
-void RowStream::End(std::optional<std::vector<Bitmap>> smallerLevels) {
-  const std::scoped_lock lock(m_mutex);
-  m_smallerLevels = std::move(smallerLevels);
-  m_ended = true;
-  m_given.notify_all();
-}
-
-bool RowStream::Decode(ByteView bytes, Vec2i size, int bandRows) {
-  Bitmap half;
-  bool fits = true;
-  const RowSink sink{
-      .begin =
-          [&](int width, int height) {
-            fits = width == size.x && height == size.y;
-            half =
-                width > 1 || height > 1 ? Bitmap(std::max(width / 2, 1), std::max(height / 2, 1)) : Bitmap();
-          },
-      .rows =
-          [&](int top, Bitmap rows) {
-            if (!fits) return;
-            if (!half.pixels.empty()) {
-              const Bitmap smaller = HalveOnce(rows);
-              const int first = std::min(top / 2, half.height);
-              const int count = std::min(smaller.height, half.height - first);
-              if (count > 0)
-                std::copy_n(smaller.pixels.data(),
-                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
-                            half.At(0, first));
-            }
-            Give(top, std::move(rows));
-          },
-  };
-  if (!DecodeImageRows(bytes, bandRows, sink) || !fits) {
-    End(std::nullopt);
-    return false;
-  }
-  std::vector<Bitmap> levels = SmallerLevels(half);
-  if (!half.pixels.empty()) levels.insert(levels.begin(), std::move(half));
-  End(std::move(levels));
-  return true;
-}
-
-Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
-  // With nothing to load on demand: of its size, not readable, and no pixels in memory.
-  Ref<Texture2D> texture = OnDemand(width, height, {}, true);
-  texture->m_decode = std::move(decode);
-  g_streamed.push_back(texture);
-  return texture;
-}
-
-void Texture2D::WriteStreamed() {
-  // The first frame shows as soon as it can; the storage can wait for the next.
-  if (Time::frameCount() < 2) return;
-  std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) { return !texture || !texture->m_uploadDue; });
-  for (const Ref<Texture2D>& texture : g_streamed) {
-    // One storage a frame: the driver clears it, which is most of the cost.
-    const bool starting = !texture->m_stream;
-    texture->TakeStreamed(false);
-    if (starting) return;
-  }
-}
-
-bool Texture2D::SendBands(RowStream& stream, bool toEnd) {
-  std::unique_lock lock(stream.m_mutex);
-  for (;;) {
-    std::vector<RowStream::Band> bands = std::exchange(stream.m_bands, {});
-    const bool ended = stream.m_ended;
-    stream.m_taken.notify_all();
-    lock.unlock();
-    for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
-    if (ended || !toEnd) return ended;
-    lock.lock();
-    stream.m_given.wait(lock, [&stream] { return !stream.m_bands.empty() || stream.m_ended; });
-  }
-}
-
-void Texture2D::TakeStreamed(bool toEnd) {
-  if (!m_stream) {
-    AllocateEarly();
-    m_stream = std::make_shared<RowStream>();
-    std::exchange(m_decode, {})(m_stream);
-  } else {
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-  }
-  if (!SendBands(*m_stream, toEnd)) return;
-  std::optional<std::vector<Bitmap>> levels = std::move(m_stream->m_smallerLevels);
-  m_stream.reset();
-  m_uploadDue = false;
-  if (levels) return SendSmallerLevels(*levels);
-  // Transparent, whatever of the pixels had come.
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int level = 0, width = m_width, height = m_height;; ++level) {
-    const std::vector<uint8_t> clear(static_cast<size_t>(width) * height * 4);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    if (width == 1 && height == 1) break;
-    width = std::max(width / 2, 1);
-    height = std::max(height / 2, 1);
-  }
-  Touch();
-}
-
-void Texture2D::MakeWhole(bool now) {
-  if (m_levelsLeftOut == 0 || !m_wholeDecode || !m_allocated || !Device::hasContext) return;
-  if (!m_wholeStream) {
-    // Nor beside storage that another texture left.
-    g_shelf.Empty();
-    glGenTextures(1, &m_wholeHandle);
-    glBindTexture(GL_TEXTURE_2D, m_wholeHandle);
-    const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
-    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), layout, m_width, m_height);
-    if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-    m_wholeStream = std::make_shared<RowStream>();
-    g_becomingWhole.push_back(this);
-    m_wholeDecode(m_wholeStream);
-  }
-  if (now || Time::isStepped()) TakeWhole(true);
-}
-
-void Texture2D::WriteWhole() {
-  std::erase_if(g_becomingWhole,
-                [](const Ref<Texture2D>& texture) { return !texture || !texture->m_wholeStream; });
-  for (const Ref<Texture2D>& texture : std::vector(g_becomingWhole)) texture->TakeWhole(false);
-}
-
-void Texture2D::TakeWhole(bool toEnd) {
-  if (!m_wholeStream) return;
-  glBindTexture(GL_TEXTURE_2D, m_wholeHandle);
-  // Its bands are of the whole size, which SendRows takes for a storage that leaves nothing out.
-  const int leftOut = std::exchange(m_levelsLeftOut, 0);
-  if (!SendBands(*m_wholeStream, toEnd)) {
-    m_levelsLeftOut = leftOut;
-    return;
-  }
-  std::optional<std::vector<Bitmap>> levels = std::move(m_wholeStream->m_smallerLevels);
-  m_wholeStream.reset();
-  if (!levels || !FitsBelow(*levels, m_width, m_height)) {
-    // The storage without the largest level stays, for good: the picture no longer decodes.
-    m_levelsLeftOut = leftOut;
-    m_wholeDecode = {};
-    return g_shelf.Discard(std::exchange(m_wholeHandle, 0));
-  }
-  SendSmallerLevels(*levels);
-  g_shelf.Discard(std::exchange(m_handle, std::exchange(m_wholeHandle, 0)));
-  ForgetSampler();
-  Touch();
-}
-
-void Texture2D::LeaveOutLargest() {
-  if (m_levelsLeftOut != 0 || !m_wholeDecode || !m_allocated || !Device::hasContext) return;
-  m_levelsLeftOut = 1;
-  const Vec2i storage = StorageSize();
-  const int levels = MipLevelCount(storage.x, storage.y);
-  GLuint smaller = 0;
-  glGenTextures(1, &smaller);
-  glBindTexture(GL_TEXTURE_2D, smaller);
-  const GLenum layout = m_format == TextureFormat::Alpha8 ? GL_R8 : GL_RGBA8;
-  glTexStorage2D(GL_TEXTURE_2D, levels, layout, storage.x, storage.y);
-  if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-  // Each level below the largest, as it is, from a framebuffer that reads it.
-  GLint previous = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  for (int level = 0, width = storage.x, height = storage.y; level < levels; ++level) {
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_handle, level + 1);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, width, height);
-    width = std::max(width / 2, 1);
-    height = std::max(height / 2, 1);
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-  glDeleteFramebuffers(1, &framebuffer);
-  g_shelf.Discard(std::exchange(m_handle, smaller));
-  ForgetSampler();
-  Touch();
-}
-
-void Texture2D::Hold() {
-  if (!m_load || m_holds++ > 0 || isResident()) return;
-  m_uploadDue = true;
-  Touch();
-  if (isLarge() && isLargeStorageBeside()) {
-    g_putOff.push_back({this, Time::unscaledTime()});
-    return;
-  }
-  StartDecode();
-}
-
-void Texture2D::StartDecode() {
-  // Nor beside its decoded pixels, which are on their way.
-  if (m_width * m_height >= kEmptiesShelf && Device::hasContext) g_shelf.Empty();
-  // The decode runs on the pool, and the first draw sends the pixels.
-  m_pending = m_load();
-}
-
-bool Texture2D::isLargeStorageBeside() const {
-  bool found = false;
-  Resource::ForEach([this, &found](Resource& resource) {
-    const auto* texture = dynamic_cast<const Texture2D*>(&resource);
-    found = found || (texture && texture != this && texture->isLarge() && texture->m_allocated);
-  });
-  return found;
-}
-
-void Texture2D::DecodePutOff() {
-  std::erase_if(g_putOff, [](const PutOff& putOff) {
-    Texture2D* const texture = putOff.texture;
-    if (!texture || texture->m_holds == 0 || texture->isResident()) return true;
-    if (Time::unscaledTime() - putOff.heldAt < kLongestPutOff && texture->isLargeStorageBeside())
-      return false;
-    texture->StartDecode();
-    return true;
-  });
-}
-
-void Texture2D::HoldAhead() {
-  Hold();
-  // Ahead of a draw that may come at once.
-  if (m_load && m_holds > 0 && !isResident()) StartDecode();
-  if (m_pending.valid() && std::ranges::find(g_decoding, this, &Ref<Texture2D>::get) == g_decoding.end()) {
-    g_decoding.push_back(this);
-  }
-}
-
-void Texture2D::LetGo() {
-  if (!m_load || m_holds == 0 || --m_holds > 0) return;
-  g_unheld.push_back(this);
-}
-
-void Texture2D::LetUnheldGo() {
-  for (Texture2D* texture : std::exchange(g_unheld, {})) {
-    if (texture && texture->m_holds == 0 && texture->isResident()) texture->Evict();
-  }
-}
-
-void Texture2D::UploadDecoded() {
-  // One step a frame: the storage of one page (the driver clears it, the most of an upload), or the pixels of
-  // one, so that two pages held together do not make one long frame.
-  std::erase_if(g_decoding, [](const Ref<Texture2D>& texture) {
-    return !texture || !texture->m_pending.valid() || !texture->m_uploadDue;
-  });
-  for (auto texture = g_decoding.begin(); texture != g_decoding.end(); ++texture) {
-    if ((*texture)->m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      (*texture)->Bind();
-      g_decoding.erase(texture);
-      return;
-    }
-  }
-  for (const Ref<Texture2D>& texture : g_decoding) {
-    if (!texture->m_allocated && texture->m_mipmaps && texture->m_format == TextureFormat::RGBA32) {
-      return texture->AllocateEarly();
-    }
-  }
-}
-
-void Texture2D::AllocateEarly() {
-  if (!m_handle) glGenTextures(1, &m_handle);
-  glBindTexture(GL_TEXTURE_2D, m_handle);
-  AllocateLevels();
-  m_allocated = true;
-  ForgetSampler();
-}
-
-void Texture2D::Evict() {
-  m_pending = {};
-  if (m_handle && Device::hasContext) glDeleteTextures(1, &m_handle);
-  m_handle = 0;
-  m_allocated = false;
-  m_fixedStorage = false;
-  m_texels = std::vector<uint8_t>();
-  m_smallerLevels = std::vector<Bitmap>();
-  m_uploadDue = true;
-  ForgetSampler();
-  Touch();
 }
 
 void Texture2D::Upload() {
