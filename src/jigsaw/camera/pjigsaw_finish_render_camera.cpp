@@ -16,7 +16,8 @@ void PJigsawFinishRenderCamera::SetData(const JigsawFinishRenderCameraData& data
 
 Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
   // The board draws in order and tests no depth, so the film needs none. It is taken once a board, so it
-  // goes as soon as it is read rather than waiting in the pool beside the photograph and the board.
+  // goes as soon as it is read, before the photograph is drawn (and so sent to the GPU) for its smaller copy,
+  // rather than waiting in the pool or for the end of the frame beside the photograph and the board.
   Ref<RenderTexture> film = RenderTexture::Create(width, height);
   Camera* camera = GetComponent<Camera>();
   camera->orthographicSize = PJigsawController::Instance()->renderSize.y / 2 * transform()->lossyScale().y;
@@ -24,7 +25,7 @@ Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
   camera->Render();
   camera->targetTexture = nullptr;
   Ref<Texture2D> photograph = TextureHelper::CreateFromRT(film.get(), width, height, TextureFormat::RGB24);
-  Destroy(film);
+  DestroyImmediate(film);
   return photograph;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/codec/image.h"
 #include "engine/core/log.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/world.h"
 #include "jigsaw/board/pjigsaw_number_controller.h"
+#include "jigsaw/camera/pjigsaw_finish_render_camera.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "jigsaw/effects/chunk_outline.h"
 #include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
@@ -185,6 +187,13 @@ TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
     EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 0, 1023), GridPuzzle::ColorOf(1));
     EXPECT_EQ(PaintedPixel(PicTextureType::Paint_High, 1023, 0), GridPuzzle::ColorOf(4));
     EXPECT_EQ(PaintedPixel(PicTextureType::Paint_Low, 300, 100), GridPuzzle::ColorOf(4));
+    if (hasCameraPose) {
+      // The film goes as soon as it is read, before anything draws the photograph and so sends it to the GPU.
+      const int films = Resource::Count<RenderTexture>();
+      const Ref<Texture2D> photograph = board().finishRenderCamera->RenderPic(64, 64);
+      EXPECT_EQ(Resource::Count<RenderTexture>(), films);
+      DestroyImmediate(photograph.get());
+    }
     board().ResetData();
   }
   EXPECT_EQ(Log::errorCount(), 0);
