@@ -70,6 +70,56 @@ struct BandedDecode {
   std::promise<std::optional<DecodedImage>> done;
 };
 
+// One page decoded band by band into its storage: each band's file once the frames have taken the band
+// before, its rows handed on as they are decoded, and the level below made from them; the rest of the chain
+// from that level at the end.
+struct BandChain {
+  std::shared_ptr<const std::vector<std::string>> files;
+  std::vector<int> firstRows;
+  int width;
+  int height;
+  std::string path;
+  std::shared_ptr<RowStream> stream;
+  Bitmap half;
+};
+
+void DecodeBand(const std::shared_ptr<BandChain>& chain, size_t band) {
+  Jobs::Run([chain, band] {
+    RowStream& stream = *chain->stream;
+    const int firstRow = chain->firstRows[band];
+    const bool last = band + 1 == chain->firstRows.size();
+    const int rows = (last ? chain->height : chain->firstRows[band + 1]) - firstRow;
+    if (band == 0) chain->half = Bitmap(std::max(chain->width / 2, 1), std::max(chain->height / 2, 1));
+    bool fits = false;
+    const RowSink sink{
+        .begin = [&](int width, int height) { fits = width == chain->width && height == rows; },
+        .rows =
+            [&](int top, Bitmap part) {
+              if (!fits) return;
+              const Bitmap smaller = HalveOnce(part);
+              Bitmap& half = chain->half;
+              const int first = std::min((firstRow + top) / 2, half.height);
+              const int count = std::min(smaller.height, half.height - first);
+              if (count > 0)
+                std::copy_n(smaller.pixels.data(),
+                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
+                            half.At(0, first));
+              stream.Give(firstRow + top, std::move(part));
+            },
+    };
+    // The file may have changed since the page was listed.
+    const std::optional<Bytes> bytes = Assets::ReadBytes((*chain->files)[band]);
+    if (!bytes || !DecodeImageRows(*bytes, kBandRows, sink) || !fits) {
+      Log::Error("The atlas page {} is damaged", chain->path);
+      return stream.End(std::nullopt);
+    }
+    if (!last) return stream.Then([chain, band] { DecodeBand(chain, band + 1); });
+    std::vector<Bitmap> levels = SmallerLevels(chain->half);
+    levels.insert(levels.begin(), std::move(chain->half));
+    stream.End(std::move(levels));
+  });
+}
+
 // A page on demand keeps only the names of its files, read again as a window that shows it opens: its bands
 // decode on the pool side by side, then its mip chain, so the main thread has only to hand them to the GPU.
 Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& entry) {
@@ -123,7 +173,17 @@ Texture2D* LoadPageOnDemand(const std::string& folder, const AtlasPageOnDemand& 
     }
     return pixels;
   };
-  return NewPage(Texture2D::OnDemand(width, height, load, true), path);
+  // Band by band only where each band makes its own rows of the level below, as they do side by side.
+  Texture2D::Decode inBands;
+  if (std::ranges::all_of(firstRows, [](int row) { return row % 2 == 0; }) && width > 1 && height > 1) {
+    inBands = [files = std::shared_ptr<const std::vector<std::string>>(files), firstRows, width, height,
+               path](std::shared_ptr<RowStream> stream) {
+      DecodeBand(std::make_shared<BandChain>(
+                     BandChain{files, firstRows, width, height, path, std::move(stream), {}}),
+                 0);
+    };
+  }
+  return NewPage(Texture2D::OnDemand(width, height, load, true, std::move(inBands)), path);
 }
 
 }  // namespace

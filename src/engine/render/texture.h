@@ -99,9 +99,16 @@ class RowStream {
   // and the rest from it at the end, and ends it. False, the stream ended with nothing, when they do not
   // decode to `size`. Any thread but the main one.
   bool Decode(ByteView bytes, Vec2i size, int bandRows);
+  // After the bands given so far: `next` runs on the main thread once the frames have taken them. A decode in
+  // parts starts each part so, and no part waits beside the storage for the one before, on a stepped clock
+  // as well, where Give does not wait for the frames.
+  void Then(std::function<void()> next);
 
  private:
   friend class Texture2D;
+  // Whatever comes after this is dropped, and a Give that waits returns.
+  void Abandon();
+
   struct Band {
     int top;
     Bitmap rows;
@@ -111,6 +118,7 @@ class RowStream {
   std::condition_variable m_given;
   std::condition_variable m_taken;
   std::vector<Band> m_bands;
+  std::function<void()> m_next;
   bool m_ended = false;
   bool m_abandoned = false;
   std::optional<std::vector<Bitmap>> m_smallerLevels;
@@ -160,8 +168,13 @@ class Texture2D : public Texture {
   // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
   // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
   // differ in size, it stays transparent.
+  //
+  // Given `inBands`, a mipmapped page whose hold was put off (DecodePutOff) is decoded through it instead, as
+  // a streamed texture is, into a storage made first: nothing draws it for a while, and so no whole decoded
+  // copy need stand beside its storage. `inBands` may be called again for each hold.
   using Loader = std::function<std::future<std::optional<DecodedImage>>()>;
-  static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false);
+  static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false,
+                                 Decode inBands = {});
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -206,7 +219,7 @@ class Texture2D : public Texture {
   // replaces has gone.
   void HoldAhead() override;
   // Whether the pixels are on the GPU or on their way there.
-  bool isResident() const { return m_allocated || m_pending.valid(); }
+  bool isResident() const { return m_allocated || m_pending.valid() || m_decode || m_stream; }
   // Gives up the storage of the textures loaded on demand that nothing holds. Runs before each frame is
   // drawn.
   static void LetUnheldGo();
@@ -237,6 +250,8 @@ class Texture2D : public Texture {
   void MarkRows(int first, int count);
   void TakePendingBitmap();
   void StartDecode();
+  // For a page on demand given `inBands`: its storage, then its bands, in the frames to come.
+  void StartInBands();
   // Whether another texture of a board picture's size or more has its storage.
   bool isLargeStorageBeside() const;
   // Its size, less the levels left out.
@@ -271,6 +286,7 @@ class Texture2D : public Texture {
   std::vector<Bitmap> m_smallerLevels;  // Bottom row first, until the first upload.
   Loader m_load;
   Decode m_decode;
+  Decode m_inBands;
   std::shared_ptr<RowStream> m_stream;
   Decode m_wholeDecode;
   std::shared_ptr<RowStream> m_wholeStream;

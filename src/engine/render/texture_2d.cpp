@@ -25,6 +25,12 @@ StorageShelf& Shelf() {
   return shelf;
 }
 
+void DeleteStorage(unsigned handle, bool large) {
+  if (!handle) return;
+  if (large && Device::hasContext) return Shelf().Discard(handle);
+  glDeleteTextures(1, &handle);
+}
+
 bool FitsAt(const Bitmap& rows, int top, int width, int height) {
   return rows.width == width && !rows.pixels.empty() && top >= 0 && rows.height <= height - top;
 }
@@ -81,13 +87,14 @@ Ref<Texture2D> Texture2D::FromBitmap(Bitmap image, TextureFormat format, bool mi
   return texture;
 }
 
-Ref<Texture2D> Texture2D::OnDemand(int width, int height, Loader load, bool mipmaps) {
+Ref<Texture2D> Texture2D::OnDemand(int width, int height, Loader load, bool mipmaps, Decode inBands) {
   Ref<Texture2D> texture = Create(1, 1, TextureFormat::RGBA32, mipmaps);
   texture->m_width = std::max(width, 1);
   texture->m_height = std::max(height, 1);
   texture->m_readable = false;
   texture->m_texels = std::vector<uint8_t>();
   texture->m_load = std::move(load);
+  if (mipmaps) texture->m_inBands = std::move(inBands);
   return texture;
 }
 
@@ -111,12 +118,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 
 Texture2D::~Texture2D() {
   for (const std::shared_ptr<RowStream>& stream : {m_stream, m_wholeStream}) {
-    if (!stream) continue;
-    const std::scoped_lock lock(stream->m_mutex);
-    stream->m_abandoned = true;
-    stream->m_taken.notify_all();
+    if (stream) stream->Abandon();
   }
-  if (m_wholeHandle && Device::hasContext) glDeleteTextures(1, &m_wholeHandle);
+  if (Device::hasContext) texture_2d::DeleteStorage(m_wholeHandle, isLarge());
   // Only storage that has this texture's size: a new picture may not have reached it yet.
   const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {

@@ -70,7 +70,17 @@ void Texture2D::DecodePutOff() {
     if (!texture || texture->m_holds == 0 || texture->isResident()) return true;
     if (Time::unscaledTime() - putOff.heldAt < kLongestPutOff && texture->isLargeStorageBeside())
       return false;
-    texture->StartDecode();
+    if (!texture->m_inBands) {
+      texture->StartDecode();
+      return true;
+    }
+    // Nothing has drawn it yet, and as a rule nothing will for a while: there is time to decode it band by
+    // band into a storage of its own, made once the driver has let go of what the board left on the shelf.
+    if (!Shelf().empty() && Device::hasContext) {
+      Shelf().Empty();
+      return false;
+    }
+    texture->StartInBands();
     return true;
   });
 }
@@ -125,7 +135,9 @@ void Texture2D::AllocateEarly() {
 
 void Texture2D::Evict() {
   m_pending = {};
-  if (m_handle && Device::hasContext) glDeleteTextures(1, &m_handle);
+  m_decode = {};
+  if (m_stream) std::exchange(m_stream, {})->Abandon();
+  if (Device::hasContext) texture_2d::DeleteStorage(m_handle, isLarge());
   m_handle = 0;
   m_allocated = false;
   m_fixedStorage = false;

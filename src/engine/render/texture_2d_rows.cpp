@@ -102,6 +102,20 @@ void RowStream::Give(int top, Bitmap rows) {
   m_given.notify_all();
 }
 
+void RowStream::Then(std::function<void()> next) {
+  const std::scoped_lock lock(m_mutex);
+  if (m_abandoned) return;
+  m_next = std::move(next);
+  m_given.notify_all();
+}
+
+void RowStream::Abandon() {
+  const std::scoped_lock lock(m_mutex);
+  m_abandoned = true;
+  m_next = {};
+  m_taken.notify_all();
+}
+
 void RowStream::End(std::optional<std::vector<Bitmap>> smallerLevels) {
   const std::scoped_lock lock(m_mutex);
   m_smallerLevels = std::move(smallerLevels);
@@ -152,10 +166,17 @@ Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
   return texture;
 }
 
+void Texture2D::StartInBands() {
+  m_decode = m_inBands;
+  g_streamed.push_back(this);
+}
+
 void Texture2D::WriteStreamed() {
   // The first frame shows as soon as it can; the storage can wait for the next.
   if (Time::frameCount() < 2) return;
-  std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) { return !texture || !texture->m_uploadDue; });
+  std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) {
+    return !texture || !texture->m_uploadDue || (!texture->m_decode && !texture->m_stream);
+  });
   for (const Ref<Texture2D>& texture : g_streamed) {
     // One storage a frame: the driver clears it, which is most of the cost.
     const bool starting = !texture->m_stream;
@@ -168,13 +189,16 @@ bool Texture2D::SendBands(RowStream& stream, bool toEnd) {
   std::unique_lock lock(stream.m_mutex);
   for (;;) {
     std::vector<RowStream::Band> bands = std::exchange(stream.m_bands, {});
+    const std::function<void()> next = std::exchange(stream.m_next, {});
     const bool ended = stream.m_ended;
     stream.m_taken.notify_all();
     lock.unlock();
     for (RowStream::Band& band : bands) SendRows(band.top, band.rows);
+    if (next) next();
     if (ended || !toEnd) return ended;
     lock.lock();
-    stream.m_given.wait(lock, [&stream] { return !stream.m_bands.empty() || stream.m_ended; });
+    stream.m_given.wait(lock,
+                        [&stream] { return !stream.m_bands.empty() || stream.m_next || stream.m_ended; });
   }
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/application/frame_phases.h"
+#include "engine/assets/assets.h"
 #include "engine/codec/image.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@
 #include "engine/render/render_loop.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
@@ -595,7 +597,7 @@ TEST_F(RenderTest, ABoardsKeptStorageGoesBeforeAnotherLargeTextureIsMade) {
   }
 }
 
-TEST_F(RenderTest, AStorageLetGoLeavesMemoryAtTheNextFrameThoughAPassQueuedBehindOthersDrewIt) {
+TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehindOthersDrewIt) {
   // The driver queues a pass given while it still draws earlier ones apart from the passes after it, here
   // behind four.
   const auto queuedBehindABusyPass = [](Texture2D* board) {
@@ -614,16 +616,46 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryAtTheNextFrameThoughAPassQueuedBehin
   queuedBehindABusyPass(Texture2D::White());
   EmptyShelf();
   for (const bool queuedBehind : {false, true}) {
-    EmptyShelf();
-    const double before = ResidentMegabytes();
-    ShelvedBoardStorage(queuedBehind ? queuedBehindABusyPass : std::function<void(Texture2D*)>());
-    const double held = ResidentMegabytes();
-    ASSERT_GT(held - before, 16) << queuedBehind;
-    EmptyShelf();
+    const std::function<void(Texture2D*)> drawn =
+        queuedBehind ? queuedBehindABusyPass : std::function<void(Texture2D*)>();
+    // A board's picture, left and then taken off the shelf, and a page on demand let go after its last hold.
+    for (const bool page : {false, true}) {
+      EmptyShelf();
+      RunFrames();
+      const double before = ResidentMegabytes();
+      Texture2D* held = nullptr;
+      if (page) {
+        held = Texture2D::OnDemand(
+            2048, 2048,
+            [] {
+              std::promise<std::optional<DecodedImage>> pixels;
+              Bitmap image(2048, 2048);
+              std::ranges::fill(image.pixels, 128);
+              pixels.set_value(DecodedImage{std::move(image)});
+              return pixels.get_future();
+            },
+            true);
+        held->Hold();
+        held->Bind();
+        if (drawn) drawn(held);
+        RunFrames();
+      } else {
+        ShelvedBoardStorage(drawn);
+      }
+      const double resident = ResidentMegabytes();
+      ASSERT_GT(resident - before, 16) << queuedBehind << page;
+      if (page) {
+        held->LetGo();
+        RunFrames(2);
+        DestroyImmediate(held);
+      } else {
+        EmptyShelf();
+      }
 #ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-    EXPECT_LT(ResidentMegabytes(), held - 16) << queuedBehind;
+      // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+      EXPECT_LT(ResidentMegabytes(), resident - 16) << queuedBehind << page;
 #endif
+    }
   }
 }
 
@@ -836,6 +868,81 @@ TEST_F(RenderTest, APageHeldBesideABoardSizedStorageDecodesOnceThatGoesOrSoonAft
     if (board) DestroyImmediate(board.get());
     FlushDestroyed();
   }
+}
+
+// Held over a finished board, a badge's page comes after the board's storage has gone, band by band into a
+// storage of its own, so that no whole decoded copy stands beside that; and it shows what the same page
+// decoded whole shows, at every level.
+TEST_F(RenderTest, APagePutOffComesBandByBandAndShowsWhatItDecodedWholeShows) {
+  Assets::SetRoot(TempDir() / "assets");
+  constexpr int kSide = 2048;
+  constexpr int kBandRows = 512;
+  std::string bands;
+  for (int band = 0; band < kSide / kBandRows; ++band) {
+    Bitmap rows(kSide, kBandRows);
+    for (int y = 0; y < kBandRows; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const int row = band * kBandRows + y;
+        uint8_t* texel = rows.At(x, y);
+        // Smooth, so that the files are small beside what is measured, and different in every row of 8.
+        texel[0] = static_cast<uint8_t>(x >> 3);
+        texel[1] = static_cast<uint8_t>(row >> 3);
+        texel[2] = static_cast<uint8_t>((x + row) >> 4);
+        texel[3] = static_cast<uint8_t>(255 - (x >> 4));
+      }
+    }
+    bands += fmt::format("{}\"page_{}.png\"", band > 0 ? "," : "", band);
+    WriteFileSafely(fmt::format("{}/sprites/page_{}.png", Assets::root(), band), EncodePng(rows));
+  }
+  WriteFileSafely(
+      Assets::root() + "/sprites/atlas.json",
+      AsBytes(fmt::format(R"({{"pages":["page.png"],"onDemand":[{{"page":"page.png","bands":[{}]}}],
+                      "sprites":[{{"name":"badge","x":0,"y":0,"width":{},"height":{}}}]}})",
+                          bands, kSide, kSide)));
+  auto* const page = dynamic_cast<Texture2D*>(Assets::GetSprite("badge")->texture());
+  ASSERT_TRUE(page);
+  page->SetFilterMode(FilterMode::Trilinear);
+  // Level 0 and the first levels below it, from targets made before anything is measured.
+  std::vector<std::unique_ptr<TemporaryTexture>> seen;
+  for (int level = 0; level <= 3; ++level)
+    seen.push_back(std::make_unique<TemporaryTexture>(kSide >> level, kSide >> level));
+  const auto shown = [&] {
+    std::vector<std::vector<Color32>> levels;
+    for (const auto& target : seen) {
+      Graphics::Blit(page, target->get());
+      levels.push_back(ReadBack(target->get())->GetPixels32());
+    }
+    return levels;
+  };
+
+  const TemporaryTexture drawn(4, 4);
+  Graphics::Blit(Texture2D::White(), drawn.get());
+  glFinish();
+  [[maybe_unused]] const double before = ResidentMegabytes();
+  Texture2D* board = Texture2D::ForRows(kSide, kSide);
+  board->WriteRows(0, Bitmap(kSide, 1));
+  page->Hold();
+  RunFrames(2);
+  ASSERT_FALSE(page->isResident());
+  std::ofstream("/proc/self/clear_refs") << "5";
+  DestroyImmediate(board);
+  FlushDestroyed();
+  RunFrames(8);
+  Graphics::Blit(page, drawn.get());
+  glFinish();
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell. Each storage
+  // is 21.3 MiB. The page's is made once the board's has gone, and a band of the page (4) and the level below
+  // (4) stand beside it: 28 in all. Decoded whole, the page stood beside the board's storage as that went,
+  // and beside its own as that was made: 38.
+  EXPECT_LT(PeakResidentMegabytes() - before, 33);
+#endif
+  const std::vector<std::vector<Color32>> inBands = shown();
+  page->LetGo();
+  RunFrames();
+  ASSERT_FALSE(page->isResident());
+  // Drawn with nothing holding it, it is decoded whole.
+  EXPECT_EQ(shown(), inBands);
 }
 
 TEST_F(RenderTest, APageWhoseStorageIsMadeWhileItDecodesShowsEveryLevelAsOneUploadedAtOnce) {
