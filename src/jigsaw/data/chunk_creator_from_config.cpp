@@ -1,12 +1,16 @@
 #include "jigsaw/data/chunk_creator_from_config.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_set>
 
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
@@ -18,6 +22,33 @@
 
 namespace hueloom {
 namespace {
+
+// Bands on their way to the main thread, which writes them into their texture at its next frame. A decode
+// that ran ahead of the frames would hold every band at once beside the storage that they go into, while the
+// main thread clears that storage: some 20 MiB at the opening of a big board.
+class BandsInFlight {
+ public:
+  // Waits until fewer than a few are on their way, for a while at most. On a stepped clock a frame waits for
+  // the decode instead, so that it never waits for a frame.
+  void WaitForRoom() {
+    constexpr size_t kAhead = 4;
+    constexpr auto kPatience = std::chrono::milliseconds(50);
+    std::unique_lock lock(m_mutex);
+    if (!Time::isStepped()) m_taken.wait_for(lock, kPatience, [this] { return m_count < kAhead; });
+    ++m_count;
+  }
+
+  void Taken() {
+    const std::scoped_lock lock(m_mutex);
+    --m_count;
+    m_taken.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_taken;
+  size_t m_count = 0;  // Guarded by the mutex.
+};
 
 void Require(bool condition, const char* fault) {
   if (!condition) throw std::invalid_argument(fault);
@@ -161,6 +192,7 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
     Bitmap half;
     int halfRows = 0;
     bool leftOut = false;
+    const auto inFlight = std::make_shared<BandsInFlight>();
     const RowSink sink{
         .begin =
             [&](int width, int height) {
@@ -199,8 +231,11 @@ std::future<bool> ChunkCreator_FromConfig::StreamPicture(ByteView bytes, Texture
                 halfRows += count;
               }
               if (leftOut && rows.width != half.width) return;
-              onMain([top, rows = std::move(rows)](Texture2D& target) mutable {
-                target.WriteRows(top, std::move(rows));
+              inFlight->WaitForRoom();
+              TaskHelper::DispatchMainQueue([self, texture, inFlight, top, rows = std::move(rows)]() mutable {
+                if (Texture2D* target = (*self).*texture) target->WriteRows(top, std::move(rows));
+                rows = Bitmap();
+                inFlight->Taken();
               });
             },
     };

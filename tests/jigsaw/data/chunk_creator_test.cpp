@@ -1,9 +1,25 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "jigsaw/data/chunk_creator_from_config.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
 namespace {
+
+// Of the heap and maps: pages of code come in as the decode first runs.
+[[maybe_unused]] double AnonymousMegabytes() {
+  long total = 0;
+  long resident = 0;
+  long fromFiles = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
+  return static_cast<double>((resident - fromFiles) * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 struct Puzzle {
   Puzzle() {
@@ -22,11 +38,14 @@ struct Puzzle {
 
   ChunkData& last() { return meta.chunkDatas->back(); }
 
+  std::shared_ptr<ChunkCreator_FromConfig> Creator() const {
+    return std::make_shared<ChunkCreator_FromConfig>(JigsawDataParser::ToJigsawDataBytes({meta, background}),
+                                                     JigsawDataParser::ToJigsawImageDataBytes({picture}));
+  }
+
   // Null when the build fails.
   std::shared_ptr<ChunkCreator_FromConfig> Build() const {
-    const auto creator =
-        std::make_shared<ChunkCreator_FromConfig>(JigsawDataParser::ToJigsawDataBytes({meta, background}),
-                                                  JigsawDataParser::ToJigsawImageDataBytes({picture}));
+    const auto creator = Creator();
     std::vector<bool> answers;
     creator->Process([&](bool success) { answers.push_back(success); });
     EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }));
@@ -95,6 +114,32 @@ TEST_F(ChunkCreatorTest, FailsOnEveryKindOfBrokenPuzzle) {
     damage(puzzle);
     EXPECT_FALSE(puzzle.Build()) << name;
   }
+}
+
+// The main thread writes a picture's bands into its texture at its next frame. Decoded all at once, a board's
+// would stand there together beside the storage, some 20 MiB.
+TEST_F(ChunkCreatorTest, ABigPicturesDecodeWaitsForTheFramesThatTakeItsBands) {
+  Time::SetFixedStep(std::nullopt);
+  Puzzle puzzle;
+  puzzle.picture = EncodePng(Bitmap(2048, 2048));  // 16 bands of 1 MiB.
+  const auto creator = puzzle.Creator();
+  [[maybe_unused]] const double before = AnonymousMegabytes();
+  std::vector<bool> answers;
+  creator->Process([&](bool success) { answers.push_back(success); });
+  // Long enough for the whole decode, and shorter than it waits for a frame.
+  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+  [[maybe_unused]] const double waiting = AnonymousMegabytes();
+  // Frames at a screen's rate, as the bands come.
+  for (int frame = 0; answers.empty() && frame < 300; ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  EXPECT_EQ(answers, std::vector{true});
+  EXPECT_EQ(creator->TakeColorTexture()->width(), 2048);
+#ifndef __SANITIZE_ADDRESS__
+  // The level below the largest (4 MiB), and a few bands.
+  EXPECT_LT(waiting - before, 12);
+#endif
 }
 
 TEST_F(ChunkCreatorTest, AnAbandonedBuildLeavesNoTextures) {
