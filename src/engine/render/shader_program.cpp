@@ -26,8 +26,11 @@ void LetTheCompilerGo() {
   SystemInfo::ReturnFreeMemory();
 }
 
-// Before the frame's draws as well, when its updates compiled: a board prepares its effects as it opens,
-// and its first frame is the heaviest to draw.
+// Before the late updates and before the frame's draws as well, when what ran before them compiled: a board
+// builds and prepares its effects in its updates, its late updates draw the shadow of every placed piece, and
+// its first frame is the heaviest to draw. Let go only before the draws, the library and the holes that the
+// building left stood beside that shadow: 8 MiB at the big board's opening.
+const FrameHook kLetTheCompilerGoBeforeTheLateUpdates(FramePhase::Animation, &LetTheCompilerGo, 100);
 const FrameHook kLetTheCompilerGoBeforeTheDraws(FramePhase::Render, &LetTheCompilerGo, -2);
 const FrameHook kLetTheCompilerGo(FramePhase::Render, &LetTheCompilerGo, 1);
 

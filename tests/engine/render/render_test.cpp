@@ -1076,6 +1076,42 @@ TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsDraws) {
   g_residentAsDrawsBegin.reset();
 }
 
+// Compiles in its update what it is given, and notes the resident size in the late updates of that frame.
+class CompilesInItsUpdate : public Component {
+ public:
+  std::function<void()> compile;
+  std::optional<double> residentInLateUpdates;
+
+ private:
+  void Update() override {
+    if (compile) std::exchange(compile, {})();
+  }
+  void LateUpdate() override {
+    if (!residentInLateUpdates) residentInLateUpdates = ResidentMegabytes(true);
+  }
+};
+
+// A board is built in an update, and its late updates draw the shadow of every placed piece into a target.
+TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsLateUpdates) {
+  constexpr bool kAnonymous = true;
+  ShownAt({0, 0});
+  RunFrames();
+  auto* building = SceneObject::Create("building")->AddComponent<CompilesInItsUpdate>();
+  double compiled = 0;
+  building->compile = [&compiled] {
+    Shader::Define("InUpdate", "@fragment\nvoid main() { o_color = vec4(0.25); }\n")->Program(0, {});
+    compiled = ResidentMegabytes(kAnonymous);
+  };
+  const double before = ResidentMegabytes(kAnonymous);
+  RunFrames(1);
+  ASSERT_GT(compiled - before, 3);
+  ASSERT_TRUE(building->residentInLateUpdates);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+  EXPECT_LT(*building->residentInLateUpdates, compiled - 3);
+#endif
+}
+
 TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   // A grid of small quads over the target, 65,536 triangles: 12 MiB sorted at once.
   constexpr int kAcross = 256;
