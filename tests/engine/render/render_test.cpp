@@ -933,8 +933,8 @@ TEST_F(RenderTest, APagePutOffComesBandByBandAndShowsWhatItDecodedWholeShows) {
 #ifndef __SANITIZE_ADDRESS__
   // The address sanitizer holds freed blocks back for a while, so only a plain build can tell. Each storage
   // is 21.3 MiB. The page's is made once the board's has gone, and a band of the page (4) and the level below
-  // (4) stand beside it: 28 in all. Decoded whole, the page stood beside the board's storage as that went,
-  // and beside its own as that was made: 38.
+  // (4) stand beside it: 28 measured. Decoded whole, the page stood beside the board's storage as that went,
+  // and beside its own as that was made: 38 measured.
   EXPECT_LT(PeakResidentMegabytes() - before, 33);
 #endif
   const std::vector<std::vector<Color32>> inBands = shown();
