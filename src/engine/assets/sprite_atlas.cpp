@@ -96,14 +96,7 @@ void DecodeBand(const std::shared_ptr<BandChain>& chain, size_t band) {
         .rows =
             [&](int top, Bitmap part) {
               if (!fits) return;
-              const Bitmap smaller = HalveOnce(part);
-              Bitmap& half = chain->half;
-              const int first = std::min((firstRow + top) / 2, half.height);
-              const int count = std::min(smaller.height, half.height - first);
-              if (count > 0)
-                std::copy_n(smaller.pixels.data(),
-                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
-                            half.At(0, first));
+              HalveBandInto(part, firstRow + top, chain->half);
               stream.Give(firstRow + top, std::move(part));
             },
     };

@@ -107,6 +107,15 @@ void HalveRows(const Bitmap& image, int firstRow, int rows, Bitmap& half) {
   Halve<Bitmap::kChannels>(image.At(0, firstRow), image.width, rows, half.At(0, first), half.width, count);
 }
 
+void HalveBandInto(const Bitmap& band, int top, Bitmap& half) {
+  const Bitmap smaller = HalveOnce(band);
+  const int first = std::min(top / 2, half.height);
+  const int count = std::min(smaller.height, half.height - first);
+  if (count <= 0 || smaller.width != half.width) return;
+  std::copy_n(smaller.pixels.data(), static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
+              half.At(0, first));
+}
+
 int MipLevelCount(int width, int height) {
   int count = 1;
   for (int side = std::max(width, height); side > 1; side /= 2) ++count;

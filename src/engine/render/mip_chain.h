@@ -30,6 +30,11 @@ Bitmap HalveOnce(const Bitmap& image);
 // height or the last. So the bands of a picture decoding side by side can each make their part.
 void HalveRows(const Bitmap& image, int firstRow, int rows, Bitmap& half);
 
+// A band of rows that starts at row `top` (an even one) of a larger image into that image's level below,
+// `half` (sized as HalveOnce makes it), as far as the band reaches: so a decode that hands its rows on band
+// by band makes the level below as it goes.
+void HalveBandInto(const Bitmap& band, int top, Bitmap& half);
+
 // How many levels a full chain has, the texture itself included.
 int MipLevelCount(int width, int height);
 

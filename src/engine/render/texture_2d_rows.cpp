@@ -136,15 +136,7 @@ bool RowStream::Decode(ByteView bytes, Vec2i size, int bandRows) {
       .rows =
           [&](int top, Bitmap rows) {
             if (!fits) return;
-            if (!half.pixels.empty()) {
-              const Bitmap smaller = HalveOnce(rows);
-              const int first = std::min(top / 2, half.height);
-              const int count = std::min(smaller.height, half.height - first);
-              if (count > 0)
-                std::copy_n(smaller.pixels.data(),
-                            static_cast<size_t>(count) * smaller.width * Bitmap::kChannels,
-                            half.At(0, first));
-            }
+            if (!half.pixels.empty()) HalveBandInto(rows, top, half);
             Give(top, std::move(rows));
           },
   };
