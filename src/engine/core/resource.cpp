@@ -35,6 +35,7 @@ uint64_t Resource::turnover() {
 void Resource::DestroyNow() {
   ++g_turnover;
   MarkDestroyed();
+  ReleaseContents();
   if (auto entry = Immortal<Registry>().extract(this)) FreeAtEndOfFrame(std::move(entry.mapped()));
 }
 

@@ -43,6 +43,12 @@ class Resource : public Destroyable {
   const std::string& name() const { return m_name; }
   void SetName(std::string name) { m_name = std::move(name); }
 
+ protected:
+  // As it is destroyed: lets go of what it holds beyond its own memory (a texture's storage on the GPU, its
+  // pixels), which would otherwise wait with that memory for the end of the frame. Its destructor does the
+  // same for a resource that goes without being destroyed.
+  virtual void ReleaseContents() {}
+
  private:
   static void Register(std::unique_ptr<Resource> resource);
   void DestroyNow() final;

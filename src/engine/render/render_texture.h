@@ -40,6 +40,7 @@ class RenderTexture : public Texture {
 
  private:
   void Upload() override;
+  void ReleaseContents() override;
 
   bool m_hasDepth;
   bool m_likeScreen = false;

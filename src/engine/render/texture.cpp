@@ -40,9 +40,15 @@ Texture::Texture(int width, int height)
 }
 
 Texture::~Texture() {
-  if (isLarge()) g_trimDue = true;
-  if (m_handle) glDeleteTextures(1, &m_handle);
+  Texture::ReleaseContents();
   --g_liveCount;
+}
+
+void Texture::ReleaseContents() {
+  if (isLarge()) g_trimDue = true;
+  if (!m_handle) return;
+  const GLuint handle = std::exchange(m_handle, 0);
+  glDeleteTextures(1, &handle);
 }
 
 int Texture::LiveCount() {

@@ -55,6 +55,7 @@ class Texture : public Resource {
 
  protected:
   Texture(int width, int height);
+  void ReleaseContents() override;
 
   // Called with the texture bound; sends whatever the GPU does not have yet.
   virtual void Upload() = 0;
@@ -243,6 +244,7 @@ class Texture2D : public Texture {
 
  private:
   void Upload() override;
+  void ReleaseContents() override;
   int TexelSize() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
   uint8_t* TexelAt(int x, int y);
   bool CanWrite(int x, int y, int width, int height) const;

@@ -117,16 +117,25 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 Texture2D::~Texture2D() {
-  for (const std::shared_ptr<RowStream>& stream : {m_stream, m_wholeStream}) {
-    if (stream) stream->Abandon();
+  Texture2D::ReleaseContents();
+}
+
+void Texture2D::ReleaseContents() {
+  for (std::shared_ptr<RowStream>* stream : {&m_stream, &m_wholeStream}) {
+    if (*stream) std::exchange(*stream, {})->Abandon();
   }
-  if (Device::hasContext) texture_2d::DeleteStorage(m_wholeHandle, isLarge());
+  if (Device::hasContext) texture_2d::DeleteStorage(std::exchange(m_wholeHandle, 0), isLarge());
   // Only storage that has this texture's size: a new picture may not have reached it yet.
   const bool shelve = m_fixedStorage && m_allocated && isLarge();
   if (m_handle && shelve && Device::hasContext) {
     const Vec2i storage = StorageSize();
     Shelf().Put(std::exchange(m_handle, 0), {storage.x, storage.y, m_format});
   }
+  m_allocated = false;
+  std::vector<uint8_t>().swap(m_texels);
+  std::vector<Bitmap>().swap(m_smallerLevels);
+  m_writes.clear();
+  Texture::ReleaseContents();
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> encoded, bool markNonReadable) {

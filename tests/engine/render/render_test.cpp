@@ -659,6 +659,38 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehin
   }
 }
 
+// Destroyed at once, a texture lets go of its storage and its pixels then, not with its memory at the end of
+// the frame: the finish's film, read and destroyed, stood beside the photograph made from it until then.
+TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
+  for (const bool target : {true, false}) {
+    RunFrames();
+    const double before = ResidentMegabytes(true);
+    Texture* texture = nullptr;
+    if (target) {
+      // The target drawn into last, which the driver holds until it draws into another.
+      RenderTexture* film = RenderTexture::Create(2048, 2048);
+      Graphics::Blit(Texture2D::White(), film);
+      texture = film;
+    } else {
+      // Its pixels in memory, and a copy of them on the GPU.
+      Texture2D* picture = Texture2D::Create(2048, 2048);
+      picture->Apply();
+      picture->Bind();
+      texture = picture;
+    }
+    glFinish();
+    const double held = ResidentMegabytes(true);
+    const double size = target ? 15 : 31;
+    ASSERT_GT(held - before, size) << target;
+    DestroyImmediate(texture);
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
+    EXPECT_LT(ResidentMegabytes(true), held - size) << target;
+#endif
+    FlushDestroyed();
+  }
+}
+
 TEST_F(RenderTest, ATextureGivenInBandsOfRowsDrawsAsOneGivenWhole) {
   Bitmap image(64, 48);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 37 % 251);
