@@ -1,6 +1,7 @@
 #include "jigsaw/board/painted_textures.h"
 
 #include "app/storage/file_helper.h"
+#include "engine/application/system_info.h"
 #include "framework/util/texture_helper.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/camera/pjigsaw_finish_render_camera.h"
@@ -40,6 +41,9 @@ void Store(const std::string& picNameID, PicTextureType type, Texture2D* texture
 }  // namespace
 
 void SavePaintedTextures(const PJigsawController& board) {
+  // The photograph stands beside the board for a moment (its pixels, their copy on the GPU and the target
+  // that halves it: 9 MiB), so what lies free in the heap goes back first.
+  SystemInfo::ReturnFreeMemory();
   Texture2D* high = CreatePaintedTexture(board);
   Texture2D* low = TextureHelper::RenderTextureToTexture2D_UseSizeMip(high, kLowSize, kLowSize);
   Store(board.CurrentPicNameID(), PicTextureType::Paint_Low, low, 3);
