@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/render/device.h"
-#include "engine/render/graphics.h"
 
 namespace hueloom {
 namespace {
@@ -44,10 +43,6 @@ struct Temporary {
 
 std::vector<Temporary> g_temporaries;
 Ref<RenderTexture> g_active;
-// The driver holds on to the target that it drew into last, storage and all, until it draws into another.
-const RenderTexture* g_drawnIntoLast = nullptr;
-// A target of this many texels or more has storage of its own, which the system takes back as it is let go.
-constexpr int kOwnStorage = 512 * 512;
 
 // Starts transparent without a full-size image of zeros to copy from, past any scissor and colour mask.
 void ClearToTransparent() {
@@ -81,22 +76,14 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
     : Texture(width, height), m_hasDepth(depthBits > 0) {}
 
 RenderTexture::~RenderTexture() {
-  // Gone without being destroyed, as at shutdown: there is no frame left to draw.
-  if (g_drawnIntoLast == this) g_drawnIntoLast = nullptr;
   RenderTexture::ReleaseContents();
 }
 
 void RenderTexture::ReleaseContents() {
-  const bool drawnIntoLast = g_drawnIntoLast == this;
-  if (drawnIntoLast) g_drawnIntoLast = nullptr;
   if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
   if (m_depthBuffer) glDeleteRenderbuffers(1, &m_depthBuffer);
   m_framebuffer = m_depthBuffer = 0;
   Texture::ReleaseContents();
-  if (drawnIntoLast && m_width * m_height >= kOwnStorage && Device::hasContext) {
-    const TemporaryTexture texel(1, 1);
-    Graphics::Blit(Texture2D::Clear(), texel.get());
-  }
 }
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits) {
@@ -137,7 +124,6 @@ void RenderTexture::SetActive(RenderTexture* texture) {
 
 void RenderTexture::BindForDrawing() {
   BindForReading();
-  g_drawnIntoLast = this;
   viewFingerprint = 0;
   Touch();
 }

@@ -46,6 +46,12 @@ void StorageShelf::Trim() {
   if (std::exchange(m_releaseDue, false)) ReleaseDeleted();
 }
 
+void StorageShelf::LetDeletedGo() {
+  Forget();
+  m_releaseDue = false;
+  ReleaseDeleted();
+}
+
 unsigned StorageShelf::Take(const Shape& shape) {
   Forget();
   const auto found = std::ranges::find(m_shelf, shape, &Place::shape);

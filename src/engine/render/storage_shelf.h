@@ -31,6 +31,9 @@ class StorageShelf {
   // Deletes what has waited too long.
   void Trim();
 
+  // Has the driver let go now of every storage deleted so far, rather than at the next trim.
+  void LetDeletedGo();
+
   // Nothing for a trim to do.
   bool empty() const { return m_shelf.empty() && !m_releaseDue; }
 

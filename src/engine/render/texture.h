@@ -166,6 +166,10 @@ class Texture2D : public Texture {
   // For the render layer, once a frame: frees the storage of large textures that was kept for a texture of
   // the same shape and has not been taken for a few seconds.
   static void TrimStorageShelf();
+  // Has the driver let go now of the storage of every texture deleted so far, which it may otherwise hold for
+  // a while (as long as a pass that drew into it or sampled it sits in a slot not used again; see
+  // StorageShelf). A few milliseconds on the main thread: for a moment that needs the room at once.
+  static void LetDeletedStorageGo();
   // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
   // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
   // differ in size, it stays transparent.

@@ -77,6 +77,10 @@ void Texture2D::TrimStorageShelf() {
   if (!Shelf().empty() && Device::hasContext) Shelf().Trim();
 }
 
+void Texture2D::LetDeletedStorageGo() {
+  if (Device::hasContext) Shelf().LetDeletedGo();
+}
+
 Ref<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
   return Resource::Create<Texture2D>(width, height, format, mipmaps);
 }
@@ -132,9 +136,17 @@ void Texture2D::ReleaseContents() {
     Shelf().Put(std::exchange(m_handle, 0), {storage.x, storage.y, m_format});
   }
   m_allocated = false;
+  m_readable = false;
+  m_uploadDue = false;
+  m_staleBegin = m_staleEnd = 0;
   std::vector<uint8_t>().swap(m_texels);
   std::vector<Bitmap>().swap(m_smallerLevels);
   m_writes.clear();
+  m_pending = {};
+  m_load = {};
+  m_decode = {};
+  m_inBands = {};
+  m_wholeDecode = {};
   Texture::ReleaseContents();
 }
 

@@ -26,6 +26,8 @@ Ref<Texture2D> PJigsawFinishRenderCamera::RenderPic(int width, int height) {
   camera->targetTexture = nullptr;
   Ref<Texture2D> photograph = TextureHelper::CreateFromRT(film.get(), width, height, TextureFormat::RGB24);
   DestroyImmediate(film);
+  // Its storage too, which the driver would keep for a while after the passes that drew into it.
+  Texture2D::LetDeletedStorageGo();
   return photograph;
 }
 

@@ -662,12 +662,15 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehin
 // Destroyed at once, a texture lets go of its storage and its pixels then, not with its memory at the end of
 // the frame: the finish's film, read and destroyed, stood beside the photograph made from it until then.
 TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
+  // The passes that have the driver let go drawn once first, so that their compiling falls outside what is
+  // measured.
+  Texture2D::LetDeletedStorageGo();
   for (const bool target : {true, false}) {
     RunFrames();
     const double before = ResidentMegabytes(true);
     Texture* texture = nullptr;
     if (target) {
-      // The target drawn into last, which the driver holds until it draws into another.
+      // The driver may hold a target it drew into for a while after it is deleted.
       RenderTexture* film = RenderTexture::Create(2048, 2048);
       Graphics::Blit(Texture2D::White(), film);
       texture = film;
@@ -683,6 +686,8 @@ TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
     const double size = target ? 15 : 31;
     ASSERT_GT(held - before, size) << target;
     DestroyImmediate(texture);
+    if (target) Texture2D::LetDeletedStorageGo();
+    glFinish();
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
     EXPECT_LT(ResidentMegabytes(true), held - size) << target;
