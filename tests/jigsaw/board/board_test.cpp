@@ -189,6 +189,8 @@ TEST_F(BoardTest, TheLastPieceBringsTheBoardBackAndPaintsThePicture) {
     EXPECT_EQ(PaintedPixel(PicTextureType::Paint_Low, 300, 100), GridPuzzle::ColorOf(4));
     if (hasCameraPose) {
       // The film goes as soon as it is read, before anything draws the photograph and so sends it to the GPU.
+      // The passes that have the driver let go of it borrow temporaries of their own, counted before.
+      Texture2D::LetDeletedStorageGo();
       const int films = Resource::Count<RenderTexture>();
       const Ref<Texture2D> photograph = board().finishRenderCamera->RenderPic(64, 64);
       EXPECT_EQ(Resource::Count<RenderTexture>(), films);
