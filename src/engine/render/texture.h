@@ -168,8 +168,8 @@ class Texture2D : public Texture {
   static void TrimStorageShelf();
   // Has the driver let go now of the storage of every texture deleted so far, which it may otherwise hold for
   // a while (as long as a pass that drew into it or sampled it sits in a slot not used again; see
-  // StorageShelf). A few milliseconds on the main thread: for a moment that needs the room at once. Not inside
-  // a draw: it draws passes of its own.
+  // StorageShelf). A few milliseconds on the main thread: for a moment that needs the room at once. Not
+  // inside a draw: it draws passes of its own.
   static void LetDeletedStorageGo();
   // A texture whose pixels `load` decodes each time they are needed: from the first Hold (or a draw) until
   // the frame after the last LetGo, when its storage goes. It is not readable. Should the pixels fail or
