@@ -1,8 +1,10 @@
 #include "desktop/game_servers.h"
 
+#include "engine/application/application.h"
 #include "engine/codec/json.h"
 #include "engine/codec/url.h"
 #include "engine/core/install.h"
+#include "engine/core/log.h"
 #include "engine/http/web_request.h"
 #include "engine/storage/settings.h"
 #include "server/server.h"
@@ -30,10 +32,18 @@ GameServers::GameServers(const Options& options) {
     }
     SetHosts(origin, true);
   } else if (!options.offline && Settings::GetString("hosts.configApi").empty()) {
-    m_builtIn = std::make_unique<server::Server>(server::ServerOptions{
-        .catalogueDir = options.catalogue.empty() ? Install::catalogueDir().string() : options.catalogue,
-        .dataDir = Application::dataDir() / "server",
-    });
+    try {
+      m_builtIn = std::make_unique<server::Server>(server::ServerOptions{
+          .catalogueDir = options.catalogue.empty() ? Install::catalogueDir().string() : options.catalogue,
+          .dataDir = Application::dataDir() / "server",
+      });
+    } catch (const server::StoreError& error) {
+      // Its stores sit in the data folder beside the player's; one that cannot be opened must not keep
+      // the player from their puzzles, so the game plays as it does with no network.
+      Log::Error("GameServers: the built-in server cannot start: {}", error.what());
+      Application::SetReachability(Reachability::NotReachable);
+      return;
+    }
     SetHosts(m_builtIn->origin(), false);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/listener.h"
+#include "server/store_error.h"
 
 namespace hueloom::server {
 
@@ -13,7 +14,7 @@ struct ServerOptions {
 };
 
 // Every route of the game's servers. It reads the "server" and "keys" sections of the settings. Throws
-// std::runtime_error with one line for the operator.
+// std::runtime_error with one line for the operator; StoreError when a store in `dataDir` is the cause.
 Router MakeRoutes(const ServerOptions& options);
 
 // All of the game's servers in one, running for as long as it lives.

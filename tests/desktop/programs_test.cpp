@@ -165,6 +165,20 @@ TEST(GameProgram, OnlyErrorsReachStandardErrorUnlessVerbose) {
   EXPECT_THAT(StandardErrorOfALaunch("--verbose"), Contains("[info] First frame"));
 }
 
+// The built-in server keeps its stores in the data folder; one that cannot be opened leaves the game offline.
+TEST(DriveProgram, AServerStoreThatCannotBeOpenedLeavesTheGameOffline) {
+  for (const char* store : {"accounts.db", "first_day.txt"}) {
+    SCOPED_TRACE(store);
+    fs::remove_all(TempDir() / "data");
+    fs::create_directories(TempDir() / "data/server" / store);
+    const Outcome outcome = Execute(Install::binDir() / "hueloom-drive", "--size 270x480 --data-dir data",
+                                    "until Panel_SpecialJigsawGameView\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.out, ElementsAre(HasSubstr("\"ok\":true")));
+    EXPECT_THAT(outcome.err, Contains(HasSubstr(store)));
+  }
+}
+
 TEST(DriveProgram, AnswersEveryCommandOverTwoLaunches) {
   const std::vector<value> answers = Answers(
       "until Panel_SpecialJigsawGameView\nwindows\nboard\n\nplace 2\nwait 1\nboard\n"

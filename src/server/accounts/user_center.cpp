@@ -4,6 +4,7 @@
 
 #include "engine/codec/json.h"
 #include "server/accounts/account_store.h"
+#include "server/store_error.h"
 
 namespace hueloom::server {
 namespace {
@@ -103,7 +104,13 @@ Response Serve(const std::shared_ptr<AccountStore>& store, Method method, const 
 }  // namespace
 
 void AddUserCenterRoutes(Router& router, const std::string& dataDir) {
-  const auto store = std::make_shared<AccountStore>(dataDir + "/accounts.db");
+  const std::string path = dataDir + "/accounts.db";
+  std::shared_ptr<AccountStore> store;
+  try {
+    store = std::make_shared<AccountStore>(path);
+  } catch (const std::exception& error) {
+    throw StoreError("cannot open " + path + ": " + error.what());
+  }
   const std::pair<const char*, Method> methods[] = {
       {ASDefine::kLoginMethod, &SignIn}, {ASDefine::kFetchMethod, &Fetch}, {ASDefine::kSyncMethod, &Sync}};
   for (const auto& [path, method] : methods) {

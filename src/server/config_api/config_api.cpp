@@ -11,6 +11,7 @@
 #include "engine/storage/settings.h"
 #include "formats/aes_center.h"
 #include "server/config_api/gallery.h"
+#include "server/store_error.h"
 
 namespace hueloom::server {
 namespace {
@@ -52,7 +53,7 @@ Day FirstDay(const std::string& dataDir) {
   if (stored) return *stored;
   const Day today = Today();
   if (const WriteResult written = WriteKeptFile(path, AsBytes(DayText(today) + "\n")); !written) {
-    throw std::runtime_error("cannot write " + path + ": " + written.message());
+    throw StoreError("cannot write " + path + ": " + written.message());
   }
   return today;
 }
