@@ -31,7 +31,9 @@ class WebRequest {
   static constexpr char kNoInternet[] = "No Internet Connection";
   // The body, once decompressed, is larger than the request allows.
   static constexpr char kTooLarge[] = "Response too large";
-  static constexpr size_t kDefaultMaxBodySize = 128 << 20;
+  // Every reply that the game asks for is far smaller, and a body is copied and parsed whole on the main
+  // thread. A caller that expects more says so.
+  static constexpr size_t kDefaultMaxBodySize = 4 << 20;
 
   // Whether the URL is well formed and of a kind that may be fetched.
   static bool IsAllowed(const std::string& url);

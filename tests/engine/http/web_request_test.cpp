@@ -76,6 +76,24 @@ TEST_F(WebRequestTest, AStalledRequestShowsProgressAndCanEndInThreeWays) {
   EXPECT_EQ(limited.error(), WebRequest::kTimedOut);
 }
 
+// The limit guards every caller that names none: a body read whole is then also copied and parsed whole.
+TEST_F(WebRequestTest, ABodyOverFourMebibytesIsRefusedUnlessTheCallerAllowsMore) {
+  constexpr size_t kChunk = 64 << 10;
+  const StubServer server([](const StubRequest&) {
+    return StubReply{.body = std::string(kChunk, 'a'), .repeat = (5 << 20) / kChunk};
+  });
+  WebRequest plain(server.origin());
+  WebRequest allowed(server.origin());
+  allowed.SetMaxBodySize(8 << 20);
+  Complete(plain);
+  Complete(allowed);
+
+  EXPECT_EQ(plain.error(), WebRequest::kTooLarge);
+  EXPECT_TRUE(plain.bytes().empty());
+  EXPECT_EQ(allowed.error(), "");
+  EXPECT_EQ(allowed.bytes().size(), 5u << 20);
+}
+
 TEST_F(WebRequestTest, HttpsNeedsATrustedCertificateOfThatHost) {
   const auto fetch = [](const Certificate& served, const Certificate& trusted) {
     const StubServer server([](const StubRequest&) { return StubReply{}; }, served);
