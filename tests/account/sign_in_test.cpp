@@ -218,7 +218,7 @@ TEST_F(ScriptedCloud, AnAnswerOfTensOfMegabytesIsRefusedBeforeItIsRead) {
   for (int i = 0; i < 12'000'000; ++i) numbers += ",0";
   Answer({.body = numbers + "]"});
   numbers.clear();
-  const double before = PeakResidentMegabytes();
+  [[maybe_unused]] const double before = PeakResidentMegabytes();
   Sync("Sync failed");
 #ifndef __SANITIZE_ADDRESS__
   // The server's own copies of the answer are most of what remains.
