@@ -1,13 +1,17 @@
 #include <set>
 
 #include "app/data/data_helper.h"
+#include "app/storage/path_define.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
+#include "engine/storage/files.h"
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/pictures/agents/base_picture_comp.h"
 #include "support/puzzle_player.h"
 #include "support/returning_player.h"
+#include "support/sandbox.h"
+#include "views/gallery/gallery_main_list_item.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/new_gallery_window.h"
 #include "views/main/panel_game_main_view.h"
@@ -194,6 +198,49 @@ TEST(GalleryJourney, OfflineItHoldsTheBuiltInPicturesAndExplainsTheRest) {
   TapNode(ShownPictureCells().front()->rectTransform());
   ASSERT_TRUE(IsWindowShown("Panel_CommonTipView"));
   EXPECT_TRUE(FindNode("Panel_CommonTipView/tip")->GetComponent<Text>()->text().starts_with("No Internet"));
+}
+
+// A copy of a built-in picture's thumbnail that no longer decodes is taken away and the game's own is put
+// back in the same launch, so that its cell shows the picture rather than waiting for the next launch.
+TEST(GalleryJourney, ABuiltInThumbnailThatNoLongerDecodesIsPutBackFromTheGamesOwn) {
+  Options options;
+  options.dataDir = TempDir() / "player";
+  const std::string named = TempDir() / "thumbnail";
+  // Each launch in a process of its own, as the managers are the process's.
+  const auto launch = [&](const std::function<void()>& body) {
+    InFreshProcess([&] {
+      const ReturningPlayer player(options);
+      RunSeconds(1);
+      body();
+    });
+  };
+  launch([&] {
+    for (const GalleryMainListItem* cell : ShownPictureCells()) {
+      if (!DataHelper::IsBuiltinPicData(cell->GetPictureName())) continue;
+      const std::string file =
+          PathDefine::GetPicTexturePath(cell->GetPictureName(), PicTextureType::NoPaint_Low);
+      ASSERT_TRUE(WriteFileSafely(named, AsBytes(cell->GetPictureName() + "\n" + file)));
+      return;
+    }
+    FAIL() << "no built-in picture is shown";
+  });
+  const std::string note = ReadTextFile(named).value_or("\n");
+  const std::string picture = note.substr(0, note.find('\n'));
+  const std::string file = note.substr(note.find('\n') + 1);
+  const std::optional<Bytes> shipped = ReadFile(file);
+  ASSERT_TRUE(shipped) << file;
+
+  // Zeroed, then cut short.
+  for (const std::string& damage : {std::string(100, '\0'), ToText(*shipped).substr(0, 40)}) {
+    ASSERT_TRUE(WriteFileSafely(file, AsBytes(damage)));
+    launch([&] {
+      const std::vector<GalleryMainListItem*> cells = ShownPictureCells();
+      const auto cell = std::ranges::find(cells, picture, &GalleryMainListItem::GetPictureName);
+      ASSERT_NE(cell, cells.end());
+      EXPECT_TRUE((*cell)->GetComponent<BasePictureComp>()->TextureIsReady());
+    });
+    EXPECT_EQ(ReadFile(file), shipped);
+  }
 }
 
 }  // namespace

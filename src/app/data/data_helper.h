@@ -9,6 +9,7 @@
 namespace hueloom {
 
 enum class AchievementCategroy;
+enum class PicTextureType;
 enum class PropChangedReason;
 enum class PropType;
 enum class SystemLanguage;
@@ -59,6 +60,8 @@ struct DataHelper {
   static std::shared_ptr<IPicData> GetBuiltinPicData(const std::string& picName);
   static std::vector<std::string> GetBuiltinPicList();
   static bool IsBuiltinPicData(const std::string& picName);
+  // Puts the game's own thumbnail of a built-in picture back where a damaged one was taken away.
+  static bool RestoreBuiltinThumbnail(const std::string& picName, PicTextureType type);
   static std::shared_ptr<PicAssetConfig> GetPicAssetConfig(const std::string& picName);
   static std::string GetUiImageUrl(const std::string& nameId);
 

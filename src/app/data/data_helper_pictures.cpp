@@ -37,6 +37,11 @@ bool DataHelper::IsBuiltinPicData(const std::string& picName) {
   return GetBuiltinPicData(picName) != nullptr;
 }
 
+bool DataHelper::RestoreBuiltinThumbnail(const std::string& picName, PicTextureType type) {
+  const DataManager* const data = DataManager::InstanceNotAutoCreate();
+  return data && data->buildinPicDataProxy()->RestoreThumbnail(picName, type);
+}
+
 std::shared_ptr<PicAssetConfig> DataHelper::GetPicAssetConfig(const std::string& picName) {
   NetDataManager* const net = NetDataManager::InstanceNotAutoCreate();
   return net ? net->netAssetDataProxy()->GetPicAssetConfig(picName) : nullptr;

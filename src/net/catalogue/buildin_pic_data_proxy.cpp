@@ -45,6 +45,11 @@ bool CopyImageIcons(const ThumbnailKind& kind, const std::string& picName) {
 
 }  // namespace
 
+bool BuildinPicDataProxy::RestoreThumbnail(const std::string& picName, PicTextureType type) const {
+  const auto kind = std::ranges::find(kThumbnailKinds, type, &ThumbnailKind::type);
+  return kind != std::end(kThumbnailKinds) && IsBuiltinPicture(picName) && CopyImageIcons(*kind, picName);
+}
+
 void BuildinPicDataProxy::Load() {
   const RecordList<BuiltinPicture> pictures = ReadList();
   m_picDic.Rebuild(pictures);

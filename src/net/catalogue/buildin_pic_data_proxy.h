@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/data_proxy.h"
+#include "app/storage/pic_texture_type.h"
 #include "net/catalogue/pic_data.h"
 #include "net/catalogue/record_index.h"
 
@@ -19,6 +20,9 @@ class BuildinPicDataProxy : public DataProxy {
     return m_picDic.Find(picName);
   }
   bool IsBuiltinPicture(const std::string& picName) const { return m_picDic.Find(picName) != nullptr; }
+  // Puts the game's own copy of a built-in picture's thumbnail where it is kept, unless a file is there, as
+  // the next launch would. False for another picture or kind, or when it cannot be written.
+  bool RestoreThumbnail(const std::string& picName, PicTextureType type) const;
 
  private:
   std::vector<std::string> m_buildInPicList;

@@ -111,6 +111,13 @@ void TextureLoad::OnFileLoaded(const TextureLoadRequest& request, bool recoverFr
   // A copy that does not decode would fail on every launch while the digests call it current.
   ForgetLocalCopy();
   if (MayDownload(recoverFromNetIfNotExist)) return Download();
+  // A built-in picture has no download, but the game has its own copy of the thumbnail: tried once, so that a
+  // damaged one ends here.
+  if (!isRestoredCopy && DataHelper::RestoreBuiltinThumbnail(key.picNameID, key.tType)) {
+    TextureLoad again = *this;
+    again.isRestoredCopy = true;
+    if (again.LoadLocalCopy(recoverFromNetIfNotExist)) return;
+  }
   Answer(nullptr);
 }
 

@@ -22,6 +22,8 @@ struct TextureLoad {
   LoadPriority priority;
   PictureLoader::TextureAnswer onFinish;
   int callbackID;
+  // Set on a second try from a built-in picture's own thumbnail, after the copy on disk did not decode.
+  bool isRestoredCopy = false;
 
  private:
   bool isIcon() const { return key.tType == PicTextureType::NetImageIcon; }
