@@ -10,10 +10,11 @@
 namespace hueloom::test {
 namespace {
 
-// After every frame that the screen was drawn in, holds what it shows against the same frame drawn whole,
-// which the next frame then starts from.
+// After every frame, holds what the screen shows against the same frame drawn whole, which the next frame
+// then starts from: a frame that drew only its damage, and one that kept the screen as it was.
 struct FrameCheck {
   int frames = 0;
+  int kept = 0;
   int partial = 0;
   int differing = 0;
   std::string firstDifference;
@@ -44,12 +45,12 @@ std::string Difference(const Bitmap& a, const Bitmap& b) {
 
 void CheckFrame() {
   static int lastDrawn = -1;
-  if (!g_check || RenderLoop::framesDrawn() == lastDrawn) return;
-  lastDrawn = RenderLoop::framesDrawn();
+  if (!g_check) return;
+  const bool kept = RenderLoop::framesDrawn() == lastDrawn;
   FrameCheck& check = *g_check;
-  ++check.frames;
-  const PixelRect damage = RenderLoop::damage();
-  if (damage != PixelRect{0, 0, Screen::size().x, Screen::size().y}) ++check.partial;
+  ++(kept ? check.kept : check.frames);
+  const PixelRect damage = kept ? PixelRect{} : RenderLoop::damage();
+  if (!kept && damage != PixelRect{0, 0, Screen::size().x, Screen::size().y}) ++check.partial;
   const Bitmap shown = RenderLoop::ReadScreen();
   // The same frame again, drawn whole on the same screen from nothing, not even the image of the bottom
   // that a frame with HUELOOM_FULL_FRAMES=1 may still copy.
@@ -65,8 +66,9 @@ void CheckFrame() {
       WriteFileSafely(std::string(folder) + "/whole.png", EncodePng(whole));
     }
     check.firstDifference =
-        fmt::format("frame {}, damaged at {},{} {}x{} from the bottom left: {}", check.frames, damage.x0,
-                    damage.y0, damage.width(), damage.height(), difference);
+        kept ? fmt::format("a frame kept after frame {}: {}", check.frames, difference)
+             : fmt::format("frame {}, damaged at {},{} {}x{} from the bottom left: {}", check.frames,
+                           damage.x0, damage.y0, damage.width(), damage.height(), difference);
   }
 }
 
@@ -78,8 +80,8 @@ class DrawingWhatChanged : public testing::Test {
   void SetUp() override { g_check = &m_check; }
   void TearDown() override {
     g_check = nullptr;
-    EXPECT_EQ(m_check.differing, 0) << "of " << m_check.frames
-                                    << " frames; the first: " << m_check.firstDifference;
+    EXPECT_EQ(m_check.differing, 0) << "of " << m_check.frames << " frames drawn and " << m_check.kept
+                                    << " kept; the first: " << m_check.firstDifference;
     // Or the journey would not have tried the damage at all.
     EXPECT_GT(m_check.partial, m_check.frames / 4) << "of " << m_check.frames;
   }
