@@ -1,10 +1,12 @@
 #include "engine/application/frame_phases.h"
+#include "engine/codec/digest.h"
 #include "engine/codec/image.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/storage/files.h"
 #include "journeys/play_journey.h"
 #include "support/returning_player.h"
+#include "support/sandbox.h"
 #include "support/wand_test.h"
 
 namespace hueloom::test {
@@ -75,6 +77,32 @@ void CheckFrame() {
 // Runs after the frame has been drawn.
 const FrameHook kCheck(FramePhase::Render, &CheckFrame, 1);
 
+// Each frame drawn, a line: the digest of its colours and whether it was drawn whole.
+std::string* g_frames = nullptr;
+
+void NoteFrame() {
+  static int lastDrawn = -1;
+  if (!g_frames || RenderLoop::framesDrawn() == lastDrawn) return;
+  lastDrawn = RenderLoop::framesDrawn();
+  Bitmap shown = RenderLoop::ReadScreen();
+  for (size_t alpha = 3; alpha < shown.pixels.size(); alpha += Bitmap::kChannels) shown.pixels[alpha] = 0;
+  const bool whole = RenderLoop::damage() == PixelRect{0, 0, Screen::size().x, Screen::size().y};
+  *g_frames += Md5Hex(shown.pixels) + (whole ? " whole\n" : " damage\n");
+}
+
+const FrameHook kNote(FramePhase::Render, &NoteFrame, 2);
+
+// The guide's hand and mask, a piece placed with its shadow and sparkle, the rest with their glow, and the
+// finish with its confetti.
+void PlayTheFirstPuzzle(Driver& game) {
+  RunSeconds(5);
+  game.Run("place 1");
+  RunSeconds(1);
+  game.Run("place all");
+  game.Run("until " + kFinishView);
+  RunSeconds(2);
+}
+
 class DrawingWhatChanged : public testing::Test {
  protected:
   void SetUp() override { g_check = &m_check; }
@@ -94,12 +122,7 @@ class DrawingWhatChanged : public testing::Test {
 // confetti, and the windows' tweens.
 TEST_F(DrawingWhatChanged, ShowsWhatTheWholeFrameShowsThroughTheFirstPuzzle) {
   Driver game({.offline = true}, true);
-  RunSeconds(5);
-  game.Run("place 1");
-  RunSeconds(1);
-  game.Run("place all");
-  game.Run("until " + kFinishView);
-  RunSeconds(2);
+  PlayTheFirstPuzzle(game);
   game.Run("tap continue_btn");
   UntilGallery();
 }
@@ -117,6 +140,39 @@ TEST_F(DrawingWhatChanged, ShowsWhatTheWholeFrameShowsThroughTheGalleryAndAWand)
   RunSeconds(3);
   PlacePieces(2);
   RunSeconds(1);
+}
+
+// The first puzzle played with HUELOOM_FULL_FRAMES=1 and then as players see it, each in a process of its
+// own: the switch draws every frame whole, and the two draw the same frames to the byte.
+TEST(FullFrames, DrawTheFramesThatDrawingWhatChangedDraws) {
+  const auto play = [](bool fullFrames) {
+    const std::string file = TempDir() / (fullFrames ? "whole" : "damaged");
+    InFreshProcess([&] {
+      if (fullFrames) setenv("HUELOOM_FULL_FRAMES", "1", 1);
+      std::string frames;
+      g_frames = &frames;
+      {
+        Driver game({.dataDir = file + "-data", .offline = true}, true);
+        PlayTheFirstPuzzle(game);
+      }
+      g_frames = nullptr;
+      ASSERT_TRUE(WriteFileSafely(file, AsBytes(frames)));
+    });
+    std::vector<std::string> lines;
+    std::istringstream text(ReadTextFile(file).value_or(""));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  };
+  const std::vector<std::string> whole = play(true);
+  const std::vector<std::string> damaged = play(false);
+  const auto drawnWhole = [](const std::string& line) { return line.ends_with(" whole"); };
+  EXPECT_TRUE(std::ranges::all_of(whole, drawnWhole));
+  EXPECT_GT(std::ranges::count_if(damaged, std::not_fn(drawnWhole)), std::ssize(damaged) / 4);
+  ASSERT_EQ(whole.size(), damaged.size());
+  ASSERT_GT(whole.size(), 100u);
+  for (size_t frame = 0; frame < whole.size(); ++frame) {
+    ASSERT_EQ(whole[frame].substr(0, 32), damaged[frame].substr(0, 32)) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -34,10 +34,14 @@ std::optional<ShownViews> g_shown;
 bool g_screenRetained = false;
 // Whether the next frame is to be drawn from nothing that earlier frames left.
 bool g_afresh = false;
-const bool g_fullFramesOnly = [] {
-  const char* value = std::getenv("HUELOOM_FULL_FRAMES");
-  return value && *value && std::string_view(value) != "0";
-}();
+// Read at the first frame, not at start-up, so that a test can set it in a process of its own.
+bool FullFramesOnly() {
+  static const bool fullFramesOnly = [] {
+    const char* value = std::getenv("HUELOOM_FULL_FRAMES");
+    return value && *value && std::string_view(value) != "0";
+  }();
+  return fullFramesOnly;
+}
 PixelRect g_damage;
 int g_framesDrawn = 0;
 int g_drawCalls = 0;
@@ -165,7 +169,7 @@ bool RenderLoop::DrawFrame() {
   std::optional<ShownViews> shown;
   if (!filtered && !screen.filtered()) shown = screen.Shown();
   g_damage = whole;
-  if (g_screenRetained && !g_fullFramesOnly && g_shown && shown) g_damage = Damage(*g_shown, *shown, whole);
+  if (g_screenRetained && !FullFramesOnly() && g_shown && shown) g_damage = Damage(*g_shown, *shown, whole);
   g_shown = std::move(shown);
   if (std::exchange(g_afresh, false)) {
     screen.Draw();
