@@ -112,6 +112,8 @@ class DrawingWhatChanged : public testing::Test {
                                     << " kept; the first: " << m_check.firstDifference;
     // Or the journey would not have tried the damage at all.
     EXPECT_GT(m_check.partial, m_check.frames / 4) << "of " << m_check.frames;
+    // Or no frame that kept the screen would have been held against it.
+    EXPECT_GT(m_check.kept, 0);
   }
 
  private:
@@ -148,7 +150,11 @@ TEST(FullFrames, DrawTheFramesThatDrawingWhatChangedDraws) {
   const auto play = [](bool fullFrames) {
     const std::string file = TempDir() / (fullFrames ? "whole" : "damaged");
     InFreshProcess([&] {
-      if (fullFrames) setenv("HUELOOM_FULL_FRAMES", "1", 1);
+      if (fullFrames) {
+        setenv("HUELOOM_FULL_FRAMES", "1", 1);
+      } else {
+        unsetenv("HUELOOM_FULL_FRAMES");
+      }
       std::string frames;
       g_frames = &frames;
       {
