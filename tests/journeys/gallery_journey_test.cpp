@@ -4,7 +4,9 @@
 #include "app/storage/path_define.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/pictures/agents/base_picture_comp.h"
@@ -170,6 +172,43 @@ TEST(GalleryJourney, ADownloadedPuzzleIsPlayedAndItsCellShowsTheProgress) {
   EXPECT_EQ(ShownClass(), classId);
   ASSERT_TRUE(cell());
   EXPECT_TRUE(cell()->sceneObject()->FindDeep("progressObj")->activeInHierarchy());
+}
+
+// The loading screen and then the board cover the whole gallery: the pictures of its cells give up their
+// storage meanwhile, and the same textures are back when it shows again.
+TEST(GalleryJourney, ItsPicturesGoWhileAPuzzleCoversItAndAreBackWhenItShows) {
+  ReturningPlayer player;
+  std::vector<Ref<Texture2D>> pictures;
+  for (const GalleryMainListItem* cell : ShownPictureCells()) {
+    pictures.emplace_back(
+        dynamic_cast<Texture2D*>(cell->GetComponent<BasePictureComp>()->rawImage->texture()));
+  }
+  ASSERT_GE(pictures.size(), 6u);
+  const auto resident = [&] {
+    return std::ranges::count_if(pictures,
+                                 [](const Ref<Texture2D>& picture) { return picture->isResident(); });
+  };
+  EXPECT_EQ(resident(), std::ssize(pictures));
+
+  TapNode(RectTransform::Of(ShownPictureCells().front()->sceneObject()));
+  RunFrames();
+  EXPECT_TRUE(IsWindowShown("Panel_SpecialJigsawGameLoading"));
+  // Only the picture that the loading screen shows stays.
+  EXPECT_TRUE(pictures.front()->isResident());
+  EXPECT_EQ(resident(), 1);
+  UntilPlayable();
+  EXPECT_EQ(resident(), 0);
+
+  Back();
+  UntilWindow("Panel_GameMainView");
+  EXPECT_EQ(resident(), std::ssize(pictures));
+  RunSeconds(1);
+  std::vector<Ref<Texture2D>> shown;
+  for (const GalleryMainListItem* cell : ShownPictureCells()) {
+    EXPECT_TRUE(cell->GetComponent<BasePictureComp>()->TextureIsReady()) << cell->GetPictureName();
+    shown.emplace_back(dynamic_cast<Texture2D*>(cell->GetComponent<BasePictureComp>()->rawImage->texture()));
+  }
+  EXPECT_EQ(shown, pictures);
 }
 
 TEST(GalleryJourney, AtRestNeitherTheGalleryNorABoardDrawsAFrame) {

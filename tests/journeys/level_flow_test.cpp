@@ -5,15 +5,20 @@
 #include "engine/assets/assets.h"
 #include "engine/core/install.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/raw_image.h"
 #include "formats/jigsaw_data_parser.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
+#include "net/pictures/agents/base_picture_comp.h"
 #include "server/server.h"
 #include "support/error_capture.h"
+#include "support/returning_player.h"
 #include "support/stub_server.h"
+#include "views/gallery/gallery_main_list_item.h"
 #include "views/strip/special_darg_scoll_ctrl.h"
 
 namespace hueloom::test {
@@ -285,6 +290,13 @@ class Download : public testing::Test {
     EXPECT_FALSE(IsWindowShown(kLoadingView));
     trouble = Trouble::None;
     RunSeconds(3);
+    // The gallery, which the loading screen covered, shows its pictures again.
+    for (const GalleryMainListItem* cell : ShownPictureCells()) {
+      const auto* shown = cell->GetComponent<BasePictureComp>();
+      EXPECT_TRUE(shown->TextureIsReady()) << cell->GetPictureName();
+      const auto* texture = dynamic_cast<const Texture2D*>(shown->rawImage->texture());
+      EXPECT_TRUE(texture && texture->isResident()) << cell->GetPictureName();
+    }
     TapPicture(picture);
     PlacePiece();
     EXPECT_EQ(errors.Take(), std::vector<std::string>());

@@ -10,14 +10,18 @@
 namespace hueloom {
 namespace {
 
-AssetMaker TextureMaker(ByteView encoded, bool markNonReadable) {
+AssetMaker TextureMaker(Bytes encoded, bool markNonReadable) {
   std::optional<Bitmap> bitmap = DecodeImage(encoded);
   if (!bitmap) return {};
-  // The decoded pixels become the texture's own: a thumbnail is not copied on its way.
-  return [bitmap = std::move(*bitmap), markNonReadable]() mutable -> Resource* {
-    Texture2D* texture = Texture2D::FromBitmap(std::move(bitmap));
-    texture->Apply(markNonReadable);
-    return texture;
+  // The decoded pixels become the texture's own: a thumbnail is not copied on its way. One that need not be
+  // read keeps its bytes instead of its pixels, so that its storage can go while nothing shows it.
+  if (markNonReadable) {
+    return [bitmap = std::move(*bitmap), encoded = std::move(encoded)]() mutable -> Resource* {
+      return Texture2D::Decoded(std::move(bitmap), std::move(encoded));
+    };
+  }
+  return [bitmap = std::move(*bitmap)]() mutable -> Resource* {
+    return Texture2D::FromBitmap(std::move(bitmap));
   };
 }
 
@@ -34,7 +38,7 @@ AssetMaker ClipMaker(Bytes wav, AudioClip::Reader reread, std::string path) {
 }
 
 AssetMaker MakerFor(const std::string& extension, Bytes bytes, AudioClip::Reader reread, std::string path) {
-  if (extension == ".png" || extension == ".jpg") return TextureMaker(bytes, false);
+  if (extension == ".png" || extension == ".jpg") return TextureMaker(std::move(bytes), false);
   if (extension == ".wav") return ClipMaker(std::move(bytes), std::move(reread), std::move(path));
   return [bytes = std::move(bytes)]() mutable { return Resource::Create<TextAsset>(std::move(bytes)); };
 }
@@ -77,8 +81,9 @@ AssetRequest::AssetRequest(std::function<AssetMaker()> job) {
 }
 
 AssetRequest AssetRequest::DecodeTexture(Bytes encoded, bool markNonReadable) {
-  return AssetRequest(
-      [encoded = std::move(encoded), markNonReadable] { return TextureMaker(encoded, markNonReadable); });
+  return AssetRequest([encoded = std::move(encoded), markNonReadable]() mutable {
+    return TextureMaker(std::move(encoded), markNonReadable);
+  });
 }
 
 bool AssetRequest::isDone() const {

@@ -47,6 +47,9 @@ class Texture : public Resource {
   // Said by whatever shows the texture, while it is shown. Only a texture loaded on demand heeds them.
   virtual void Hold() {}
   virtual void LetGo() {}
+  // Ends a hold as LetGo does, but leaves the storage where it is: it goes only when a later hold ends with
+  // LetGo and nothing else holds it.
+  virtual void LetGoKeepingStorage() {}
   // A hold ahead of any draw, such as a press on what will show it: the frames until the draw make it ready.
   virtual void HoldAhead() { Hold(); }
 
@@ -181,6 +184,10 @@ class Texture2D : public Texture {
   using Loader = std::function<std::future<std::optional<DecodedImage>>()>;
   static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false,
                                  Decode inBands = {});
+  // Pixels decoded from `encoded`, which it keeps, with no smaller levels: not readable. Until it is first
+  // held it stays as any texture does; once its last hold ends its storage goes, as a texture's on demand
+  // does, and the next hold decodes it again from its bytes, on the pool.
+  static Ref<Texture2D> Decoded(Bitmap image, Bytes encoded);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
   static Texture2D* Clear();
@@ -220,6 +227,7 @@ class Texture2D : public Texture {
 
   void Hold() override;
   void LetGo() override;
+  void LetGoKeepingStorage() override;
   // Until the first draw, the frames make the storage while the pixels decode, then send them
   // (UploadDecoded). Only ahead: a window's own images may be drawn later than they hold, after what it
   // replaces has gone.

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <utility>
 
+#include "engine/codec/image.h"
+#include "engine/core/jobs.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
@@ -36,6 +40,26 @@ std::vector<PutOff> g_putOff;
 constexpr double kLongestPutOff = 1.0;
 
 }  // namespace
+
+Ref<Texture2D> Texture2D::Decoded(Bitmap image, Bytes encoded) {
+  const Vec2i size(image.width, image.height);
+  const auto bytes = std::make_shared<const Bytes>(std::move(encoded));
+  const auto load = [bytes] {
+    auto decoded = std::make_shared<std::promise<std::optional<DecodedImage>>>();
+    std::future<std::optional<DecodedImage>> pixels = decoded->get_future();
+    Jobs::Run([bytes, decoded] {
+      std::optional<Bitmap> image = DecodeImage(*bytes);
+      decoded->set_value(image ? std::optional(DecodedImage{std::move(*image), {}}) : std::nullopt);
+    });
+    return pixels;
+  };
+  Ref<Texture2D> texture = OnDemand(size.x, size.y, load);
+  // The first pixels are these: they go to the GPU with the first draw, as they would have without the bytes.
+  std::promise<std::optional<DecodedImage>> first;
+  first.set_value(DecodedImage{std::move(image), {}});
+  texture->m_pending = first.get_future();
+  return texture;
+}
 
 void Texture2D::Hold() {
   if (!m_load || m_holds++ > 0 || isResident()) return;
@@ -97,6 +121,10 @@ void Texture2D::HoldAhead() {
 void Texture2D::LetGo() {
   if (!m_load || m_holds == 0 || --m_holds > 0) return;
   g_unheld.push_back(this);
+}
+
+void Texture2D::LetGoKeepingStorage() {
+  if (m_load && m_holds > 0) --m_holds;
 }
 
 void Texture2D::LetUnheldGo() {

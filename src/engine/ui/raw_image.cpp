@@ -4,6 +4,26 @@
 
 namespace hueloom {
 
+void RawImage::OnEnable() {
+  Graphic::OnEnable();
+  m_enabled = true;
+  HoldTexture(true);
+}
+
+void RawImage::OnDisable() {
+  Graphic::OnDisable();
+  m_enabled = false;
+  HoldTexture(true);
+}
+
+void RawImage::HoldTexture(bool letStorageGo) {
+  Texture* const wanted = m_enabled ? m_texture.get() : nullptr;
+  if (wanted == m_heldTexture.get()) return;
+  if (m_heldTexture) letStorageGo ? m_heldTexture->LetGo() : m_heldTexture->LetGoKeepingStorage();
+  m_heldTexture = wanted;
+  if (wanted) wanted->Hold();
+}
+
 void RawImage::SetNativeSize() {
   if (m_texture) rectTransform()->SetSize(m_texture->size() * m_uvRect.size());
 }

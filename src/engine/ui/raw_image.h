@@ -4,11 +4,15 @@
 
 namespace hueloom {
 
-// Shows a part of any texture, which it does not own. Without one it is a box of its colour.
+// Shows a part of any texture, which it does not own. Without one it is a box of its colour. While enabled it
+// holds its texture: a texture that gives up its storage when nothing holds it does so once the image is
+// disabled, as its window is hidden, but not when the image is given another, as a list's reused cell is.
 class RawImage : public Graphic {
  public:
   Texture* texture() const { return m_texture; }
-  void SetTexture(Texture* texture) { Change(m_texture, texture); }
+  void SetTexture(Texture* texture) {
+    if (Change(m_texture, texture)) HoldTexture(false);
+  }
   const Rect& uvRect() const { return m_uvRect; }
   void SetUvRect(const Rect& uv) { ChangeMesh(m_uvRect, uv); }
   // In canvas units; kFullyRound makes a circle.
@@ -20,10 +24,16 @@ class RawImage : public Graphic {
   UiShading shading() const override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
+  void HoldTexture(bool letStorageGo);
+
   Ref<Texture> m_texture;
+  Ref<Texture> m_heldTexture;
+  bool m_enabled = false;
   Rect m_uvRect{0, 0, 1, 1};
   float m_cornerRadius = 0;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/application/frame_phases.h"
+#include "engine/assets/asset_request.h"
 #include "engine/assets/assets.h"
 #include "engine/codec/image.h"
 #include "engine/core/jobs.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/transform.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
@@ -854,6 +856,51 @@ TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterT
   Graphics::Blit(texture, target.get());
   EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::ElementsAre(kGreen, kRed));
   EXPECT_EQ(loads, 2);
+}
+
+// A thumbnail under a window that covers it need not keep its storage, but shows the same when it comes back.
+TEST_F(RenderTest, APictureDecodedFromItsBytesLetsItsStorageGoWhileNoImageShowsIt) {
+  Bitmap picture(1, 2);
+  picture.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+  const auto decoded = [&](bool readable) {
+    const AssetRequest decode = AssetRequest::DecodeTexture(EncodePng(picture), !readable);
+    while (!decode.isDone()) Jobs::WaitUntilIdle(std::chrono::seconds(1));
+    return Ref<Texture2D>(decode.asset<Texture2D>());
+  };
+  const Ref<Texture2D> texture = decoded(false);
+  ASSERT_TRUE(texture);
+  const TemporaryTexture target(1, 2);
+  const auto shown = [&] {
+    Graphics::Blit(texture, target.get());
+    return ReadBack(target.get())->GetPixels32();
+  };
+  RectTransform* window = RectTransform::Create("window");
+  RawImage* image = window->sceneObject()->AddComponent<RawImage>();
+  image->SetTexture(texture);
+  EXPECT_THAT(shown(), testing::ElementsAre(kGreen, kRed));
+
+  for (int cover = 0; cover < 2; ++cover) {
+    window->sceneObject()->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(texture->isResident()) << cover;
+    window->sceneObject()->SetActive(true);
+    EXPECT_TRUE(texture->isResident()) << cover;
+    EXPECT_THAT(shown(), testing::ElementsAre(kGreen, kRed)) << cover;
+  }
+
+  // An image given another, as a list's reused cell is, leaves it where it is for the next to show it.
+  image->SetTexture(nullptr);
+  RunFrames();
+  EXPECT_TRUE(texture->isResident());
+  image->SetTexture(texture);
+  // An image that shows it while another is hidden keeps it; a texture that may be read keeps its pixels.
+  RectTransform::Create("other")->sceneObject()->AddComponent<RawImage>()->SetTexture(texture);
+  window->sceneObject()->SetActive(false);
+  RunFrames();
+  EXPECT_TRUE(texture->isResident());
+  const Ref<Texture2D> readable = decoded(true);
+  EXPECT_TRUE(readable->isReadable());
+  EXPECT_EQ(readable->GetPixel(0, 0), kGreen);
 }
 
 // A badge page held over a finished board would otherwise decode beside the board's storages.
