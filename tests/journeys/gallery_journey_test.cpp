@@ -209,6 +209,11 @@ TEST(GalleryJourney, ItsPicturesGoWhileAPuzzleCoversItAndAreBackWhenItShows) {
     shown.emplace_back(dynamic_cast<Texture2D*>(cell->GetComponent<BasePictureComp>()->rawImage->texture()));
   }
   EXPECT_EQ(shown, pictures);
+
+  // And so again, with nothing held ahead left over from the last time.
+  TapNode(RectTransform::Of(ShownPictureCells().front()->sceneObject()));
+  RunFrames();
+  EXPECT_EQ(resident(), 1);
 }
 
 TEST(GalleryJourney, AtRestNeitherTheGalleryNorABoardDrawsAFrame) {

@@ -291,6 +291,7 @@ class Download : public testing::Test {
     trouble = Trouble::None;
     RunSeconds(3);
     // The gallery, which the loading screen covered, shows its pictures again.
+    EXPECT_FALSE(ShownPictureCells().empty());
     for (const GalleryMainListItem* cell : ShownPictureCells()) {
       const auto* shown = cell->GetComponent<BasePictureComp>();
       EXPECT_TRUE(shown->TextureIsReady()) << cell->GetPictureName();

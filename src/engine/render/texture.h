@@ -47,9 +47,10 @@ class Texture : public Resource {
   // Said by whatever shows the texture, while it is shown. Only a texture loaded on demand heeds them.
   virtual void Hold() {}
   virtual void LetGo() {}
-  // Ends a hold as LetGo does, but leaves the storage where it is: it goes only when a later hold ends with
-  // LetGo and nothing else holds it.
+  // Ends a hold as LetGo does, but does not ask for the storage to go.
   virtual void LetGoKeepingStorage() {}
+  // Asks for the storage to go before the next frame is drawn, unless something holds the texture by then.
+  virtual void LetStorageGo() {}
   // A hold ahead of any draw, such as a press on what will show it: the frames until the draw make it ready.
   virtual void HoldAhead() { Hold(); }
 
@@ -184,9 +185,9 @@ class Texture2D : public Texture {
   using Loader = std::function<std::future<std::optional<DecodedImage>>()>;
   static Ref<Texture2D> OnDemand(int width, int height, Loader load, bool mipmaps = false,
                                  Decode inBands = {});
-  // Pixels decoded from `encoded`, which it keeps, with no smaller levels: not readable. Until it is first
-  // held it stays as any texture does; once its last hold ends its storage goes, as a texture's on demand
-  // does, and the next hold decodes it again from its bytes, on the pool.
+  // Pixels decoded from `encoded`, which it keeps, with no smaller levels: not readable. Its storage stays
+  // as any texture's does until a LetGo or LetStorageGo leaves nothing holding it; the next hold (or draw)
+  // decodes it again from its bytes, on the pool.
   static Ref<Texture2D> Decoded(Bitmap image, Bytes encoded);
   // Shared one-texel textures; never destroy them.
   static Texture2D* White();
@@ -228,6 +229,7 @@ class Texture2D : public Texture {
   void Hold() override;
   void LetGo() override;
   void LetGoKeepingStorage() override;
+  void LetStorageGo() override;
   // Until the first draw, the frames make the storage while the pixels decode, then send them
   // (UploadDecoded). Only ahead: a window's own images may be drawn later than they hold, after what it
   // replaces has gone.

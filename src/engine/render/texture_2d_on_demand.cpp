@@ -127,6 +127,10 @@ void Texture2D::LetGoKeepingStorage() {
   if (m_load && m_holds > 0) --m_holds;
 }
 
+void Texture2D::LetStorageGo() {
+  if (m_load && m_holds == 0) g_unheld.push_back(this);
+}
+
 void Texture2D::LetUnheldGo() {
   for (Texture2D* texture : std::exchange(g_unheld, {})) {
     if (texture && texture->m_holds == 0 && texture->isResident()) texture->Evict();

@@ -7,19 +7,19 @@ namespace hueloom {
 void RawImage::OnEnable() {
   Graphic::OnEnable();
   m_enabled = true;
-  HoldTexture(true);
+  HoldTexture();
 }
 
 void RawImage::OnDisable() {
   Graphic::OnDisable();
   m_enabled = false;
-  HoldTexture(true);
+  HoldTexture();
 }
 
-void RawImage::HoldTexture(bool letStorageGo) {
+void RawImage::HoldTexture() {
   Texture* const wanted = m_enabled ? m_texture.get() : nullptr;
   if (wanted == m_heldTexture.get()) return;
-  if (m_heldTexture) letStorageGo ? m_heldTexture->LetGo() : m_heldTexture->LetGoKeepingStorage();
+  if (m_heldTexture) m_heldTexture->LetGoKeepingStorage();
   m_heldTexture = wanted;
   if (wanted) wanted->Hold();
 }

@@ -5,13 +5,13 @@
 namespace hueloom {
 
 // Shows a part of any texture, which it does not own. Without one it is a box of its colour. While enabled it
-// holds its texture: a texture that gives up its storage when nothing holds it does so once the image is
-// disabled, as its window is hidden, but not when the image is given another, as a list's reused cell is.
+// holds its texture, so that a texture asked to let its storage go (Texture::LetStorageGo) keeps it; ending
+// the hold asks for nothing, as a list's cells are hidden and reused all the while.
 class RawImage : public Graphic {
  public:
   Texture* texture() const { return m_texture; }
   void SetTexture(Texture* texture) {
-    if (Change(m_texture, texture)) HoldTexture(false);
+    if (Change(m_texture, texture)) HoldTexture();
   }
   const Rect& uvRect() const { return m_uvRect; }
   void SetUvRect(const Rect& uv) { ChangeMesh(m_uvRect, uv); }
@@ -29,7 +29,7 @@ class RawImage : public Graphic {
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
-  void HoldTexture(bool letStorageGo);
+  void HoldTexture();
 
   Ref<Texture> m_texture;
   Ref<Texture> m_heldTexture;

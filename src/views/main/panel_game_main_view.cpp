@@ -98,9 +98,14 @@ void Panel_GameMainView::OnInit() {
 }
 
 void Panel_GameMainView::SetCoveredBy(const BaseWindow* other, bool covered) {
-  // Hidden meanwhile, the window shows its panel again as it is shown.
-  if (!dynamic_cast<const Panel_SpecialJigsawGameLoading*>(other) || !IsShown()) return;
-  current().root->sceneObject()->SetActive(!covered);
+  if (!dynamic_cast<const Panel_SpecialJigsawGameLoading*>(other)) return;
+  // Hidden meanwhile, under the board, the window shows its panel again as it is shown.
+  if (IsShown()) current().root->sceneObject()->SetActive(!covered);
+  if (!covered && IsShown()) return;
+  // What the loading screen shows too stays until it has gone.
+  for (const RawImage* image : current().root->GetComponentsInChildren<RawImage>(true)) {
+    if (Texture* const picture = image->texture()) picture->LetStorageGo();
+  }
 }
 
 void Panel_GameMainView::OnInitEnd() {
@@ -131,9 +136,9 @@ void Panel_GameMainView::HoldPicturesAhead() {
 }
 
 void Panel_GameMainView::OnAfterShow(const UIWindowContextData&) {
-  // Its images hold what they show now.
+  // Its images hold what they show now; what none shows any longer goes.
   for (const Ref<Texture>& picture : std::exchange(m_heldAhead, {})) {
-    if (picture) picture->LetGoKeepingStorage();
+    if (picture) picture->LetGo();
   }
   current().panel->OnAfterShow();
   for (const Tab& tab : m_tabs) tab.menuItem->SetSelected(&tab == &current());

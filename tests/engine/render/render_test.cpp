@@ -859,7 +859,7 @@ TEST_F(RenderTest, ATextureOnDemandIsResidentFromTheFirstHoldUntilTheFrameAfterT
 }
 
 // A thumbnail under a window that covers it need not keep its storage, but shows the same when it comes back.
-TEST_F(RenderTest, APictureDecodedFromItsBytesLetsItsStorageGoWhileNoImageShowsIt) {
+TEST_F(RenderTest, APictureDecodedFromItsBytesLetsItsStorageGoWhenAskedAndNoImageShowsIt) {
   Bitmap picture(1, 2);
   picture.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
   const auto decoded = [&](bool readable) {
@@ -880,7 +880,11 @@ TEST_F(RenderTest, APictureDecodedFromItsBytesLetsItsStorageGoWhileNoImageShowsI
   EXPECT_THAT(shown(), testing::ElementsAre(kGreen, kRed));
 
   for (int cover = 0; cover < 2; ++cover) {
+    // Hidden alone, as a list's cell waiting for its next picture is, it keeps it.
     window->sceneObject()->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(texture->isResident()) << cover;
+    texture->LetStorageGo();
     RunFrames();
     EXPECT_FALSE(texture->isResident()) << cover;
     window->sceneObject()->SetActive(true);
@@ -888,16 +892,15 @@ TEST_F(RenderTest, APictureDecodedFromItsBytesLetsItsStorageGoWhileNoImageShowsI
     EXPECT_THAT(shown(), testing::ElementsAre(kGreen, kRed)) << cover;
   }
 
-  // An image given another, as a list's reused cell is, leaves it where it is for the next to show it.
+  // Given another, as a reused cell is, the image leaves it where it is; an image that shows it keeps it.
   image->SetTexture(nullptr);
   RunFrames();
   EXPECT_TRUE(texture->isResident());
-  image->SetTexture(texture);
-  // An image that shows it while another is hidden keeps it; a texture that may be read keeps its pixels.
   RectTransform::Create("other")->sceneObject()->AddComponent<RawImage>()->SetTexture(texture);
-  window->sceneObject()->SetActive(false);
+  texture->LetStorageGo();
   RunFrames();
   EXPECT_TRUE(texture->isResident());
+  // A texture that may be read keeps its pixels.
   const Ref<Texture2D> readable = decoded(true);
   EXPECT_TRUE(readable->isReadable());
   EXPECT_EQ(readable->GetPixel(0, 0), kGreen);
