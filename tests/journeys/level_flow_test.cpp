@@ -9,16 +9,19 @@
 #include "engine/storage/files.h"
 #include "engine/ui/raw_image.h"
 #include "formats/jigsaw_data_parser.h"
+#include "framework/window/ui_manager.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
 #include "net/pictures/agents/base_picture_comp.h"
+#include "net/pictures/agents/detail_texture_comp.h"
 #include "server/server.h"
 #include "support/error_capture.h"
 #include "support/returning_player.h"
 #include "support/stub_server.h"
 #include "views/gallery/gallery_main_list_item.h"
+#include "views/level/panel_special_jigsaw_detail_view.h"
 #include "views/strip/special_darg_scoll_ctrl.h"
 
 namespace hueloom::test {
@@ -99,6 +102,43 @@ TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
   Answer("del_btn", "okBtn");
   EXPECT_FALSE(DataHelper::GetMyPic(kWhale));
   EXPECT_EQ(ShownWindows(), std::vector{kMainView});
+}
+
+// The loading screen covers the sheet from its first frame, so the sheet's large picture is not kept beside
+// the board's as it loads, whether the puzzle is continued or restarted.
+TEST(LevelFlow, TheSheetsLargePictureGoesAsTheLoadingScreenCoversIt) {
+  PlayJourney game;
+  SkipGuide();
+  TapPicture(kWhale);
+  PlacePieces(2);
+  Back();
+  UntilGallery();
+  const auto shownLarge = [] {
+    auto* const sheet = UIManager::Instance()->GetWindow<Panel_SpecialJigsawDetailView>();
+    Texture* const shown = sheet->GetComponentInChildren<DetailTextureComp>(true)->image->texture();
+    EXPECT_TRUE(shown && shown->width() > 512);
+    return Ref<Texture>(shown);
+  };
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restarted" : "continued");
+    OpenDetail(kWhale);
+    RunSeconds(1);
+    const Ref<Texture> large = shownLarge();
+    if (restart) {
+      TapNode("restart_btn");
+      UntilWindow("Panel_CommonDownPopView");
+      TapNode("okBtn");
+    } else {
+      TapNode("color_btn");
+    }
+    RunFrames();
+    EXPECT_TRUE(IsWindowShown(kLoadingView));
+    EXPECT_FALSE(large);
+    UntilPlayable();
+    PlacePiece();
+    Back();
+    UntilGallery();
+  }
 }
 
 TEST(LevelFlow, AFinishedPictureWhoseImageIsGoneIsMadeAgain) {

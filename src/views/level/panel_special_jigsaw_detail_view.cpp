@@ -116,7 +116,9 @@ void View::OnCloseClick() {
 
 void View::OnContinueClick() {
   Report(PageAction::_continue);
-  HideView(ExitReason::Color, true);
+  // The loading screen covers the sheet from its first frame, as for a restart: closed at once, it lets its
+  // picture go before the board loads.
+  HideView(ExitReason::Color, false);
 }
 
 void View::OnRestartClick() {
