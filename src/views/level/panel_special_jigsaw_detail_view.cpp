@@ -33,6 +33,9 @@ void View::ShowView(const std::string& levelName, SpecialJigsawGameCustomData::P
 
 void View::HideView(ExitReason exitReason, bool ani) {
   Hide(ani);
+  // The loading view that these open covers the sheet from its first frame, so its picture goes now rather
+  // than beside the board's as the sheet closes beneath.
+  if (exitReason == ExitReason::Color || exitReason == ExitReason::Restart) ReleasePic();
   JigsawUIBridge::SpecialJigsaw::onSpecialJigsawDetailViewExit.Raise({exitReason, levelName, customData});
 }
 
@@ -116,9 +119,7 @@ void View::OnCloseClick() {
 
 void View::OnContinueClick() {
   Report(PageAction::_continue);
-  // The loading screen covers the sheet from its first frame, as for a restart: closed at once, it lets its
-  // picture go before the board loads.
-  HideView(ExitReason::Color, false);
+  HideView(ExitReason::Color, true);
 }
 
 void View::OnRestartClick() {
