@@ -4,6 +4,32 @@
 
 namespace hueloom {
 
+void Graphic::OnEnable() {
+  UiComponent::OnEnable();
+  m_enabled = true;
+  HoldTexture();
+}
+
+void Graphic::OnDisable() {
+  UiComponent::OnDisable();
+  m_enabled = false;
+  HoldTexture();
+}
+
+void Graphic::HoldTexture() {
+  Texture* const wanted = m_enabled && holdsTexture() ? mainTexture() : nullptr;
+  if (wanted == m_heldTexture.get()) return;
+  if (m_heldTexture) {
+    if (keepsStorageWhenLetGo()) {
+      m_heldTexture->LetGoKeepingStorage();
+    } else {
+      m_heldTexture->LetGo();
+    }
+  }
+  m_heldTexture = wanted;
+  if (wanted) wanted->Hold();
+}
+
 void Graphic::SetVerticesDirty() {
   m_meshRect.reset();
   if (sceneObject() && !Canvas::NoteRemesh(*this)) sceneObject()->Touch();

@@ -59,7 +59,20 @@ class Graphic : public UiComponent {
     return true;
   }
 
+  // A graphic that says so holds its main texture while it is enabled, so that a page loaded on demand is
+  // loaded as it appears, and a picture asked to let its storage go (Texture::LetStorageGo) keeps it. It
+  // calls HoldTexture whenever that texture may have changed.
+  virtual bool holdsTexture() const { return false; }
+  // As a hold ends: a picture keeps its storage until asked to let it go, as a list's cells are hidden and
+  // reused all the while; a page gives it up.
+  virtual bool keepsStorageWhenLetGo() const { return false; }
+  void HoldTexture();
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  Ref<Texture> m_heldTexture;
+  bool m_enabled = false;
   Color m_color = Color::White();
   Ref<Material> m_material;
   bool m_raycastTarget = true;

@@ -10,26 +10,6 @@ void Image::SetSprite(Sprite* sprite) {
   if (ChangeMesh(m_sprite, sprite)) HoldTexture();
 }
 
-void Image::OnEnable() {
-  Graphic::OnEnable();
-  m_enabled = true;
-  HoldTexture();
-}
-
-void Image::OnDisable() {
-  Graphic::OnDisable();
-  m_enabled = false;
-  HoldTexture();
-}
-
-void Image::HoldTexture() {
-  Texture* const wanted = m_enabled && m_sprite ? m_sprite->texture() : nullptr;
-  if (wanted == m_heldTexture.get()) return;
-  if (m_heldTexture) m_heldTexture->LetGo();
-  m_heldTexture = wanted;
-  if (wanted) wanted->Hold();
-}
-
 void Image::SetSprite(std::string_view name) {
   SetSprite(Assets::GetSprite(std::string(name)));
 }

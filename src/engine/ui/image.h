@@ -51,15 +51,14 @@ class Image : public Graphic {
   Rect opaqueRect() const override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  // The sprite's page, while enabled.
+  bool holdsTexture() const override { return true; }
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
   bool isShaped() const { return m_radii != Vec4(0) || m_stroke > 0 || hasShadow(); }
   bool hasShadow() const { return !m_sprite && m_shadow.color.a > 0; }
   bool isSliced() const { return m_sprite && m_sprite->border() != Vec4(0); }
-  void HoldTexture();
   Rect DrawnArea() const;
   Rect FilledPart(const Rect& area) const;
   Rect ShortenedPart(const Rect& area) const;
@@ -68,9 +67,6 @@ class Image : public Graphic {
   void ClipToFill(VertexHelper& mesh, const Rect& area) const;
 
   Ref<Sprite> m_sprite;
-  // The sprite's texture while the image is enabled, so that a page loaded on demand is loaded as it appears.
-  Ref<Texture> m_heldTexture;
-  bool m_enabled = false;
   bool m_preserveAspect = false;
   Vec4 m_radii{0};
   float m_stroke = 0;

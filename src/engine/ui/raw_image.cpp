@@ -4,26 +4,6 @@
 
 namespace hueloom {
 
-void RawImage::OnEnable() {
-  Graphic::OnEnable();
-  m_enabled = true;
-  HoldTexture();
-}
-
-void RawImage::OnDisable() {
-  Graphic::OnDisable();
-  m_enabled = false;
-  HoldTexture();
-}
-
-void RawImage::HoldTexture() {
-  Texture* const wanted = m_enabled ? m_texture.get() : nullptr;
-  if (wanted == m_heldTexture.get()) return;
-  if (m_heldTexture) m_heldTexture->LetGoKeepingStorage();
-  m_heldTexture = wanted;
-  if (wanted) wanted->Hold();
-}
-
 void RawImage::SetNativeSize() {
   if (m_texture) rectTransform()->SetSize(m_texture->size() * m_uvRect.size());
 }

@@ -5,8 +5,7 @@
 namespace hueloom {
 
 // Shows a part of any texture, which it does not own. Without one it is a box of its colour. While enabled it
-// holds its texture, so that a texture asked to let its storage go (Texture::LetStorageGo) keeps it; ending
-// the hold asks for nothing, as a list's cells are hidden and reused all the while.
+// holds its texture; ending the hold asks for nothing (see Graphic::keepsStorageWhenLetGo).
 class RawImage : public Graphic {
  public:
   Texture* texture() const { return m_texture; }
@@ -24,16 +23,12 @@ class RawImage : public Graphic {
   UiShading shading() const override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  bool holdsTexture() const override { return true; }
+  bool keepsStorageWhenLetGo() const override { return true; }
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
-  void HoldTexture();
-
   Ref<Texture> m_texture;
-  Ref<Texture> m_heldTexture;
-  bool m_enabled = false;
   Rect m_uvRect{0, 0, 1, 1};
   float m_cornerRadius = 0;
 };
