@@ -105,7 +105,8 @@ TEST(LevelFlow, AHalfDonePuzzleIsContinuedRestartedAndDeletedInALaterLaunch) {
 }
 
 // The loading screen covers the sheet from its first frame, so the sheet's large picture is not kept beside
-// the board's as it loads, whether the puzzle is continued or restarted.
+// the board's as it loads, whether the puzzle is continued or restarted. Beneath it the sheet closes as ever:
+// sliding down for Continue, at once for Restart.
 TEST(LevelFlow, TheSheetsLargePictureGoesAsTheLoadingScreenCoversIt) {
   PlayJourney game;
   SkipGuide();
@@ -113,9 +114,9 @@ TEST(LevelFlow, TheSheetsLargePictureGoesAsTheLoadingScreenCoversIt) {
   PlacePieces(2);
   Back();
   UntilGallery();
-  const auto shownLarge = [] {
-    auto* const sheet = UIManager::Instance()->GetWindow<Panel_SpecialJigsawDetailView>();
-    Texture* const shown = sheet->GetComponentInChildren<DetailTextureComp>(true)->image->texture();
+  const auto sheet = [] { return UIManager::Instance()->GetWindow<Panel_SpecialJigsawDetailView>(); };
+  const auto shownLarge = [&] {
+    Texture* const shown = sheet()->GetComponentInChildren<DetailTextureComp>(true)->image->texture();
     EXPECT_TRUE(shown && shown->width() > 512);
     return Ref<Texture>(shown);
   };
@@ -134,6 +135,7 @@ TEST(LevelFlow, TheSheetsLargePictureGoesAsTheLoadingScreenCoversIt) {
     RunFrames();
     EXPECT_TRUE(IsWindowShown(kLoadingView));
     EXPECT_FALSE(large);
+    EXPECT_EQ(sheet()->sceneObject()->activeSelf(), !restart);
     UntilPlayable();
     PlacePiece();
     Back();
