@@ -191,9 +191,10 @@ TEST_P(CutJourney, TheNewCutStartsAfreshAndTheOldRecordIsSetAside) {
   EXPECT_EQ(PlacedPieces(), std::vector<int>());
   const std::string setAside = DamagedFilePath(PJigsawPathDefine::GetJigsawRecordDataPath(picture));
   EXPECT_EQ(ReadFile(setAside), ReadFile(kept));
-  PlacePiece();
   game.Run("pause");
-  EXPECT_EQ(PJigsawUtil::LoadRecordData(picture)->finishedTiles.size(), 1u);
+  const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture);
+  EXPECT_TRUE(record && record->finishedTiles.empty());
+  EXPECT_EQ(DataHelper::GetMyPic(picture)->jigsawProgress, 0);
   EXPECT_EQ(ReadFile(setAside), ReadFile(kept));
 }
 

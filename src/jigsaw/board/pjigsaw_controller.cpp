@@ -227,6 +227,8 @@ void PJigsawController::ApplyRecordData(const PJigsawRecordData& record) {
                  isOtherCut ? "was kept for another cut"
                             : fmt::format("names piece {0}, which the puzzle does not have", *stranger));
     PJigsawUtil::SetRecordDataAside(m_PicNameID);
+    // The progress that the gallery shows is the old cut's until the board is saved.
+    MarkRecordDataDirty();
     return;
   }
   const std::unordered_set<int> placed(finishedTiles.begin(), finishedTiles.end());
