@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "app/data/data_helper.h"
 #include "app/state/global_data.h"
+#include "engine/codec/json.h"
+#include "engine/core/install.h"
+#include "engine/storage/kept_file.h"
+#include "formats/catalogue.h"
+#include "jigsaw/board/pjigsaw_controller.h"
+#include "jigsaw/board/pjigsaw_runtime_data.h"
 #include "jigsaw/data/pjigsaw_data_loader.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_player_save_data.h"
+#include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/catalogue/net_picture_load_manager.h"
@@ -112,6 +122,93 @@ TEST(CatalogueJourney, TheRecordOfAWorkThatThisDeviceLacksIsFetchedByName) {
               DataHelper::IsBuiltinPicData(work->picNameID));
   }
 }
+
+// A copy of the game's catalogue in which `picture` is served with the puzzle of `cutOf`, under its own name.
+std::string CatalogueWithAnotherCut(const std::string& picture, const std::string& cutOf) {
+  const std::filesystem::path folder = TempDir() / "catalogue";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(Install::catalogueDir(), folder, std::filesystem::copy_options::recursive);
+  for (const char* extension : {".j", ".jpic"}) {
+    std::filesystem::copy_file(folder / "pictures" / (cutOf + extension),
+                               folder / "pictures" / (picture + extension),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  const std::filesystem::path list = folder / kCatalogueFileName;
+  Catalogue catalogue = ParseJsonAs<Catalogue>(ReadTextFile(list).value()).value();
+  const auto find = [&](const std::string& id) {
+    return std::ranges::find(catalogue.pictures, id, &CataloguePicture::id);
+  };
+  const CataloguePicture other = *find(cutOf);
+  const auto changed = find(picture);
+  changed->pieces = other.pieces;
+  changed->assets.picJBin.md5 = other.assets.picJBin.md5;
+  changed->assets.picJpicBin.md5 = other.assets.picJpicBin.md5;
+  EXPECT_TRUE(WriteFileSafely(list, AsBytes(ToJsonText(catalogue))));
+  return folder;
+}
+
+std::vector<int> PlacedPieces() {
+  std::vector<int> placed;
+  for (const RuntimeChunkInfo& chunk : PJigsawController::Instance()->GetRuntimeData()->FinishedChunks())
+    placed.push_back(chunk.chunkID);
+  return placed;
+}
+
+// Progress is made on one cut of a picture; the catalogue then serves another cut under the same name. The
+// record was made by this game, or by an earlier one that kept no word of its cut.
+struct AnotherCut {
+  std::string newCutOf;
+  // In place of what was played, a record that names these pieces and not its cut.
+  std::optional<std::vector<int>> earlierRecord;
+};
+
+class CutJourney : public testing::TestWithParam<AnotherCut> {};
+
+TEST_P(CutJourney, TheNewCutStartsAfreshAndTheOldRecordIsSetAside) {
+  const std::string picture = "jig_spring_tulips";
+  const std::filesystem::path kept = TempDir() / "kept";
+  InFreshProcess([&] {
+    PlayJourney game(Options{});
+    SkipGuide();
+    TapPicture(picture);
+    UntilPlayable();
+    PlacePieces(5);
+    EXPECT_EQ(PlacedPieces().size(), 5u);
+    game.Run("pause");
+    if (GetParam().earlierRecord) {
+      ASSERT_TRUE(
+          PJigsawUtil::SaveRecordData({.picNameID = picture, .finishedTiles = *GetParam().earlierRecord}));
+    }
+    std::filesystem::copy_file(PJigsawPathDefine::GetJigsawRecordDataPath(picture), kept);
+  });
+
+  PlayJourney game({.catalogue = CatalogueWithAnotherCut(picture, GetParam().newCutOf)});
+  UntilGallery();
+  TapPicture(picture);
+  UntilWindow(kDetailView);
+  TapNode("color_btn");
+  UntilPlayable();
+  EXPECT_EQ(PlacedPieces(), std::vector<int>());
+  const std::string setAside = DamagedFilePath(PJigsawPathDefine::GetJigsawRecordDataPath(picture));
+  EXPECT_EQ(ReadFile(setAside), ReadFile(kept));
+  game.Run("pause");
+  const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture);
+  EXPECT_TRUE(record && record->finishedTiles.empty());
+  EXPECT_EQ(DataHelper::GetMyPic(picture)->jigsawProgress, 0);
+  EXPECT_EQ(ReadFile(setAside), ReadFile(kept));
+}
+
+std::vector<int> PiecesUpTo(int count) {
+  std::vector<int> pieces(count);
+  std::iota(pieces.begin(), pieces.end(), 0);
+  return pieces;
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueJourney, CutJourney,
+                         testing::Values(AnotherCut{.newCutOf = "jig_lighthouse"},
+                                         AnotherCut{.newCutOf = "jig_mushroom_cottage",
+                                                    .earlierRecord = PiecesUpTo(55)}),
+                         [](const auto& info) { return info.param.newCutOf; });
 
 TEST(CatalogueJourney, TheGalleryStopsWaitingForAServerThatFails) {
   const StubServer server([](const StubRequest&) { return StubReply{.status = 500}; });

@@ -1,7 +1,9 @@
+#include <mutex>
 #include <set>
 
 #include "app/data/data_helper.h"
 #include "app/storage/path_define.h"
+#include "engine/core/install.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/texture.h"
@@ -10,9 +12,11 @@
 #include "engine/ui/text.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/pictures/agents/base_picture_comp.h"
+#include "server/server.h"
 #include "support/puzzle_player.h"
 #include "support/returning_player.h"
 #include "support/sandbox.h"
+#include "support/stub_server.h"
 #include "views/gallery/gallery_main_list_item.h"
 #include "views/gallery/gallery_single_pic_list.h"
 #include "views/gallery/new_gallery_window.h"
@@ -242,6 +246,33 @@ TEST(GalleryJourney, OfflineItHoldsTheBuiltInPicturesAndExplainsTheRest) {
   TapNode(ShownPictureCells().front()->rectTransform());
   ASSERT_TRUE(IsWindowShown("Panel_CommonTipView"));
   EXPECT_TRUE(FindNode("Panel_CommonTipView/tip")->GetComponent<Text>()->text().starts_with("No Internet"));
+}
+
+// Every small thumbnail that the host sends is a picture, but not the catalogue's: each is refused for its
+// digest. Asking again brings the same bytes, so an address is given up after a few tries for the run.
+TEST(GalleryJourney, AThumbnailRefusedForItsDigestIsNotAskedForAtEveryShowing) {
+  std::mutex lock;
+  std::map<std::string, int> asked;
+  const StubServer host([&](const StubRequest& request) {
+    static const server::Router routes = server::MakeRoutes({Install::catalogueDir(), TempDir() / "server"});
+    const bool isThumbnail = request.path.ends_with("_L.png");
+    const std::string path = isThumbnail ? "/pictures/jig_lighthouse_PL.png" : request.path;
+    const server::Response real = routes.Answer({request.method, path, request.body, request.params});
+    if (isThumbnail) {
+      const std::scoped_lock counting(lock);
+      ++asked[request.path];
+    }
+    return StubReply{real.status, real.body, real.headers};
+  });
+  ReturningPlayer player({.server = host.origin()});
+  for (int i = 0; i < 6; ++i) {
+    FlickUp();
+    Drag({320, 300}, {320, 900}, 0.15);
+    RunSeconds(2.5);
+  }
+  const std::scoped_lock counting(lock);
+  ASSERT_GE(asked.size(), 6u);
+  for (const auto& [path, count] : asked) EXPECT_LE(count, 3) << path;
 }
 
 // A copy of a built-in picture's thumbnail that no longer decodes is taken away and the game's own is put

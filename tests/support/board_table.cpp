@@ -17,8 +17,8 @@ BoardTable::BoardTable(Vec2i windowSize, bool drawEveryFrame)
   RunFrames();
 }
 
-bool BoardTable::Open(Bytes dataFile, Bytes imageFile, std::vector<int> placed) {
-  const PJigsawRecordData record{.finishedTiles = std::move(placed)};
+bool BoardTable::Open(Bytes dataFile, Bytes imageFile, std::vector<int> placed, std::string cut) {
+  const PJigsawRecordData record{.finishedTiles = std::move(placed), .cut = std::move(cut)};
   const auto built = std::make_shared<std::optional<bool>>();
   board().Show();
   board().StartJigsaw(kPicture, std::move(dataFile), std::move(imageFile), &record,

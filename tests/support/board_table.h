@@ -22,7 +22,8 @@ class BoardTable {
   float zoom() const { return board().transform()->localScale().x; }
 
   // Runs frames until the board answers whether it could be built.
-  bool Open(Bytes dataFile, Bytes imageFile, std::vector<int> placed = {});
+  // `cut` as the record names it: empty as in a record of an earlier build.
+  bool Open(Bytes dataFile, Bytes imageFile, std::vector<int> placed = {}, std::string cut = {});
   // In screen pixels.
   Vec2 Slot(int chunkID) const { return board().GetChunkCentexrScreenPos(chunkID); }
   // Lets the piece go over its slot. It has yet to land.

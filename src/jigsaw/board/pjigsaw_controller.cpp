@@ -105,21 +105,21 @@ void PJigsawController::StartJigsaw(const std::string& picNameID, Bytes jigsawDa
   if (m_State != State::None) return;
   m_State = State::Processing;
   m_PicNameID = picNameID;
+  m_Cut = PJigsawUtil::CutOf(jigsawDataBytes);
   m_pendingBuild = std::make_unique<Object>();
   const auto creator =
       std::make_shared<ChunkCreator_FromConfig>(std::move(jigsawDataBytes), std::move(jigsawImageBytes));
   const auto onProcessed = [this, creator = creator.get(), onFinish = std::move(onFinish),
-                            placed =
-                                recordData ? recordData->finishedTiles : std::vector<int>()](bool success) {
+                            record = recordData ? *recordData : PJigsawRecordData()](bool success) {
     if (!success) return onFinish(false);
-    Build(*creator, placed);
+    Build(*creator, record);
     StartRoutine(AnnounceBuilt(onFinish));
     hub::onPJigsawInitPreFinish.Raise({m_PicNameID, m_RuntimeData});
   };
   creator->Process(Bind(m_pendingBuild.get(), onProcessed));
 }
 
-void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vector<int>& finishedTiles) {
+void PJigsawController::Build(ChunkCreator_FromConfig& creator, const PJigsawRecordData& record) {
   m_ChunkObjectDataList = creator.m_ChunkObjectDatas;
   paramInfo = ParamsOf(creator);
   m_BgTex = creator.TakeBgTexture();
@@ -138,7 +138,7 @@ void PJigsawController::Build(ChunkCreator_FromConfig& creator, const std::vecto
   SetupChunksExtraInfo();
 
   m_RuntimeData = std::make_shared<PJigsawRuntimeData>();
-  ApplyRecordData(finishedTiles);
+  ApplyRecordData(record);
   m_RuntimeData->InitData(m_AllChunkList);
   lightObj->SetActive(true);
   aoObj->SetActive(true);
@@ -216,17 +216,22 @@ void PJigsawController::SetupChunksExtraInfo() {
   }
 }
 
-void PJigsawController::ApplyRecordData(const std::vector<int>& finishedTiles) {
-  const std::unordered_set<int> placed(finishedTiles.begin(), finishedTiles.end());
-  // A piece the puzzle lacks means the record was kept for another cut of the picture.
-  if (const auto stranger = std::ranges::find_if(finishedTiles, [this](int id) { return !FindChunk(id); });
-      stranger != finishedTiles.end()) {
-    Log::Warning(
-        "PJigsawController: the record of {0} names piece {1}, which the puzzle does not have; "
-        "the picture starts afresh",
-        m_PicNameID, *stranger);
+void PJigsawController::ApplyRecordData(const PJigsawRecordData& record) {
+  const std::vector<int>& finishedTiles = record.finishedTiles;
+  // A record of an earlier build does not say its cut; a piece that the puzzle lacks tells it then.
+  const auto stranger = std::ranges::find_if(finishedTiles, [this](int id) { return !FindChunk(id); });
+  const bool isOtherCut = !record.cut.empty() && record.cut != m_Cut;
+  if (isOtherCut || stranger != finishedTiles.end()) {
+    Log::Warning("PJigsawController: the record of {0} {1}; it is set aside and the picture starts afresh",
+                 m_PicNameID,
+                 isOtherCut ? "was kept for another cut"
+                            : fmt::format("names piece {0}, which the puzzle does not have", *stranger));
+    PJigsawUtil::SetRecordDataAside(m_PicNameID);
+    // The progress that the gallery shows is the old cut's until the board is saved.
+    MarkRecordDataDirty();
     return;
   }
+  const std::unordered_set<int> placed(finishedTiles.begin(), finishedTiles.end());
   for (ChunkObject* chunk : m_AllChunkList) {
     if (!placed.contains(chunk->Data().chunkId)) continue;
     chunk->Show();
@@ -262,6 +267,7 @@ void PJigsawController::ResetData() {
   Cameras().aoCamera->DoReset();
   m_RuntimeData.reset();
   m_PicNameID.clear();
+  m_Cut.clear();
   m_SaveDataDirtyFlag = m_SaveRecordDirtyFlag = false;
   m_DragCtrl->DoReset();
   lightObj->SetActive(false);
@@ -451,7 +457,7 @@ void PJigsawController::MarkRecordDataDirty() {
 
 void PJigsawController::SaveRecordData(bool checkDirtyFlag) {
   if (!IsBuilt() || (checkDirtyFlag && !m_SaveRecordDirtyFlag)) return;
-  PJigsawRecordData record{.picNameID = m_PicNameID};
+  PJigsawRecordData record{.picNameID = m_PicNameID, .cut = m_Cut};
   for (const RuntimeChunkInfo& chunk : m_RuntimeData->FinishedChunks())
     record.finishedTiles.push_back(chunk.chunkID);
   m_SaveRecordDirtyFlag = !PJigsawUtil::SaveRecordData(record);

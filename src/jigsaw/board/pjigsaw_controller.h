@@ -124,14 +124,15 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
  private:
   using CompleteType = ChunkCompletedArgs::CompleteType;
 
-  void Build(ChunkCreator_FromConfig& creator, const std::vector<int>& finishedTiles);
+  void Build(ChunkCreator_FromConfig& creator, const PJigsawRecordData& record);
   void CreateChunkObjects();
   void RemoveAllChunks();
   void SetupBg();
   void SetupMaterials();
   void SetupChunksExtraInfo();
   void PrepareEffects() const;
-  void ApplyRecordData(const std::vector<int>& finishedTiles);
+  // A record of another cut is set aside, and the board starts afresh.
+  void ApplyRecordData(const PJigsawRecordData& record);
   Routine AnnounceBuilt(std::function<void(bool)> onFinish);
 
   void PutDown(ChunkObject& chunk, bool enableAO);
@@ -146,6 +147,8 @@ class PJigsawController : public BoardSingleton<PJigsawController> {
 
   State m_State = State::None;
   std::string m_PicNameID;
+  // PJigsawUtil::CutOf the puzzle on the board.
+  std::string m_Cut;
   // Lives for as long as the build that it stands for is wanted.
   std::unique_ptr<Object> m_pendingBuild;
   Ref<Material> m_BgPicMat;

@@ -96,8 +96,10 @@ void PJigsawDataLoaderBase::LoadFromNet() {
   const std::optional<NetUrl> url = GetNetUrl();
   m_State = url ? State::LoadingFromNet : State::Finish;
   if (!url) return;
-  NetLoader::Instance()->Load(url, LoadPriority::Independent, {this, &PJigsawDataLoaderBase::OnDownloaded},
-                              {this, &PJigsawDataLoaderBase::OnProgress}, kNoCallbackID);
+  const NetLoadOptions options{.priority = LoadPriority::Independent,
+                               .digest = MD5Table()->CatalogueMD5(m_PicNameID, m_MD5Type)};
+  NetLoader::Instance()->DoLoadRequest(url, options, {this, &PJigsawDataLoaderBase::OnDownloaded},
+                                       {this, &PJigsawDataLoaderBase::OnProgress}, kNoCallbackID);
 }
 
 void PJigsawDataLoaderBase::OnDownloaded(const NetLoadRequest& request, int, int) {
@@ -108,13 +110,6 @@ void PJigsawDataLoaderBase::OnDownloaded(const NetLoadRequest& request, int, int
     Log::Warning("PJigsawJPICLoader: _LoadFromNet(): NetLoad error! picNameID = {0}, url = {1}, error = {2}",
                  m_PicNameID, request.url().GetCurrentUrl(), request.error());
   } else if (!request.bytes().empty()) {
-    if (!MD5Table()->IsCatalogueMD5(m_PicNameID, m_MD5Type, request.bytes())) {
-      Log::Warning(
-          "PJigsawJPICLoader: _LoadFromNet(): the download is not the catalogue's! picNameID = {0}, "
-          "url = {1}",
-          m_PicNameID, request.url().GetCurrentUrl());
-      return;
-    }
     m_ResultBytes = request.bytes();
     // Only after a good write, or an older file that is still in the cache would pass for the current one.
     const std::string path = GetLocalPath();

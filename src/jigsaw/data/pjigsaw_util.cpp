@@ -3,8 +3,10 @@
 #include "app/storage/file_util.h"
 #include "app/storage/path_define.h"
 #include "bridge/sdk_manager.h"
+#include "engine/codec/digest.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "jigsaw/data/pjigsaw_data_manager.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/scrambled_json.h"
@@ -49,6 +51,18 @@ std::optional<PJigsawRecordData> PJigsawUtil::LoadRecordData(const std::string& 
   if (!record && !error.empty())
     Log::Error("PJigsawUtil: LoadRecordData() error! picNameID = {0}, errorMsg = {1}", picNameID, error);
   return record;
+}
+
+std::string PJigsawUtil::CutOf(ByteView jigsawDataBytes) {
+  return Md5Hex(jigsawDataBytes);
+}
+
+void PJigsawUtil::SetRecordDataAside(const std::string& picNameID) {
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(picNameID);
+  if (path.empty() || !FileExists(path)) return;
+  if (!SetDamagedFileAside(path)) {
+    Log::Error("PJigsawUtil: SetRecordDataAside() error! cannot move the record of {0} aside", picNameID);
+  }
 }
 
 void PJigsawUtil::DeleteRecordData(const std::string& picNameID) {

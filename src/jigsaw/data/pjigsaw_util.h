@@ -17,6 +17,10 @@ struct PJigsawUtil {
   static bool SaveRecordData(const PJigsawRecordData& recordData);
   // Nothing for a missing, empty or damaged file.
   static std::optional<PJigsawRecordData> LoadRecordData(const std::string& picNameID);
+  // What tells one cut of a picture from another, for PJigsawRecordData::cut.
+  static std::string CutOf(ByteView jigsawDataBytes);
+  // Moves the record out of the way of a board that cannot take it, so that nothing of it is lost.
+  static void SetRecordDataAside(const std::string& picNameID);
   // Forgets the picture: its record, its entry in my pictures and its painted textures.
   static void DeleteRecordData(const std::string& picNameID);
   static bool CheckRecordDataExist(const std::string& picNameID);

@@ -95,9 +95,10 @@ bool MD5ConfigDataProxy::CheckPicUpdate(const std::string& picNameID, PicMD5Type
   return net && field && local->*field != net->*field;
 }
 
-bool MD5ConfigDataProxy::IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type,
-                                        ByteView dataBytes) const {
-  return HasDigestOf(m_ConfigMD5Info_net.GetPicMD5(picNameID), md5Type, dataBytes);
+std::string MD5ConfigDataProxy::CatalogueMD5(const std::string& picNameID, PicMD5Type md5Type) const {
+  const PictureMD5* entry = m_ConfigMD5Info_net.GetPicMD5(picNameID);
+  const auto field = PictureMD5::FieldOf(md5Type);
+  return entry && field ? entry->*field : std::string();
 }
 
 bool MD5ConfigDataProxy::IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type,

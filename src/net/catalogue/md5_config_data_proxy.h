@@ -21,9 +21,9 @@ class MD5ConfigDataProxy : public CatalogueProxy {
   // True when the file must be downloaded: nothing of the picture ever was, or the catalogue names another
   // digest.
   bool CheckPicUpdate(const std::string& picNameID, PicMD5Type md5Type) const;
-  // False when the catalogue names another digest for that file than the one of `dataBytes`. Without a value
-  // in the catalogue nothing can be told, and the bytes pass.
-  bool IsCatalogueMD5(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes) const;
+  // The digest that the catalogue names for that file, for a download to be held to. Empty without a value in
+  // the catalogue, where nothing can be told and any bytes pass.
+  std::string CatalogueMD5(const std::string& picNameID, PicMD5Type md5Type) const;
   // False when the table records another digest for that file than the one of `dataBytes`: the file on disk
   // is not the one that was kept. Without a recorded value the bytes pass.
   bool IsRecordedMD5(const std::string& picNameID, PicMD5Type md5Type, ByteView dataBytes) const;

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/http/web_request.h"
+#include "framework/util/game_util.h"
 #include "net/queue/net_load_callback_define.h"
 
 namespace hueloom {
@@ -103,7 +104,13 @@ void NetLoadRequest::OnProgress(float progress, bool ignoreIfSame) {
 void NetLoadRequest::CheckFinishInfo(const WebRequest& transfer) {
   m_ResponseCode = transfer.responseCode();
   m_IsTooLarge = transfer.error() == WebRequest::kTooLarge;
+  m_IsRefused = false;
   if (transfer.error().empty()) m_ResponseHeaders = transfer.responseHeaders();
+}
+
+bool NetLoadRequest::CheckDigest(ByteView bytes) {
+  m_IsRefused = !m_Digest.empty() && GameUtil::ComputeMD5FromBytes(bytes, true) != m_Digest;
+  return !m_IsRefused;
 }
 
 NetLoadResultType NetLoadRequest::CheckFinishResult(const std::string& error) {

@@ -48,6 +48,8 @@ class NetLoadRequest {
   const std::optional<FormFields>& FormParam() const { return m_FormParam; }
   bool UseGZip() const { return m_UseGZip; }
   bool UseHttpContinue() const { return m_UseHttpContinue; }
+  // The Base64 MD5 that the bytes must have; empty takes any bytes.
+  const std::string& digest() const { return m_Digest; }
   // Free for the caller's own use.
   int customFlagState() const { return m_CustomFlagState; }
 
@@ -58,6 +60,7 @@ class NetLoadRequest {
   void SetTextureNonReadable(bool nonReadable) { m_MarkTextureNonReadable = nonReadable; }
   void SetFormParam(const std::optional<FormFields>& form);
   void SetGZip(bool useGZip) { m_UseGZip = useGZip; }
+  void SetDigest(std::string digest) { m_Digest = std::move(digest); }
 
   bool isDone() const { return m_IsDone; }
   // Empty on success.
@@ -68,6 +71,8 @@ class NetLoadRequest {
   int responseCode() const { return m_ResponseCode; }
   // The last attempt brought more than a request may.
   bool isTooLarge() const { return m_IsTooLarge; }
+  // The last attempt brought bytes of another digest than the one asked for.
+  bool isRefused() const { return m_IsRefused; }
   int retryCount() const { return m_RetryCount; }
   const Bytes& bytes() const { return m_Outcome.bytes; }
   Texture2D* texture() const { return m_Outcome.texture; }
@@ -95,6 +100,8 @@ class NetLoadRequest {
   void OnTick(float downloadProgress, NetLoadTimeoutInfo timeoutInfo);
   void OnProgress(float progress, bool ignoreIfSame);
   void CheckFinishInfo(const WebRequest& transfer);
+  // False, and the request refused, when the bytes are not those of its digest.
+  bool CheckDigest(ByteView bytes);
   NetLoadResultType CheckFinishResult(const std::string& error);
   // The final report to every caller.
   void OnFinish(Outcome outcome);
@@ -120,6 +127,7 @@ class NetLoadRequest {
   bool m_MarkTextureNonReadable = false;
   std::optional<FormFields> m_FormParam;
   bool m_UseGZip = false;
+  std::string m_Digest;
   bool m_UseHttpContinue = false;
   int m_CustomFlagState = -1;
 
@@ -138,6 +146,7 @@ class NetLoadRequest {
 
   int m_ResponseCode = 0;
   bool m_IsTooLarge = false;
+  bool m_IsRefused = false;
   std::map<std::string, std::string> m_ResponseHeaders;
   Outcome m_Outcome;
 };

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kMaxRetries = 5;
 constexpr int kNotFound = 404;
+constexpr int kMaxRefusals = 3;
 
 struct PoolPlan {
   const char* name;
@@ -105,7 +106,8 @@ void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnF
   if (!url) return;
   const auto isSame = [&](const NetLoadRequestPtr& other) {
     return IsFor(other, *url) && other->loadType() == options.loadType &&
-           other->canAbort() == options.canAbort && other->FormParam() == options.formParam;
+           other->canAbort() == options.canAbort && other->FormParam() == options.formParam &&
+           other->digest() == options.digest;
   };
   const auto join = [&](NetLoadRequest& request) {
     if (request.isAbort()) {
@@ -135,6 +137,7 @@ void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnF
     request->SetFormParam(options.formParam);
     request->SetTextureNonReadable(options.markTextureNonReadable);
     request->SetGZip(options.isGZip);
+    request->SetDigest(options.digest);
     request->AddCallbackListener(onFinish, onProgress, callbackID);
     AddNetLoadRequest(request);
   }
@@ -203,6 +206,7 @@ void NetLoader::OnFinishRequest(const NetLoadRequestPtr& request) {
   m_CurrentNetLoadRequestList.FindAndRemove([&](const NetLoadRequestPtr& other) { return other == request; });
   // An answer too large to take will not shrink by asking again.
   if (request->responseCode() == kNotFound || request->isTooLarge()) Mark404(*request);
+  if (request->isRefused()) ++m_refusals[{request->url().urlContent(), request->digest()}];
 }
 
 bool NetLoader::RetryRequest(const NetLoadRequestPtr& request) {
@@ -219,7 +223,9 @@ void NetLoader::Mark404(const NetLoadRequest& request) {
 }
 
 bool NetLoader::Is404Before(const NetLoadRequest& request) const {
-  return m_UrlSet_404.contains(request.url().urlContent());
+  if (m_UrlSet_404.contains(request.url().urlContent())) return true;
+  const auto refused = m_refusals.find({request.url().urlContent(), request.digest()});
+  return refused != m_refusals.end() && refused->second >= kMaxRefusals;
 }
 
 RoutineHandle NetLoader::StartRoutine(Routine routine) {

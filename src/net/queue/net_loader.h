@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/files/custom_queue.h"
@@ -26,11 +27,14 @@ struct NetLoadOptions {
   bool markTextureNonReadable = false;
   bool isGZip = false;
   std::optional<FormFields> formParam;
+  // The Base64 MD5 that the bytes must have; empty takes any bytes.
+  std::string digest;
 };
 
 // The one queue of all downloads and config-API calls. A request goes to the worker pool of its priority, is
 // merged with an identical one, and is tried up to six times; what answered 404, or more than a download may
-// bring, is not asked for again in this run.
+// bring, is not asked for again in this run. Nor are bytes that have three times not been those of the digest
+// asked for: such a refusal is answered at once, and the same address is tried again only by a later call.
 //
 // Every outcome, also an abort, reaches the finish callback exactly once. Without a URL nothing happens at
 // all. Main thread only.
@@ -89,6 +93,8 @@ class NetLoader : public SceneSingleton<NetLoader>, public INetLoader {
   std::vector<Pool> m_pools;
   Queue m_CurrentNetLoadRequestList;
   std::set<std::string> m_UrlSet_404;
+  // By address and digest.
+  std::map<std::pair<std::string, std::string>, int> m_refusals;
   Ref<INetLoadDecoder> m_NetLoadDecoder;
 };
 

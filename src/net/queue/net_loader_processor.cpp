@@ -13,6 +13,7 @@ using Outcome = NetLoadRequest::Outcome;
 // Every file and reply that comes through the queue is far smaller: a puzzle file is under 1 MB. More is a
 // fault of the server, and must cost neither the memory nor the traffic of a whole body.
 constexpr size_t kMaxBodySize = 4 << 20;
+constexpr char kNotTheDigestsBytes[] = "The download is not the one that its digest names";
 
 // Drops whatever the attempt has made so far.
 void Fail(Outcome& outcome, std::string error) {
@@ -78,12 +79,15 @@ Routine NetLoaderProcessor::DoLoad(std::shared_ptr<NetLoaderProcessor> self, Net
   Outcome outcome;
   self->m_NetLoader->OnStartRequest(request);
   co_await self->Download(*request, outcome);
+  if (outcome.error.empty() && !request->CheckDigest(outcome.bytes)) Fail(outcome, kNotTheDigestsBytes);
   if (outcome.error.empty()) co_await self->Unpack(*request, outcome);
   if (request->isAbort()) Fail(outcome, WebRequest::kAborted);
 
   const NetLoadResultType result = request->CheckFinishResult(outcome.error);
   self->m_NetLoader->OnFinishRequest(request);
-  const bool mayPass = result == NetLoadResultType::Error || result == NetLoadResultType::Timeout;
+  // Asked again at once, a host sends the same bytes; the queue counts a refusal towards giving up instead.
+  const bool mayPass =
+      (result == NetLoadResultType::Error || result == NetLoadResultType::Timeout) && !request->isRefused();
   if (mayPass && request->canRetry() && self->m_NetLoader->RetryRequest(request)) co_return;
   request->OnFinish(std::move(outcome));
 }

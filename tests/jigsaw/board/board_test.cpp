@@ -4,8 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/world.h"
+#include "engine/storage/kept_file.h"
 #include "jigsaw/board/pjigsaw_number_controller.h"
 #include "jigsaw/camera/pjigsaw_finish_render_camera.h"
+#include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "jigsaw/effects/chunk_outline.h"
 #include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
@@ -89,21 +91,55 @@ TEST_F(BoardTest, RestoresARecordInNumberOrder) {
   EXPECT_FALSE(IsNumbered(Id(1)));
 }
 
-// Such a record was kept for another cut of the picture, so its other ids mean other pieces too.
-TEST_F(BoardTest, ARecordThatNamesAPieceThePuzzleLacksIsNotApplied) {
+// A record kept for another cut of the picture: its ids mean other pieces, if the cut has them at all.
+struct ForeignRecord {
+  const char* name;
+  std::vector<int> placed;
+  bool namesItsCut;  // Else it comes from an earlier build, which kept no word of the cut.
+  const char* warning;
+};
+
+class BoardRecordTest : public BoardTest, public testing::WithParamInterface<ForeignRecord> {};
+
+TEST_P(BoardRecordTest, IsSetAsideAndTheBoardStartsAfresh) {
+  const ForeignRecord& foreign = GetParam();
+  const std::string cut = foreign.namesItsCut ? "another cut" : "";
+  ASSERT_TRUE(
+      PJigsawUtil::SaveRecordData({.picNameID = kPicture, .finishedTiles = foreign.placed, .cut = cut}));
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(kPicture);
+  const std::optional<Bytes> kept = ReadFile(path);
+
   std::vector<std::string> warnings;
   const int capture = Log::AddCallback([&](LogLevel level, std::string_view message, std::string_view) {
     if (level == LogLevel::Warning) warnings.emplace_back(message);
   });
-  ASSERT_TRUE(OpenPuzzle({Id(1), Id(2), Id(3), Id(5)}));
+  ASSERT_TRUE(Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), foreign.placed, cut));
   Log::RemoveCallback(capture);
   EXPECT_THAT(board().GetRuntimeData()->FinishedChunks(), IsEmpty());
   EXPECT_EQ(board().GetRuntimeData()->RemainChunksCount(), 4);
   EXPECT_TRUE(IsNumbered(Id(1)));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_THAT(warnings[0], testing::HasSubstr("names piece 105"));
+  EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(foreign.warning)));
+  EXPECT_EQ(ReadFile(DamagedFilePath(path)), kept);
+
+  Drop(Id(2));
   board().ExitJigsaw();
-  EXPECT_THAT(PJigsawUtil::LoadRecordData(kPicture).value().finishedTiles, IsEmpty());
+  const PJigsawRecordData record = PJigsawUtil::LoadRecordData(kPicture).value();
+  EXPECT_THAT(record.finishedTiles, ElementsAre(Id(2)));
+  EXPECT_EQ(record.cut, PJigsawUtil::CutOf(m_puzzle.DataFile()));
+  EXPECT_EQ(ReadFile(DamagedFilePath(path)), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardRecordTest,
+    testing::Values(
+        ForeignRecord{"NamesAPieceThePuzzleLacks", {Id(1), Id(2), Id(3), Id(5)}, false, "names piece 105"},
+        ForeignRecord{"NamesAnotherCut", {Id(1), Id(2)}, true, "another cut"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTest, ARecordOfThisCutIsApplied) {
+  ASSERT_TRUE(
+      Open(m_puzzle.DataFile(), m_puzzle.ImageFile(), {Id(3)}, PJigsawUtil::CutOf(m_puzzle.DataFile())));
+  EXPECT_THAT(board().GetRuntimeData()->FinishedChunks(), ElementsAre(RuntimeChunkInfo{Id(3), 3}));
 }
 
 TEST_F(BoardTest, APieceSnapsWithinHalfABoardUnitAtAnyZoom) {

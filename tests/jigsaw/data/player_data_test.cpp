@@ -77,12 +77,12 @@ class JigsawPlayerData : public EngineTest {
 TEST_F(JigsawPlayerData, ARecordIsScrambledJsonAndADamagedOneGivesWayToItsCopy) {
   const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath("fox");
   EXPECT_THAT(path, testing::EndsWith("/PJigsaw/Record/fox.pjg"));
-  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {4, 2}}));
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "fox", .finishedTiles = {4, 2}, .cut = "c1"}));
   Bytes stored = ReadFile(path).value();
   EXPECT_EQ(ReadFile(KeptCopyPath(path)), stored);
   EXPECT_NE(stored[0], '{');
   PJigsawUtil::DecodeBytes(stored);
-  EXPECT_EQ(AsText(stored), R"({"dataVersion":1,"picNameID":"fox","finishedTiles":[4,2]})");
+  EXPECT_EQ(AsText(stored), R"({"dataVersion":1,"picNameID":"fox","finishedTiles":[4,2],"cut":"c1"})");
   EXPECT_THAT(PJigsawUtil::LoadRecordData("fox").value().finishedTiles, ElementsAre(4, 2));
 
   // Each damaged alone, then both.

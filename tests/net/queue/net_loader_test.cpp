@@ -11,6 +11,7 @@
 #include "engine/codec/image.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
+#include "framework/util/game_util.h"
 #include "net/net_test.h"
 #include "net/url/net_cdn_planner.h"
 
@@ -123,6 +124,36 @@ TEST_F(NetLoaderTest, NotFoundIsRememberedAndNoNetworkIsNotRetried) {
   Load("/a");
   RunFrames(2);
   EXPECT_THAT(m_caller.answers, ElementsAre("0:0:No Internet Connection"));
+}
+
+// The same address, asked for again and again by callers that each hold it to a digest.
+TEST_F(NetLoaderTest, BytesOfAnotherDigestAreRefusedAtOnceAndTheAddressGivenUpOnTheThirdTime) {
+  Serve("/a", {.body = "A"});
+  const std::string right = GameUtil::ComputeMD5FromBytes(AsBytes("A"), true);
+  const std::string wrong = GameUtil::ComputeMD5FromBytes(AsBytes("B"), true);
+  const auto load = [&](const std::string& digest, NetLoadType loadType = NetLoadType::Bytes) {
+    m_loader->DoLoadRequest(Content("/a"), {.loadType = loadType, .digest = digest}, Note());
+    Answers(1);
+    return m_caller.error;
+  };
+  const auto asked = [&] { return m_server.Count("/a") + m_mirror.Count("/a"); };
+
+  EXPECT_EQ(load(right), "");
+  EXPECT_EQ(load(""), "");
+  EXPECT_EQ(asked(), 2);
+  for (int i = 1; i <= 3; ++i) {
+    // Refused before it is unpacked, and not tried again within the call.
+    EXPECT_THAT(load(wrong, i == 1 ? NetLoadType::Texture : NetLoadType::Bytes),
+                testing::HasSubstr("digest"));
+    EXPECT_FALSE(m_caller.texture);
+    EXPECT_EQ(asked(), 2 + i);
+  }
+  EXPECT_EQ(load(wrong), "404 before");
+  EXPECT_EQ(asked(), 5);
+  // The address itself is not to blame, nor a caller that takes what it sends.
+  EXPECT_EQ(load(right), "");
+  EXPECT_EQ(load(""), "");
+  EXPECT_EQ(asked(), 7);
 }
 
 // A small gzip stream that unpacks to `size` zero bytes, made without holding them.

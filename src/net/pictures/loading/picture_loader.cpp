@@ -31,16 +31,6 @@ void KeepPrefetchedThumbnail(const std::string& picNameID, const Bytes& bytes) {
   });
 }
 
-bool IsCatalogueThumbnail(const std::string& picNameID, const NetLoadRequest& request) {
-  const MD5ConfigDataProxy* const digests = NetDataManager::Instance()->mD5ConfigDataProxy();
-  if (digests->IsCatalogueMD5(picNameID, PicMD5Type::Icon_Small, request.bytes())) return true;
-  Log::Warning(
-      "DataManager: LoadImageIconFromNetInBackground(): the download is not the catalogue's! "
-      "picNameID = {0}, url = {1}",
-      picNameID, request.url().GetCurrentUrl());
-  return false;
-}
-
 }  // namespace
 
 void PictureLoader::LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
@@ -78,12 +68,17 @@ void PictureLoader::LoadImageIconFromNetInBackground(const std::string& picNameI
           "= {2}",
           picNameID, request.url().GetCurrentUrl(), request.error());
     }
-    bool arrived = request.error().empty() && !request.bytes().empty();
-    if (arrived && !IsCatalogueThumbnail(picNameID, request)) arrived = false;
+    const bool arrived = request.error().empty() && !request.bytes().empty();
     if (arrived && callbackIndex == 0) KeepPrefetchedThumbnail(picNameID, request.bytes());
     onFinish(arrived);
   };
-  NetLoader::Instance()->Load_NotAbort(url, LoadPriority::Background2, onDownloaded);
+  const NetLoadOptions options{
+      .priority = LoadPriority::Background2,
+      .canAbort = false,
+      .digest =
+          NetDataManager::Instance()->mD5ConfigDataProxy()->CatalogueMD5(picNameID, PicMD5Type::Icon_Small),
+  };
+  NetLoader::Instance()->DoLoadRequest(url, options, onDownloaded);
 }
 
 CheckPicNeedUpdateResult PictureLoader::CheckIfPicNeedUpdateFromNet(const std::string& picNameID,

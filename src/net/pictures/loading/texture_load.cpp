@@ -142,7 +142,14 @@ void TextureLoad::Download() const {
   const auto onDownloaded = [load = *this](const NetLoadRequest& request, int callbackIndex, int) {
     load.OnDownloaded(request, callbackIndex);
   };
-  NetLoader::Instance()->LoadTexture(url, priority, false, onDownloaded, {}, callbackID);
+  const std::optional<PicMD5Type> type = downloadMD5Type();
+  const NetLoadOptions options{
+      .priority = priority,
+      .loadType = NetLoadType::Texture,
+      .markTextureNonReadable = true,
+      .digest = type ? Digests()->CatalogueMD5(key.picNameID, *type) : std::string(),
+  };
+  NetLoader::Instance()->DoLoadRequest(url, options, onDownloaded, {}, callbackID);
 }
 
 void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex) const {
@@ -156,10 +163,6 @@ void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex)
     return Answer(nullptr, FailureOf(request));
   }
   if (request.bytes().empty() || !request.texture()) return Answer(nullptr);
-  if (!IsCatalogueCopy(request)) {
-    if (callbackIndex == 0) Destroy(request.texture());
-    return Answer(nullptr);
-  }
 
   // Of the callers merged into one download, the first stores it for all.
   if (callbackIndex == 0) {
@@ -167,16 +170,6 @@ void TextureLoad::OnDownloaded(const NetLoadRequest& request, int callbackIndex)
     KeepDownload(request.bytes());
   }
   Answer(Cached());
-}
-
-bool TextureLoad::IsCatalogueCopy(const NetLoadRequest& request) const {
-  const std::optional<PicMD5Type> type = downloadMD5Type();
-  if (!type || Digests()->IsCatalogueMD5(key.picNameID, *type, request.bytes())) return true;
-  Log::Warning(
-      "DataManager: _LoadImageIconFromNet(): the download is not the catalogue's! picNameID = {0}, "
-      "url = {1}",
-      key.picNameID, request.url().GetCurrentUrl());
-  return false;
 }
 
 void TextureLoad::KeepDownload(const Bytes& bytes) const {

@@ -39,7 +39,6 @@ struct TextureLoad {
   void OnFileLoaded(const TextureLoadRequest& request, bool recoverFromNetIfNotExist) const;
   void ForgetLocalCopy() const;
   void Download() const;
-  bool IsCatalogueCopy(const NetLoadRequest& request) const;
   void OnDownloaded(const NetLoadRequest& request, int callbackIndex) const;
   void KeepDownload(const Bytes& bytes) const;
 
