@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "account/requests/as_util.h"
@@ -126,6 +128,43 @@ TEST(SignIn, ADamagedRecordGivesWayToItsCopy) {
   ReturningPlayer player;
   EXPECT_TRUE(PJigsawDataHelper::IsLoginValid());
   EXPECT_THAT(player.errors.Take(), testing::IsEmpty());
+}
+
+// Each change of the sign-in is on disk, and so is its copy, before a kill can come: no save-all has to
+// follow.
+TEST(SignIn, EachChangeOutlivesAKill) {
+  const struct {
+    const char* change;
+    void (*make)();
+    bool isSignedInAfter;
+  } kChanges[] = {
+      {"signing in", [] {}, true},
+      {"signing out", [] { AccountLoginUICtrl::Instance()->LogoutAccount(); }, false},
+      {"a forced sign-out", &ASUtil::ForceLogout, false},
+  };
+  const auto expectAtLaunch = [](bool isSignedIn) {
+    InFreshProcess([&] {
+      const ReturningPlayer player;
+      EXPECT_EQ(PJigsawDataHelper::IsLoginValid(), isSignedIn);
+    });
+  };
+  for (const auto& row : kChanges) {
+    SCOPED_TRACE(row.change);
+    const int status = InFreshProcess(
+        [&] {
+          const ReturningPlayer player;
+          if (!PJigsawDataHelper::IsLoginValid()) SignIn();
+          row.make();
+          raise(SIGKILL);
+        },
+        false);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    expectAtLaunch(row.isSignedInAfter);
+    // The copy alone says the same.
+    const std::string record = TempDir() / "data" / "PlayerSave" / "plg.l";
+    fs::copy_file(KeptCopyPath(record), record, fs::copy_options::overwrite_existing);
+    expectAtLaunch(row.isSignedInAfter);
+  }
 }
 
 // A signed-in game whose account server says what the test wants.

@@ -59,6 +59,11 @@ void PlayerLoginProxy::LoadSaveData() {
   m_PlayerLoginData = std::make_shared<PlayerLoginData>(*record);
 }
 
+void PlayerLoginProxy::Keep() {
+  MarkDirty();
+  WriteToFile();
+}
+
 void PlayerLoginProxy::WriteToFile() {
   if (!m_DirtyFlag || !m_PlayerLoginData) return;
   const WriteResult written = WriteKeptFile(PathDefine::GetPlayerLoginDataSavePath(),
@@ -92,7 +97,7 @@ void PlayerLoginProxy::OnSDKLoginResult(const LoginPlatformResultInfo& info) {
     m_PlayerLoginData = std::make_shared<PlayerLoginData>(
         PlayerLoginData{confirmed->platformType, confirmed->thirdpart_userId, confirmed->uuid,
                         confirmed->userName, confirmed->userPortraitUrl});
-    MarkDirty();
+    Keep();
     Announce(LoginResultType::Success, m_PlayerLoginData);
   }));
 }
@@ -100,7 +105,7 @@ void PlayerLoginProxy::OnSDKLoginResult(const LoginPlatformResultInfo& info) {
 bool PlayerLoginProxy::Invalidate() {
   if (!IsLoginValid()) return false;
   m_PlayerLoginData->valid = false;
-  MarkDirty();
+  Keep();
   return true;
 }
 

@@ -32,11 +32,14 @@ struct PlayerLoginData {
 BOOST_DESCRIBE_STRUCT(PlayerLoginData, (),
                       (platformType, thirdpart_userId, uuid, userName, portraitUrl, valid))
 
-// The sign-in record, owned by PJigsawDataManager. Main thread only.
+// The sign-in record, owned by PJigsawDataManager. Every change of it is on disk before it is announced, so
+// that a game killed right after a sign-in or sign-out starts again as it was left. Main thread only.
 class PlayerLoginProxy : public DataProxy {
  public:
   void Init() override;
   void Load() override;
+  // Writes the record if it changed since it was last written. A failed write leaves it marked, for the
+  // next save to try again.
   void WriteToFile();
 
   void MarkDirty() { m_DirtyFlag = true; }
@@ -55,6 +58,8 @@ class PlayerLoginProxy : public DataProxy {
   void OnSDKLoginResult(const LoginPlatformResultInfo& info);
   // False when nobody was signed in.
   bool Invalidate();
+  // Marks the record changed and writes it at once.
+  void Keep();
 
   bool m_DirtyFlag = false;
   std::shared_ptr<PlayerLoginData> m_PlayerLoginData;
