@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/revision.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/shader_source.h"
 #include "engine/scene/scene_object.h"
 
 namespace hueloom {
@@ -49,6 +50,14 @@ class Digest {
 
   uint64_t m_hash = 0x9E3779B97F4A7C15ull;
 };
+
+// Passes that differ only in how they blend, test and write share a program, and differ only here.
+void AddPassState(const PassState& state, Digest& digest) {
+  digest.Add(static_cast<int32_t>(state.blend), static_cast<int32_t>(state.depth),
+             static_cast<int32_t>(state.cull), static_cast<int32_t>(state.stencil),
+             static_cast<int32_t>(state.stencilReference), static_cast<int32_t>(state.stencilReplaces),
+             static_cast<int32_t>(state.writesColor));
+}
 
 void AddUniforms(const ShaderProgram& program, const DrawCall& draw, Digest& digest) {
   for (const ShaderProgram::Uniform& uniform : program.uniforms()) {
@@ -387,6 +396,7 @@ CameraView::CameraView(const Camera& camera)
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
       state.Add(reinterpret_cast<std::uintptr_t>(program));
+      AddPassState(shader->source().passes[pass].state, state);
       if (program) AddUniforms(*program, draw, state);
     }
     Digest digest;
