@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/codec/image.h"
+#include "engine/core/install.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
@@ -72,6 +75,85 @@ TEST_F(FrameDamageTest, AChangeOfOnlyAPassStateIsDrawn) {
     EXPECT_TRUE(RenderLoop::DrawFrame()) << "step " << step << ", " << what;
     EXPECT_TRUE(ShowsWhatAWholeFrameWould()) << "step " << step << ", " << what;
   }
+}
+
+// A draw's reach is the mesh's box only for a vertex stage that places vertices by the object's matrix in
+// a known way; one that moves them otherwise is damaged over the whole screen when it changes.
+TEST_F(FrameDamageTest, AVertexStageThatMovesVerticesFreelyReachesTheWholeScreen) {
+  Material* shifted = Use("Shifted", R"(@vertex
+uniform vec4 _Shift;
+void main() {
+  gl_Position = _ObjectToClip * vec4(a_position, 1.0) + _Shift;
+}
+)" + std::string(kPlainFragment));
+  ASSERT_TRUE(RenderLoop::DrawFrame());
+  for (const Vec4 shift : {Vec4(0.9f, 0, 0, 0), Vec4(0.9f, 1.2f, 0, 0), Vec4(0)}) {
+    shifted->SetVector("_Shift", shift);
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    EXPECT_TRUE(ShowsWhatAWholeFrameWould()) << shift.x << ", " << shift.y;
+  }
+}
+
+ShaderSource Parsed(std::string_view vertex) {
+  return ShaderSource::Parse(std::string(vertex) + "\n" + std::string(kPlainFragment),
+                             [](std::string_view) { return std::string(); });
+}
+
+TEST(PassReachTest, OnlyAKnownWayOfPlacingVerticesKeepsToTheMeshBox) {
+  constexpr std::string_view kRim = R"(
+uniform float _RimPixels;
+float PixelsPerUnit() {
+  return max(length(_ObjectToClip[0].xy * _ScreenParams.xy) * 0.5, 0.01);
+}
+vec4 ClipPosition(vec3 position) {
+  position.xy += a_normal.xy * (a_extra.z * _RimPixels / PixelsPerUnit());
+  return _ObjectToClip * vec4(position, 1.0);
+}
+)";
+  const auto stage = [](std::string_view body, std::string_view before = {}) {
+    return "@vertex\n" + std::string(before) + "void main() {\n" + std::string(body) + "\n}\n";
+  };
+  const std::string rimmed = "gl_Position = ClipPosition(a_position);";
+  struct Case {
+    const char* what;
+    std::string vertex;
+    PassReach reach;
+  };
+  const Case cases[] = {
+      {"the engine's own stage", "", PassReach::MeshBox},
+      {"plain", stage("gl_Position = _ObjectToClip * vec4(a_position, 1.0);"), PassReach::MeshBox},
+      {"plain, laid out otherwise and with comments",
+       stage("v_uv = a_uv;  // as given\n  gl_Position =\n  /* the object's */ _ObjectToClip*vec4( "
+             "a_position, 1.0 );"),
+       PassReach::MeshBox},
+      {"a rim", stage(rimmed, kRim), PassReach::MeshBoxAndRims},
+      {"a rim pushed out by another function", stage(rimmed, R"(
+vec4 ClipPosition(vec3 position) { return _ObjectToClip * vec4(position * 4.0, 1.0); }
+)"),
+       PassReach::WholeTarget},
+      {"moved after the object's matrix",
+       stage("gl_Position = _ObjectToClip * vec4(a_position, 1.0) + vec4(0.5);"), PassReach::WholeTarget},
+      {"set again", stage("gl_Position = _ObjectToClip * vec4(a_position, 1.0);\n  gl_Position.x += 0.5;"),
+       PassReach::WholeTarget},
+      {"a position of its own",
+       stage("vec3 a_position = vec3(3.0);\n  gl_Position = _ObjectToClip * vec4(a_position, 1.0);"),
+       PassReach::WholeTarget},
+      {"a matrix of its own",
+       stage("mat4 _ObjectToClip = mat4(2.0);\n  gl_Position = _ObjectToClip * vec4(a_position, 1.0);"),
+       PassReach::WholeTarget},
+      {"only mentions the matrix",
+       stage("gl_Position = vec4(2.0 * a_uv - 1.0, 0.0, 1.0); // not _ObjectToClip"), PassReach::WholeTarget},
+  };
+  for (const Case& each : cases) {
+    const ShaderSource source = Parsed(each.vertex);
+    EXPECT_EQ(source.passes.at(0).reach, each.reach) << each.what;
+    EXPECT_EQ(source.reach, each.reach) << each.what;
+  }
+  // A shader reaches as far as its widest pass.
+  const ShaderSource twoPasses = Parsed("@pass\n" + std::string(kPlainFragment) + "\n@pass\n" +
+                                        stage("gl_Position = vec4(a_position, 1.0);"));
+  EXPECT_EQ(twoPasses.passes.at(0).reach, PassReach::MeshBox);
+  EXPECT_EQ(twoPasses.reach, PassReach::WholeTarget);
 }
 
 }  // namespace
