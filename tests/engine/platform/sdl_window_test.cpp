@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -260,22 +259,24 @@ void main() { o_color = _Tint; }
   }
 }
 
-// The X server's own connection and window for the game's window, as SDL holds them.
-std::pair<Display*, Window> XWindowOf(SDL_Window* window) {
+// Asks the X server itself to reshape the window, and waits for its answer. SDL hears of the new size only
+// with the events that it reads in a frame.
+bool ResizeAtTheServer(SDL_Window* window, Vec2i size) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-  return {info.info.x11.display, info.info.x11.window};
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  auto* const resize = FromX11<decltype(XResizeWindow)>("XResizeWindow");
+  auto* const sync = FromX11<decltype(XSync)>("XSync");
+  if (!resize || !sync) return false;
+  resize(info.info.x11.display, info.info.x11.window, size.x, size.y);
+  sync(info.info.x11.display, False);
+  return true;
 }
 
 // Reshaped again behind the game's back, after it has been told of a size and before it draws at that size,
 // as a player's quick drags do while a frame is slow, the window is drawn at the size that the server gives
 // it and shows a whole frame there.
 TEST_F(SdlWindowTest, AWindowReshapedAgainBeforeItsFrameIsDrawnShowsAWholeFrame) {
-  const auto [display, window] = XWindowOf(m_window);
-  auto* const resize = FromX11<decltype(XResizeWindow)>("XResizeWindow");
-  auto* const sync = FromX11<decltype(XSync)>("XSync");
-  ASSERT_TRUE(display && resize && sync);
   RunFrames(3);
   const int errors = Log::errorCount();
   // Larger and smaller, in height, in width and in both, than the size that the game is told of.
@@ -287,8 +288,7 @@ TEST_F(SdlWindowTest, AWindowReshapedAgainBeforeItsFrameIsDrawnShowsAWholeFrame)
                                     Case{{330, 600}, {270, 480}}, Case{{250, 400}, {290, 520}}}) {
     const std::string at = fmt::format("told {}x{}, given {}x{}", told.x, told.y, given.x, given.y);
     SDL_SetWindowSize(m_window, told.x, told.y);
-    resize(display, window, given.x, given.y);
-    sync(display, False);
+    ASSERT_TRUE(ResizeAtTheServer(m_window, given));
     for (int frame = 0; frame < 30 && Screen::size() != given; ++frame) {
       SDL_Delay(10);
       RunFrames();
@@ -308,15 +308,10 @@ TEST_F(SdlWindowTest, AWindowReshapedAgainBeforeItsFrameIsDrawnShowsAWholeFrame)
 
 // A request that the X server refuses is logged, and the game goes on drawing.
 TEST_F(SdlWindowTest, ARefusedRequestIsLoggedAndTheGameGoesOn) {
-  const auto [display, window] = XWindowOf(m_window);
-  auto* const resize = FromX11<decltype(XResizeWindow)>("XResizeWindow");
-  auto* const sync = FromX11<decltype(XSync)>("XSync");
-  ASSERT_TRUE(display && resize && sync);
   RunFrames(2);
   const int errors = Log::errorCount();
   // A size of nothing is out of range for any window.
-  resize(display, window, 0, 0);
-  sync(display, False);
+  ASSERT_TRUE(ResizeAtTheServer(m_window, {0, 0}));
   EXPECT_EQ(Log::errorCount(), errors + 1);
   Reshape({300, 500});
   RunFrames(2);

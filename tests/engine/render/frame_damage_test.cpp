@@ -1,15 +1,15 @@
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/codec/image.h"
+#include "engine/core/bytes.h"
 #include "engine/core/install.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/shader_source.h"
 #include "engine/scene/transform.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
@@ -94,22 +94,16 @@ void main() {
   }
 }
 
+// With the game's own includes.
 ShaderSource Parsed(std::string_view vertex) {
   return ShaderSource::Parse(std::string(vertex) + "\n" + std::string(kPlainFragment),
-                             [](std::string_view) { return std::string(); });
+                             [](std::string_view path) {
+                               const auto bytes = ReadFile(Install::assetsDir() / "shaders" / path);
+                               return bytes ? ToText(*bytes) : std::string();
+                             });
 }
 
 TEST(PassReachTest, OnlyAKnownWayOfPlacingVerticesKeepsToTheMeshBox) {
-  constexpr std::string_view kRim = R"(
-uniform float _RimPixels;
-float PixelsPerUnit() {
-  return max(length(_ObjectToClip[0].xy * _ScreenParams.xy) * 0.5, 0.01);
-}
-vec4 ClipPosition(vec3 position) {
-  position.xy += a_normal.xy * (a_extra.z * _RimPixels / PixelsPerUnit());
-  return _ObjectToClip * vec4(position, 1.0);
-}
-)";
   const auto stage = [](std::string_view body, std::string_view before = {}) {
     return "@vertex\n" + std::string(before) + "void main() {\n" + std::string(body) + "\n}\n";
   };
@@ -126,7 +120,7 @@ vec4 ClipPosition(vec3 position) {
        stage("v_uv = a_uv;  // as given\n  gl_Position =\n  /* the object's */ _ObjectToClip*vec4( "
              "a_position, 1.0 );"),
        PassReach::MeshBox},
-      {"a rim", stage(rimmed, kRim), PassReach::MeshBoxAndRims},
+      {"a rim", stage(rimmed, "@include Jigsaw_poly/rim.glsl\n"), PassReach::MeshBoxAndRims},
       {"a rim pushed out by another function", stage(rimmed, R"(
 vec4 ClipPosition(vec3 position) { return _ObjectToClip * vec4(position * 4.0, 1.0); }
 )"),
