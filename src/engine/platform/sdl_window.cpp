@@ -5,20 +5,27 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/application/engine.h"
+#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/application/platform.h"
+#include "engine/core/log.h"
 #include "engine/core/loop_wake.h"
 #include "engine/input/screen.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/device.h"
 #include "engine/render/render_loop.h"
+
+// After the engine's headers: the X headers define words such as DestroyAll as macros.
+#include <X11/Xlib.h>
 
 namespace hueloom {
 namespace {
@@ -138,6 +145,62 @@ class SubBufferPresenter {
   unsigned long m_drawable = 0;
 };
 
+// The client library's answer to a request that the X server refuses is to end the process. While the window
+// is open a refusal is logged instead, and the game goes on: what the request was to show comes with a later
+// frame. Set after the context is made, since SDL sets handlers of its own until then.
+class XErrorsLogged {
+ public:
+  XErrorsLogged() {
+    // Only a library that is already loaded counts: the one through which SDL talks to the server.
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    m_setHandler = reinterpret_cast<SetHandler>(dlsym(library, "XSetErrorHandler"));
+    s_errorText = reinterpret_cast<ErrorText>(dlsym(library, "XGetErrorText"));
+    dlclose(library);  // SDL holds it open for as long as its video lives.
+    if (m_setHandler) m_previous = m_setHandler(&LogError);
+  }
+  XErrorsLogged(const XErrorsLogged&) = delete;
+  ~XErrorsLogged() {
+    if (m_setHandler) m_setHandler(m_previous);
+  }
+
+ private:
+  using Handler = int (*)(Display*, XErrorEvent*);
+  using SetHandler = Handler (*)(Handler);
+  using ErrorText = int (*)(Display*, int, char*, int);
+
+  // Called by the client library as it reads the refusal; it may not make requests of its own.
+  static int LogError(Display* display, XErrorEvent* error) {
+    constexpr int kLogged = 20;
+    if (++s_count > kLogged) return 0;
+    std::array<char, 160> text{};
+    if (s_errorText) s_errorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+    Log::Error("The display refused a request ({}, request {}.{}, value {:#x}){}", text.data(),
+               error->request_code, error->minor_code, error->resourceid,
+               s_count == kLogged ? "; later refusals are not logged" : "");
+    return 0;
+  }
+
+  static inline ErrorText s_errorText = nullptr;
+  static inline int s_count = 0;
+  SetHandler m_setHandler = nullptr;
+  Handler m_previous = nullptr;
+};
+
+// Whether the back buffer, as the driver holds it now, reaches a pixel. A copy of a part of it is given in
+// the window's size as the game was told of it, and the driver gives the buffer the size that the server
+// has for the window when the buffer is first drawn into after a swap. A player's quick drags reshape the
+// window again in between, the more so while a frame is slow, and the copy of a rectangle past the buffer
+// is refused. A pixel outside the buffer is left as it was by a read, so two reads into different values
+// tell it from any colour.
+bool BackBufferReaches(Vec2i pixel) {
+  std::array<uint32_t, 2> read{0, ~0u};
+  for (uint32_t& value : read) {
+    Device::ReadInto(nullptr, pixel, {1, 1}, reinterpret_cast<uint8_t*>(&value), 1);
+  }
+  return read[0] == read[1];
+}
+
 class SdlWindow final : public HostWindow {
  public:
   explicit SdlWindow(const WindowOptions& options) : m_options(options), m_video(options.offscreen) {
@@ -164,6 +227,7 @@ class SdlWindow final : public HostWindow {
     m_bufferPixels = m_pixels;
     // An off-screen window is one buffer that nothing but drawing changes.
     if (!options.offscreen) m_subBuffers.emplace();
+    if (!options.offscreen) m_xErrors.emplace();
     RenderLoop::SetScreenRetained(options.offscreen || *m_subBuffers);
   }
 
@@ -203,7 +267,13 @@ class SdlWindow final : public HostWindow {
     if (!RenderLoop::DrawFrame()) return;
     // With nothing to present, finishing keeps the cost of a frame inside that frame.
     if (m_options.offscreen) return glFinish();
-    *m_subBuffers ? m_subBuffers->Present(RenderLoop::damage()) : SDL_GL_SwapWindow(m_window.get());
+    if (!*m_subBuffers) {
+      SDL_GL_SwapWindow(m_window.get());
+    } else if (BackBufferReaches(m_pixels - 1)) {
+      m_subBuffers->Present(RenderLoop::damage());
+    } else {
+      PresentAtSizeOfBuffer();
+    }
     if (m_swapFlushesNothing) glFlush();
   }
 
@@ -214,6 +284,14 @@ class SdlWindow final : public HostWindow {
   void TakeNewSize() {
     SDL_GL_SwapWindow(m_window.get());
     m_bufferPixels = m_pixels;
+  }
+
+  // The buffer has a size that the game was not told of: the swap shows it whole, at its own size, and gives
+  // the buffer the window's size again. The next frame draws afresh into it, once the game knows that size.
+  void PresentAtSizeOfBuffer() {
+    SDL_GL_SwapWindow(m_window.get());
+    RenderLoop::Invalidate();
+    FramePacing::RequestFrame();
   }
 
   void ReportSize() {
@@ -235,6 +313,7 @@ class SdlWindow final : public HostWindow {
   // The size that the driver last gave the back buffer, as far as the sub-buffer copies know.
   Vec2i m_bufferPixels{};
   std::optional<SubBufferPresenter> m_subBuffers;
+  std::optional<XErrorsLogged> m_xErrors;
   // SDL's off-screen driver draws into a buffer whose swap hands nothing to the GL driver, so the software
   // driver kept the commands of every frame until the screen was first copied: 13 MB of them in the heap
   // for the frames of the launch. A flush hands each frame over, as a swap does on a display.

@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/revision.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/shader_source.h"
 #include "engine/scene/scene_object.h"
 
 namespace hueloom {
@@ -49,6 +50,14 @@ class Digest {
 
   uint64_t m_hash = 0x9E3779B97F4A7C15ull;
 };
+
+// Passes that differ only in how they blend, test and write share a program, and differ only here.
+void AddPassState(const PassState& state, Digest& digest) {
+  digest.Add(static_cast<int32_t>(state.blend), static_cast<int32_t>(state.depth),
+             static_cast<int32_t>(state.cull), static_cast<int32_t>(state.stencil),
+             static_cast<int32_t>(state.stencilReference), static_cast<int32_t>(state.stencilReplaces),
+             static_cast<int32_t>(state.writesColor));
+}
 
 void AddUniforms(const ShaderProgram& program, const DrawCall& draw, Digest& digest) {
   for (const ShaderProgram::Uniform& uniform : program.uniforms()) {
@@ -223,15 +232,15 @@ PixelRect BoxReach(const Bounds& bounds, const Mat4& objectToClip, Vec2 size, fl
   return PixelRect{a.x, a.y, b.x, b.y}.Intersection(whole);
 }
 
-// The pixels of a target of `size` that `draw` can colour. A pass whose vertex stage places vertices
-// without the object's matrix could reach any of them.
+// The pixels of a target of `size` that `draw` can colour, as far as its shader's passes reach.
 PixelRect ReachOf(const DrawCall& draw, const MeshPart& part, const Mat4& worldToClip, Vec2 size) {
   const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   const Mat4 objectToClip = worldToClip * draw.localToWorld;
   Shader* shader = draw.material->shader();
-  if (shader->source().placesVerticesFreely) return whole;
+  if (shader->source().reach == PassReach::WholeTarget) return whole;
   float rimPixels = 0;
-  for (int pass = 0; shader->source().widensRims && pass < shader->passCount(); ++pass) {
+  for (int pass = 0; pass < shader->passCount(); ++pass) {
+    if (shader->source().passes[pass].reach != PassReach::MeshBoxAndRims) continue;
     const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
     if (!program) continue;
     static const PropertyId kRimPixels("_RimPixels");
@@ -387,6 +396,7 @@ CameraView::CameraView(const Camera& camera)
     for (int pass = 0; pass < shader->passCount(); ++pass) {
       const ShaderProgram* program = shader->Program(pass, draw.material->keywords());
       state.Add(reinterpret_cast<std::uintptr_t>(program));
+      AddPassState(shader->source().passes[pass].state, state);
       if (program) AddUniforms(*program, draw, state);
     }
     Digest digest;
@@ -400,13 +410,11 @@ CameraView::CameraView(const Camera& camera)
           m_drawStates, m_drawTriangles,      std::move(parts), std::move(revisions)};
 }
 
-// Only for a part of a mesh whose reach its triangles' boxes tell: without a rim's skirt or vertices placed
-// freely.
+// Only for a part of a mesh whose reach its triangles' boxes tell: one whose passes reach no further.
 std::shared_ptr<const CameraView::Triangles> CameraView::TrianglesOf(const DrawCall& draw,
                                                                      const MeshPart& part) const {
   if (!part.triangles) return nullptr;
-  const ShaderSource& source = draw.material->shader()->source();
-  if (source.placesVerticesFreely || source.widensRims) return nullptr;
+  if (draw.material->shader()->source().reach != PassReach::MeshBox) return nullptr;
   std::optional<PixelRect> scissor;
   if (draw.scissor) scissor = Device::ScissorPixels(*draw.scissor);
   return std::make_shared<Triangles>(

@@ -26,8 +26,19 @@ struct PassState {
   bool operator==(const PassState&) const = default;
 };
 
+// Where a pass's vertex stage can put a draw's triangles on its target.
+enum class PassReach {
+  // Inside the box of the draw's part of its mesh, through the view's matrices.
+  MeshBox,
+  // That box, widened by the skirt of a rim: `_RimPixels` pixels along a normal up to two long.
+  MeshBoxAndRims,
+  // Anywhere.
+  WholeTarget,
+};
+
 struct PassSource {
   PassState state;
+  PassReach reach = PassReach::MeshBox;
   std::string common;
   std::string vertex;
   std::string fragment;
@@ -40,11 +51,8 @@ struct ShaderSource {
   int renderQueue = RenderQueue::kTransparent;
   PropertySheet defaults;
   std::vector<PassSource> passes;
-  // Whether a pass's vertex stage places vertices without the object's matrix, so that they may land
-  // anywhere on the target.
-  bool placesVerticesFreely = false;
-  // Whether a pass's vertex stage pushes rim vertices out by `_RimPixels` pixels along their normals.
-  bool widensRims = false;
+  // The widest reach of any pass.
+  PassReach reach = PassReach::MeshBox;
 
   // Throws std::runtime_error, naming the line at fault.
   static ShaderSource Parse(std::string_view text, const Includer& include);

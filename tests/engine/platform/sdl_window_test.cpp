@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -128,16 +129,22 @@ TEST_F(SdlWindowTest, AReshapedWindowDrawsAtItsNewSize) {
   }
 }
 
+// A function of the client library that SDL talks to the server through, which is loaded already.
+template <class Function>
+Function* FromX11(const char* name) {
+  void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return nullptr;
+  auto* function = reinterpret_cast<Function*>(dlsym(library, name));
+  dlclose(library);
+  return function;
+}
+
 // What the X server holds for the window, as it shows it: its pixels' colour bits, rows from the top.
 std::vector<unsigned long> WindowContents(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-  // The client library that SDL talks to the server through, already loaded.
-  void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!library) return {};
-  const auto getImage = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
-  dlclose(library);
+  auto* const getImage = FromX11<decltype(XGetImage)>("XGetImage");
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
@@ -250,6 +257,66 @@ void main() { o_color = _Tint; }
       presentedAsWhole(frame);
     }
   }
+}
+
+// Asks the X server itself to reshape the window, and waits for its answer. SDL hears of the new size only
+// with the events that it reads in a frame.
+bool ResizeAtTheServer(SDL_Window* window, Vec2i size) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  auto* const resize = FromX11<decltype(XResizeWindow)>("XResizeWindow");
+  auto* const sync = FromX11<decltype(XSync)>("XSync");
+  if (!resize || !sync) return false;
+  resize(info.info.x11.display, info.info.x11.window, size.x, size.y);
+  sync(info.info.x11.display, False);
+  return true;
+}
+
+// Reshaped again behind the game's back, after it has been told of a size and before it draws at that size,
+// as a player's quick drags do while a frame is slow, the window is drawn at the size that the server gives
+// it and shows a whole frame there.
+TEST_F(SdlWindowTest, AWindowReshapedAgainBeforeItsFrameIsDrawnShowsAWholeFrame) {
+  RunFrames(3);
+  const int errors = Log::errorCount();
+  // Larger and smaller, in height, in width and in both, than the size that the game is told of.
+  struct Case {
+    Vec2i told;
+    Vec2i given;
+  };
+  for (const auto& [told, given] : {Case{{300, 560}, {300, 500}}, Case{{320, 480}, {280, 480}},
+                                    Case{{330, 600}, {270, 480}}, Case{{250, 400}, {290, 520}}}) {
+    const std::string at = fmt::format("told {}x{}, given {}x{}", told.x, told.y, given.x, given.y);
+    SDL_SetWindowSize(m_window, told.x, told.y);
+    ASSERT_TRUE(ResizeAtTheServer(m_window, given));
+    for (int frame = 0; frame < 30 && Screen::size() != given; ++frame) {
+      SDL_Delay(10);
+      RunFrames();
+    }
+    ASSERT_EQ(Screen::size(), given) << at;
+    RunFrames(2);
+    const std::vector<unsigned long> shown = WindowContents(m_window);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(given.x * given.y)) << at;
+    RenderLoop::Invalidate();
+    RunFrames();
+    const PixelRect differing = Differing(shown, WindowContents(m_window), given.x);
+    EXPECT_TRUE(differing.isEmpty()) << at << ": the window differs within " << differing.x0 << ","
+                                     << differing.y0 << " " << differing.width() << "x" << differing.height();
+  }
+  EXPECT_EQ(Log::errorCount(), errors) << "a copy to the window was refused";
+}
+
+// A request that the X server refuses is logged, and the game goes on drawing.
+TEST_F(SdlWindowTest, ARefusedRequestIsLoggedAndTheGameGoesOn) {
+  RunFrames(2);
+  const int errors = Log::errorCount();
+  // A size of nothing is out of range for any window.
+  ASSERT_TRUE(ResizeAtTheServer(m_window, {0, 0}));
+  EXPECT_EQ(Log::errorCount(), errors + 1);
+  Reshape({300, 500});
+  RunFrames(2);
+  EXPECT_EQ(Screen::size(), Vec2i(300, 500));
+  EXPECT_NE(PixelAt(Screen::size() - 1), 0u);
 }
 
 }  // namespace
