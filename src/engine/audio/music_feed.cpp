@@ -27,7 +27,6 @@ void Ring(Feeder& feeder) {
 }
 
 void Work(Feeder& feeder) {
-  pthread_setname_np(pthread_self(), "hueloom-music");
   std::vector<std::shared_ptr<MusicFeed>> feeds;
   for (;;) {
     const unsigned rung = feeder.bell.load();
@@ -54,7 +53,10 @@ std::shared_ptr<MusicFeed> MusicFeed::Start(std::unique_ptr<WavStream> wav, bool
   Feeder& feeder = Immortal<Feeder>();
   const std::scoped_lock lock(feeder.mutex);
   feeder.feeds.push_back(feed);
-  if (!feeder.thread.joinable()) feeder.thread = std::thread(&Work, std::ref(feeder));
+  if (!feeder.thread.joinable()) {
+    feeder.thread = std::thread(&Work, std::ref(feeder));
+    pthread_setname_np(feeder.thread.native_handle(), "hueloom-music");
+  }
   return feed;
 }
 
