@@ -49,6 +49,8 @@ struct StreamsLock : std::mutex {};
 
 }  // namespace
 
+const double Voice::kBufferSeconds = static_cast<double>(kBufferFrames) / kSampleRate;
+
 struct Voice::Stream {
   std::shared_ptr<MusicFeed> feed;
   int channel;
