@@ -228,7 +228,7 @@ TEST_F(WavStreamTest, ALongClipIsReadAheadByTheMusicsWorkerAndNeverByTheAudioThr
 
   const size_t audioBefore = BytesReadBy("SDLAudio");
   // A second: more than was read as it started.
-  const size_t size = kRate * 4;
+  const size_t size = size_t{kRate} * 4;
   const Bytes heard = Heard(streamed, true, size);
   ASSERT_EQ(heard.size(), size);
   EXPECT_EQ(BytesReadBy("SDLAudio"), audioBefore);
