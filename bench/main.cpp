@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/render/driver_needs.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -45,6 +46,7 @@ bool RunAlone(const std::string& name, char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hueloom::DriverNeeds::LimitRasteriserThreads();
   std::istringstream names(SelectedBenchmarks(argc, argv));
   bool passed = true;
   for (std::string name; std::getline(names, name);) passed = RunAlone(name, argv[0]) && passed;

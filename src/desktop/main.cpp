@@ -2,9 +2,11 @@
 #include <exception>
 
 #include "desktop/launch.h"
+#include "engine/render/driver_needs.h"
 
 int main(int argc, char** argv) {
   using namespace hueloom;
+  DriverNeeds::LimitRasteriserThreads();
 
   const std::variant<Options, int> parsed = ParseOptions(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;

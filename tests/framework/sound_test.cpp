@@ -43,6 +43,21 @@ TEST_F(SoundTest, AnEffectPlaysOnceAFrameOnAPoolThatGrowsAndIsReused) {
   EXPECT_FALSE(sounds().PlaySound2D("no such sound"));
 }
 
+// A game at rest while an effect plays wakes for the effect's end and not in between, and takes its source
+// back in that frame; the music, which loops, never ends by itself.
+TEST_F(SoundTest, APlayingSoundWakesTheLoopOnlyAsItEnds) {
+  RunFrames(2);
+  const int still = RunSecondsAtRest(4);
+  sounds().PlayBGM(Clip("theme"));
+  sounds().PlaySound2D(Clip("chime", 1.5f));
+  sounds().PlaySound2D(Clip("gong", 2.5f));
+  RunFrames();
+  EXPECT_EQ(busySources(), 2u);
+  EXPECT_LE(RunSecondsAtRest(4), still + 2);
+  EXPECT_EQ(busySources(), 0u);
+  EXPECT_TRUE(sounds().IsBGMPlaying());
+}
+
 TEST_F(SoundTest, SwitchesSilenceAtOnceAndReportOnlyChanges) {
   std::vector<bool> changes;
   sounds().onBGMEnableChanged.Add([&](bool on) { changes.push_back(on); });

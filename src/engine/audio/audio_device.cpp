@@ -8,11 +8,13 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "engine/application/frame_phases.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/music_feed.h"
 #include "engine/audio/wav_stream.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -37,18 +39,20 @@ struct Device {
   bool opensOnSteppedClock = false;
   std::vector<bool> channelTaken;
   Uint16 format = 0;
-  // The clips read from their files as they play, by channel, in the lock below, and room to read them.
+  // The clips read from their files as they play, by channel, in the lock below.
   std::vector<Voice::Stream*> streams;
-  std::vector<uint8_t> scratch;
 };
 
-// Held for the whole of a mix, so that a stream starts or stops between two mixes, as a channel would.
+// Held for the whole of a mix, so that a stream starts or stops between two mixes, as a channel would. A mix
+// only copies what the stream's worker has read, so the main thread never waits for the disk here.
 struct StreamsLock : std::mutex {};
 
 }  // namespace
 
+const double Voice::kBufferSeconds = static_cast<double>(kBufferFrames) / kSampleRate;
+
 struct Voice::Stream {
-  std::unique_ptr<WavStream> wav;
+  std::shared_ptr<MusicFeed> feed;
   int channel;
   bool loop;
   std::atomic<int> volume = 0;
@@ -60,8 +64,9 @@ namespace {
 
 // The music hook, on the audio thread in the mixer's lock, before the mixer adds its channels to `out`, which
 // holds silence. Each stream is mixed as the mixer would mix a channel playing the same samples at the same
-// volume, with no copy of them on the way, but ahead of every channel. That is what its own channel would
-// give, unless two or more lower channels play with it and the sum clips part-way.
+// volume, straight from what its worker read ahead, but ahead of every channel. That is what its own channel
+// would give, unless two or more lower channels play with it and the sum clips part-way. Should the worker
+// ever fall behind, the stream is silent for the rest of this mix, and goes on from where it stopped.
 void MixStreams(void* self, Uint8* out, int size) {
   Device& device = *static_cast<Device*>(self);
   const std::scoped_lock lock(Immortal<StreamsLock>());
@@ -70,19 +75,19 @@ void MixStreams(void* self, Uint8* out, int size) {
     const size_t playing = std::min(static_cast<size_t>(size), stream->left.load());
     if (playing == 0) continue;
     const int volume = stream->volume.load(std::memory_order_relaxed);
-    if (silent && volume == MIX_MAX_VOLUME) {
-      // Each sample added at full volume to silence is that sample.
-      stream->wav->Read({out, playing}, stream->loop);
-    } else {
-      for (size_t at = 0; at < playing; at += device.scratch.size()) {
-        const size_t piece = std::min(playing - at, device.scratch.size());
-        stream->wav->Read({device.scratch.data(), piece}, stream->loop);
-        SDL_MixAudioFormat(out + at, device.scratch.data(), device.format, static_cast<Uint32>(piece),
-                           volume);
+    size_t mixed = 0;
+    for (const std::span<const uint8_t> part : stream->feed->Next(playing)) {
+      if (silent && volume == MIX_MAX_VOLUME) {
+        // Each sample added at full volume to silence is that sample.
+        std::memcpy(out + mixed, part.data(), part.size());
+      } else {
+        SDL_MixAudioFormat(out + mixed, part.data(), device.format, static_cast<Uint32>(part.size()), volume);
       }
+      mixed += part.size();
     }
+    stream->feed->Took(mixed);
     silent = false;
-    if (!stream->loop) stream->left -= playing;
+    if (!stream->loop) stream->left -= mixed;
   }
 }
 
@@ -105,11 +110,7 @@ bool Open(Device& device) {
     if (!device.isOpen) Log::Info("No audio device: {}", SDL_GetError());
     int rate = 0;
     int channels = 0;
-    if (device.isOpen && Mix_QuerySpec(&rate, &device.format, &channels)) {
-      device.scratch.assign(
-          static_cast<size_t>(kBufferFrames * channels * SDL_AUDIO_BITSIZE(device.format) / 8), 0);
-      Mix_HookMusic(&MixStreams, &device);
-    }
+    if (device.isOpen && Mix_QuerySpec(&rate, &device.format, &channels)) Mix_HookMusic(&MixStreams, &device);
   }
   return device.isOpen;
 }
@@ -121,6 +122,7 @@ void Close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  MusicFeed::StopAll();
   const unsigned closings = device.closings + 1;
   device = {};
   device.closings = closings;
@@ -162,7 +164,9 @@ std::unique_ptr<Voice> Voice::Start(AudioClip& clip, bool loop, float volume) {
   voice->m_closings = device.closings;
   if (wav) {
     const size_t tail = (wav->size() + kTailBytes - 1) / kTailBytes * kTailBytes;
-    voice->m_stream.reset(new Stream{std::move(wav), voice->m_channel, loop, 0, loop ? SIZE_MAX : tail});
+    const size_t length = loop ? SIZE_MAX : tail;
+    voice->m_stream.reset(
+        new Stream{MusicFeed::Start(std::move(wav), loop, length), voice->m_channel, loop, 0, length});
   }
   voice->SetVolume(volume);
   if (Stream* const stream = voice->m_stream.get()) {
@@ -188,8 +192,11 @@ Voice::~Voice() {
   // The device that played it has closed, and took its channel with it.
   if (!isOnDevice()) return;
   if (m_stream) {
-    const std::scoped_lock lock(Immortal<StreamsLock>());
-    std::erase(device.streams, m_stream.get());
+    {
+      const std::scoped_lock lock(Immortal<StreamsLock>());
+      std::erase(device.streams, m_stream.get());
+    }
+    m_stream->feed->Stop();
   } else {
     Mix_HaltChannel(m_channel);
   }

@@ -15,6 +15,8 @@ class Voice {
   // Lets a stepped clock open the device too, until it is closed: for a test or a benchmark that has the
   // mixer play as in the game, under SDL's dummy driver.
   static void OpenOnSteppedClock();
+  // How long the sound of one of the device's buffers lasts.
+  static const double kBufferSeconds;
 
   // A clip read from its file as it plays, which the device mixes ahead of the mixer's channels.
   struct Stream;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -27,6 +28,12 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   m_endTime = 0;
   m_voice.reset();
+}
+
+std::optional<double> AudioSource::endTime() const {
+  if (std::isinf(m_endTime) || !isPlaying()) return std::nullopt;
+  const double now = Time::unscaledTime();
+  return m_endTime > now ? m_endTime : now + Voice::kBufferSeconds;
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/ref.h"
@@ -27,6 +29,11 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
+  // While it plays once through: the unscaled time when it ends, by which whoever waits for that can ask for
+  // a frame (`FramePacing::RequestFrameAt`) rather than watch every frame. A sound card that is still playing
+  // it then (a streamed clip plays on for silence up to a third of a second) moves it on by a buffer at a
+  // time. Nothing while it loops or is stopped.
+  std::optional<double> endTime() const;
 
   // 0 for a flat sound, 1 for one placed in the scene. The mixer plays both alike: the game has no depth to
   // hear.

@@ -29,8 +29,8 @@ struct WavLayout {
   static std::optional<WavLayout> Read(std::FILE* file);
 };
 
-// The samples of a WAV file on disk, read a piece at a time as the mixer asks for them, so that a long clip
-// costs a file handle and not its decoded length. It runs on the audio thread, inside the mixer's lock.
+// The samples of a WAV file on disk, read a piece at a time as they play, so that a long clip
+// costs a file handle and not its decoded length. One thread at a time: the music's worker (MusicFeed).
 class WavStream {
  public:
   // Null unless the file holds signed 16-bit little-endian samples at exactly this rate and channel count:

@@ -22,6 +22,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/device.h"
+#include "engine/render/driver_needs.h"
 #include "engine/render/render_loop.h"
 
 // After the engine's headers: the X headers define words such as DestroyAll as macros.
@@ -42,14 +43,6 @@ void PushWake() {
   SDL_Event event{};
   event.type = g_wakeEvent;
   SDL_PushEvent(&event);
-}
-
-// The software renderer starts a rasteriser thread for each core and wakes every one of them for each frame
-// that it draws, however little of the screen changed, so that a small frame costs more in wakes than in
-// shading. Four keep a whole frame of a phone-sized window within its time. A count given by the player or
-// the system stands. Before the driver is loaded, which reads it once.
-void LimitSoftwareRasteriser() {
-  setenv("LP_NUM_THREADS", "4", 0);
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -211,7 +204,6 @@ class SdlWindow final : public HostWindow {
       SDL_GL_SetAttribute(eightBits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    LimitSoftwareRasteriser();
     const Vec2i size = options.size.value_or(options.offscreen ? kPreferredSize : SizeThatFitsDisplay());
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -274,7 +266,7 @@ class SdlWindow final : public HostWindow {
     } else {
       PresentAtSizeOfBuffer();
     }
-    if (m_swapFlushesNothing) glFlush();
+    if (m_swapFlushesNothing && DriverNeeds::current().keepsUnflushedFrames) glFlush();
   }
 
  private:
@@ -314,9 +306,7 @@ class SdlWindow final : public HostWindow {
   Vec2i m_bufferPixels{};
   std::optional<SubBufferPresenter> m_subBuffers;
   std::optional<XErrorsLogged> m_xErrors;
-  // SDL's off-screen driver draws into a buffer whose swap hands nothing to the GL driver, so the software
-  // driver kept the commands of every frame until the screen was first copied: 13 MB of them in the heap
-  // for the frames of the launch. A flush hands each frame over, as a swap does on a display.
+  // SDL's off-screen driver draws into a buffer whose swap hands nothing to the GL driver.
   bool m_swapFlushesNothing = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/codec/image.h"
 #include "engine/input/screen.h"
+#include "engine/render/driver_needs.h"
 #include "engine/render/shader_program.h"
 
 namespace hueloom {
@@ -77,11 +78,7 @@ std::string DriverText(GLenum which) {
   return Device::hasContext ? reinterpret_cast<const char*>(glGetString(which)) : "";
 }
 
-// The software driver sorts each triangle into the tiles that it covers before it draws any, and keeps all
-// that it sorted until the pass is drawn: the board's shadow, 282 pieces of some 15,000 triangles into one
-// target, held 20 MiB of it at once. Handed over a few thousand triangles at a time, a pass holds about 1
-// while the rasteriser keeps up, and is drawn to the same pixels.
-constexpr size_t kTrianglesPerFlush = 2048;
+// Counts towards the driver's `trianglesPerFlush`.
 size_t g_unflushedTriangles = 0;
 
 }  // namespace
@@ -124,6 +121,7 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
                   std::optional<int> onlyPass) {
   if (!hasContext) return;
   const Vec2 size = BindForDrawing(target);
+  const size_t perFlush = DriverNeeds::current().trianglesPerFlush;
   std::optional<PassState> applied;
   for (const DrawCall& draw : draws) {
     Shader* shader = draw.material->shader();
@@ -142,14 +140,16 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
       // A draw of more triangles goes in parts, each from where the one before ended, which are drawn in the
       // same order.
       for (size_t done = 0; done < count;) {
-        const size_t part = std::min(count - done, (kTrianglesPerFlush - g_unflushedTriangles) * 3);
+        const size_t part =
+            perFlush == 0 ? count - done : std::min(count - done, (perFlush - g_unflushedTriangles) * 3);
         // GL takes the offset into the bound buffer as a pointer.
         // NOLINTNEXTLINE(performance-no-int-to-ptr)
         const void* first = reinterpret_cast<const void*>((draw.firstIndex + done) * sizeof(uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT, first);
         done += part;
+        if (perFlush == 0) continue;
         g_unflushedTriangles += part / 3;
-        if (g_unflushedTriangles >= kTrianglesPerFlush) {
+        if (g_unflushedTriangles >= perFlush) {
           glFlush();
           g_unflushedTriangles = 0;
         }

@@ -7,8 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/device.h"
-#include "engine/render/graphics.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/driver_needs.h"
 
 namespace hueloom {
 
@@ -43,13 +42,13 @@ void StorageShelf::Trim() {
     if (expired(place)) glDeleteTextures(1, &place.handle);
   }
   if (std::erase_if(m_shelf, expired) > 0) m_releaseDue = true;
-  if (std::exchange(m_releaseDue, false)) ReleaseDeleted();
+  if (std::exchange(m_releaseDue, false)) DriverNeeds::ReleaseDeletedStorage();
 }
 
 void StorageShelf::LetDeletedGo() {
   Forget();
   m_releaseDue = false;
-  ReleaseDeleted();
+  DriverNeeds::ReleaseDeletedStorage();
 }
 
 unsigned StorageShelf::Take(const Shape& shape) {
@@ -65,24 +64,6 @@ void StorageShelf::Forget() {
   if (std::exchange(m_context, Device::contextSerial) != Device::contextSerial) {
     m_shelf.clear();
     m_releaseDue = false;
-  }
-}
-
-void StorageShelf::ReleaseDeleted() {
-  const TemporaryTexture busy(kBusySide, kBusySide);
-  const TemporaryTexture texel(1, 1);
-  for (int draws = kBusyDraws; draws <= 4 * kBusyDraws; draws *= 2) {
-    for (int draw = 0; draw < draws; ++draw) Graphics::Blit(Texture2D::Clear(), busy.get());
-    GLsync drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    for (size_t slot = 0; slot < kSlots; ++slot) {
-      Graphics::Blit(Texture2D::Clear(), texel.get());
-      glFlush();
-    }
-    // Still drawing once the last was queued: each of them went to a slot of its own.
-    GLint status = GL_SIGNALED;
-    glGetSynciv(drawing, GL_SYNC_STATUS, 1, nullptr, &status);
-    glDeleteSync(drawing);
-    if (status != GL_SIGNALED) return;
   }
 }
 

@@ -54,20 +54,6 @@ class StorageShelf {
   // Names from a context that has gone went with it.
   void Forget();
 
-  // The software driver queues each pass it is given in a slot of its own, the first idle one, and keeps
-  // every texture that the pass sampled until that slot is used for another pass. A pass queued while an
-  // earlier one was still being drawn therefore goes to a later slot, which is used again only when as
-  // many passes are queued at once: until then it holds a deleted texture's storage, whatever is drawn or
-  // finished meanwhile. So a pass that keeps the rasteriser busy for a while (in a single tile, which one
-  // thread draws), and behind it a pass for every slot that frames use, takes each slot again.
-  static void ReleaseDeleted();
-
-  static constexpr int kBusySide = 64;
-  static constexpr int kBusyDraws = 20;
-  // Twice the deepest slot that was found still holding a board's storage after the finish of a first
-  // launch (the 8th behind a busy pass).
-  static constexpr size_t kSlots = 16;
-
   std::vector<Place> m_shelf;
   unsigned m_context = 0;
   bool m_releaseDue = false;

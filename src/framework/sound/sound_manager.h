@@ -75,8 +75,8 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void OnInit() override;
   void Update() override { m_soundSource.OnUpdate(); }
   void LateUpdate() override { m_soundPlayList.clear(); }
-  // While a sound plays, its end is watched for.
-  bool wantsNextFrame() const override { return m_soundSource.isAnyPlaying(); }
+  // A sound that plays has asked for the frame in which it ends; a looping one never ends by itself.
+  bool wantsNextFrame() const override { return false; }
 
   void LoadSounds();
   bool IsFirstRequestOfFrame(const AudioClip& clip);

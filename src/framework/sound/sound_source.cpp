@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/scene/transform.h"
 
 namespace hueloom {
@@ -40,13 +41,13 @@ bool SoundSource::IsPlaying(const ClipFilter& filter) const {
 
 void SoundSource::OnUpdate() {
   for (AudioSourceInfo& info : m_sources) {
-    if (info.state == State::Playing && !info.source->isPlaying()) Reset(info);
+    if (info.state != State::Playing) continue;
+    if (const std::optional<double> end = info.source->endTime()) {
+      FramePacing::RequestFrameAt(*end);
+    } else if (!info.source->isPlaying()) {
+      Reset(info);
+    }
   }
-}
-
-bool SoundSource::isAnyPlaying() const {
-  return std::ranges::any_of(m_sources,
-                             [](const AudioSourceInfo& info) { return info.state == State::Playing; });
 }
 
 AudioSource* SoundSource::Lend() {

@@ -23,9 +23,8 @@ class SoundSource : public Object {
   void StopClipAll(const ClipFilter& filter);
   bool IsPlaying(const ClipFilter& filter) const;
 
-  // Takes back the sources that have finished. Once a frame.
+  // Takes back the sources that have finished, and asks for a frame when the others end. Once a frame.
   void OnUpdate();
-  bool isAnyPlaying() const;
 
   // Lends a source, or null at the maximum. The pool leaves it alone, but for stopping it, until TakeBack.
   AudioSource* Lend();

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <random>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/music_feed.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -194,6 +197,42 @@ TEST_F(WavStreamTest, ALongClipReachesTheDeviceAsItWouldHeldWhole) {
   ASSERT_EQ(whole.size(), size);
   EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](uint8_t b) { return b != 0; }));
   EXPECT_EQ(Heard(streamed, true, size), whole);
+}
+
+// The bytes that the threads of this process whose names start so have read from files, all told.
+size_t BytesReadBy(const std::string& prefix) {
+  size_t bytes = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (!name.starts_with(prefix)) continue;
+    std::ifstream io(task.path() / "io");
+    for (std::string key; io >> key;) {
+      size_t value = 0;
+      io >> value;
+      if (key == "rchar:") bytes += value;
+    }
+  }
+  return bytes;
+}
+
+// A slow read of the disk would be a gap in the sound, and the main thread, which starts and stops voices,
+// would wait for it too.
+TEST_F(WavStreamTest, ALongClipIsReadAheadByTheMusicsWorkerAndNeverByTheAudioThread) {
+  ASSERT_TRUE(m_opened) << SDL_GetError();
+  const float seconds = AudioClip::kStreamSeconds + 0.5f;
+  const Bytes wav = Wav(seconds);
+  const std::string path = WriteWav("music.wav", wav);
+  AudioClip& streamed = *Resource::Create<AudioClip>([&] { return std::optional(wav); }, seconds, path);
+  ASSERT_EQ(streamed.streamFile(), path);
+
+  const size_t audioBefore = BytesReadBy("SDLAudio");
+  // A second: more than was read as it started.
+  const size_t size = size_t{kRate} * 4;
+  const Bytes heard = Heard(streamed, true, size);
+  ASSERT_EQ(heard.size(), size);
+  EXPECT_EQ(BytesReadBy("SDLAudio"), audioBefore);
+  EXPECT_GE(BytesReadBy("hueloom-music"), size - MusicFeed::kRingBytes);
 }
 
 // Runs each step on the audio thread at the end of the buffer that it names, inside the mixer's lock, so that

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/render/driver_needs.h"
 #include "support/driver.h"
 
 namespace {
@@ -28,6 +29,7 @@ int Drive(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  DriverNeeds::LimitRasteriserThreads();
   const std::variant<Options, int> parsed = ParseOptions(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/driver_needs.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -62,6 +63,8 @@ class Isolation : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each test runs in a child, which inherits it.
+  hueloom::DriverNeeds::LimitRasteriserThreads();
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
   return RUN_ALL_TESTS();
