@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace hueloom {
+
+class Texture;
+
+// What stays on the GPU for what is not drawn now. Everything that asks a texture to keep or give up its
+// storage on behalf of something that is not drawing it comes through here, so that no screen decides it.
+//
+// Who owns what: each texture owns its storage and its pixels, and the engine owns each texture until
+// Destroy (see Texture2D for how each kind comes back once it is held again). This owner only decides when
+// storage may go and when it is wanted back ahead of a draw; it owns nothing but the holds it takes.
+//
+// The rule: something that draws a texture holds it for as long as it may draw it (an enabled image does).
+// What nothing holds keeps its storage, unless it is put away (PutAway): then its storage goes before the
+// next frame is drawn, unless something holds it by then. A set of textures held ahead (HeldAhead) comes back
+// in the frames before its first draw, decoded on the pool and sent one a frame, so that the draw does not
+// wait for them; it holds them until it is let go.
+//
+// Main thread only, as every texture is.
+class Residency {
+ public:
+  // Textures held ahead together, each once, until Release or the set's end. Move only.
+  class HeldAhead {
+   public:
+    HeldAhead() = default;
+    HeldAhead(const HeldAhead&) = delete;
+    HeldAhead& operator=(const HeldAhead&) = delete;
+    HeldAhead(HeldAhead&& other) noexcept;
+    HeldAhead& operator=(HeldAhead&& other) noexcept;
+    ~HeldAhead() { Release(); }
+
+    // Nothing for a texture already in the set, or none.
+    void Add(Texture* texture);
+    // Ends each hold: what nothing else holds goes as any texture does.
+    void Release();
+    bool empty() const { return m_held.empty(); }
+    int size() const { return static_cast<int>(m_held.size()); }
+
+   private:
+    std::vector<Ref<Texture>> m_held;
+  };
+
+  // Asks each texture to let its storage go before the next frame is drawn, unless something holds it by
+  // then. A texture held now keeps it; to have it go with its last holder, put it away again then.
+  static void PutAway(std::span<Texture* const> textures);
+};
+
+}  // namespace hueloom
