@@ -5,6 +5,7 @@
 #include "engine/assets/asset_request.h"
 #include "engine/codec/image.h"
 #include "engine/core/jobs.h"
+#include "engine/render/residency.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -110,6 +111,8 @@ TEST_F(WindowCoverTest, AWindowHiddenUnderACoverHasItsPicturesBackBeforeItShowsA
 }
 
 TEST_F(WindowCoverTest, OnlyWhatAnOpaqueWindowWhollyCoversIsPutAway) {
+  int roomWanted = 0;
+  Residency::onRoomWanted.Add(gallery.get(), [&roomWanted] { ++roomWanted; });
   ui.ShowWindow<Gallery>(false);
   ui.ShowWindow<Sheet>(false);
   RunFrames();
@@ -120,7 +123,10 @@ TEST_F(WindowCoverTest, OnlyWhatAnOpaqueWindowWhollyCoversIsPutAway) {
   ui.PreLoadWindow<Loading>()->GetComponentInChildren<RawImage>(true)->SetTexture(picture());
   ui.ShowWindow<Loading>(false);
   EXPECT_EQ(std::exchange(gallery->diary, ""), "covered ");
+  EXPECT_EQ(roomWanted, 0);
   RunFrames();
+  // What caches keep for no window is asked to go once, however many windows were covered.
+  EXPECT_EQ(roomWanted, 1);
   EXPECT_TRUE(picture()->isResident());
   EXPECT_FALSE(pictures[3]->isResident());
 
@@ -129,6 +135,7 @@ TEST_F(WindowCoverTest, OnlyWhatAnOpaqueWindowWhollyCoversIsPutAway) {
   RunFrames();
   EXPECT_TRUE(pictures[2]->isResident());
   EXPECT_EQ(gallery->diary, "");
+  EXPECT_EQ(roomWanted, 1);
 
   // The loading screen goes and the board stays: the gallery is still covered, and the picture goes too;
   // the sheet above the board is not.

@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/application/frame_phases.h"
 #include "engine/render/texture.h"
 
 namespace hueloom {
+namespace {
+
+bool s_roomWanted = false;
+
+// Before the frame's work on textures (texture_2d.cpp), so that what goes leaves no storage to be drawn.
+void MakeRoom() {
+  if (std::exchange(s_roomWanted, false)) Residency::onRoomWanted.Raise();
+}
+const FrameHook kMakeRoom(FramePhase::Render, &MakeRoom, -2);
+
+}  // namespace
 
 Residency::HeldAhead::HeldAhead(HeldAhead&& other) noexcept : m_held(std::exchange(other.m_held, {})) {}
 
@@ -27,6 +39,10 @@ void Residency::HeldAhead::Release() {
   for (const Ref<Texture>& texture : std::exchange(m_held, {})) {
     if (texture) texture->LetGo();
   }
+}
+
+void Residency::WantRoom() {
+  s_roomWanted = true;
 }
 
 void Residency::PutAway(std::span<Texture* const> textures) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace hueloom {
@@ -20,7 +21,8 @@ class Texture;
 // What nothing holds keeps its storage, unless it is put away (PutAway): then its storage goes before the
 // next frame is drawn, unless something holds it by then. A set of textures held ahead (HeldAhead) comes back
 // in the frames before its first draw, decoded on the pool and sent one a frame, so that the draw does not
-// wait for them; it holds them until it is let go.
+// wait for them; it holds them until it is let go. What keeps textures that nothing shows, as a cache of
+// pictures does for a while, listens to onRoomWanted and lets them go when it is raised.
 //
 // Main thread only, as every texture is.
 class Residency {
@@ -49,6 +51,12 @@ class Residency {
   // Asks each texture to let its storage go before the next frame is drawn, unless something holds it by
   // then. A texture held now keeps it; to have it go with its last holder, put it away again then.
   static void PutAway(std::span<Texture* const> textures);
+
+  // Asks for room now, as a screen that covers the others comes: onRoomWanted is raised before the next
+  // frame is drawn, once however often it was asked.
+  static void WantRoom();
+  // Whatever keeps textures that nothing shows lets them go now.
+  static inline Event<> onRoomWanted;
 };
 
 }  // namespace hueloom

@@ -241,6 +241,8 @@ void WindowStack::CoverBeneath(const BaseWindow* opaque) {
     window->OnCoverChanged(true);
     // What the cover shows too stays until it has gone.
     Residency::PutAway(PicturesOf(window));
+    // And what no window shows, kept for a while, is not wanted beneath it.
+    Residency::WantRoom();
   }
 }
 
