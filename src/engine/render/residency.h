@@ -10,12 +10,14 @@ namespace hueloom {
 
 class Texture;
 
-// What stays on the GPU for what is not drawn now. Everything that asks a texture to keep or give up its
-// storage on behalf of something that is not drawing it comes through here, so that no screen decides it.
+// What stays on the GPU for what is not drawn now. What asks textures to give up their storage, or to have it
+// back ahead of a draw, on behalf of a screen that is not seen comes through here, so that no screen decides
+// it: the window manager does.
 //
 // Who owns what: each texture owns its storage and its pixels, and the engine owns each texture until
-// Destroy (see Texture2D for how each kind comes back once it is held again). This owner only decides when
-// storage may go and when it is wanted back ahead of a draw; it owns nothing but the holds it takes.
+// Destroy. Only a texture that can have its pixels again heeds any of this (one loaded on demand or decoded
+// from its bytes; see Texture2D for how each kind comes back once it is held again). This owner only decides
+// when storage may go and when it is wanted back ahead of a draw; it owns nothing but the holds it takes.
 //
 // The rule: something that draws a texture holds it for as long as it may draw it (an enabled image does).
 // What nothing holds keeps its storage, unless it is put away (PutAway): then its storage goes before the
