@@ -26,7 +26,8 @@ class Texture;
 // wait for them; it holds them until it is let go. What keeps textures that nothing shows, as a cache of
 // pictures does for a while, listens to onRoomWanted and lets them go when it is raised.
 //
-// Main thread only, as every texture is.
+// It has no state of its own but the one request for room, and so lives as long as the program; a HeldAhead
+// lives as long as whoever keeps it (a window keeps its own). Main thread only, as every texture is.
 class Residency {
  public:
   // Textures held ahead together, each once, until Release or the set's end. Move only.
