@@ -79,6 +79,8 @@ void BaseWindow::Internal_OnShow(const UIWindowContextData& showData) {
 
 void BaseWindow::AfterShow(const UIWindowContextData& showData) {
   m_isLock = false;
+  // Its images hold what they show now; what none shows any longer goes.
+  m_heldAhead.Release();
   Notify(&BaseWindow::OnAfterShow, &IWindowListener::OnWindowAfterShow, showData);
 }
 

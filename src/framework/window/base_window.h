@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/residency.h"
 #include "engine/scene/transform.h"
 #include "framework/window/animate_flag.h"
 #include "framework/window/ui_res_path_attribute.h"
@@ -79,6 +80,10 @@ class BaseWindow : public Component {
   virtual void OnHide(const UIWindowContextData& /*hideData*/) {}
   virtual void OnAfterHide(const UIWindowContextData& /*hideData*/) {}
   virtual void OnResetWindow(const UIWindowContextData& /*data*/) {}
+  // While the window is shown: an opaque window above it has come to cover it wholly, or the last such has
+  // gone. What it shows is not seen meanwhile, and may be put away; it is back as the cover goes, or by
+  // OnBeforeShow should the window be hidden and shown again.
+  virtual void OnCoverChanged(bool /*covered*/) {}
 
   // For every button that the window had on its first frame.
   virtual void OnClickButton(SceneObject* /*buttonObject*/) {}
@@ -136,6 +141,9 @@ class BaseWindow : public Component {
   UIWindowProperty m_windowProperty;
   Ref<Canvas> m_panelCanvas;
   std::vector<Ref<IWindowListener>> m_windowListenerList;
+  // The pictures it showed while covered, held from the moment its last cover starts to leave until it is
+  // shown again.
+  Residency::HeldAhead m_heldAhead;
   int m_minPanelDepth = 1;
   bool m_isShown = false;
   bool m_isLock = false;

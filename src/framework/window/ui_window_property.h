@@ -31,6 +31,9 @@ struct UIWindowProperty {
   bool dontDestroy = false;          // Survives DestroyAllWindow.
   bool allowBecomeTopWindow = true;  // May receive the back key.
   bool removeTemplateCacheOnDestroy = true;
+  // Its content covers the whole screen from its first frame, and nothing beneath shows through: the windows
+  // below it are put away while it shows (see WindowStack).
+  bool opaque = false;
 };
 
 }  // namespace hueloom

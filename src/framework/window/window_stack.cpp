@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/residency.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/util/debuger.h"
@@ -22,6 +24,14 @@ std::vector<BaseWindow*> Living(const std::vector<Ref<BaseWindow>>& windows) {
   std::vector<BaseWindow*> living(windows.begin(), windows.end());
   std::erase(living, nullptr);
   return living;
+}
+
+std::vector<Texture*> PicturesOf(const BaseWindow* window) {
+  std::vector<Texture*> pictures;
+  for (const RawImage* image : window->sceneObject()->GetComponentsInChildren<RawImage>(true)) {
+    if (Texture* const picture = image->texture()) pictures.push_back(picture);
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -161,6 +171,7 @@ BaseWindow* WindowStack::Base_ShowWindow(const std::type_info& type, bool animat
   // One of its hooks may have destroyed it.
   if (Base_GetWindow(type) == window) m_shownWindows.push_back(window);
   if (shown) shown();
+  if (window->WindowProperty().opaque && window->IsShown()) CoverBeneath(window);
   onWindowShowImmediate.Raise(window);
   return window;
 }
@@ -170,6 +181,8 @@ void WindowStack::Base_HideWindow(const std::type_info& type, bool animate, Acti
   BaseWindow* const window = FindIn(m_shownWindows, type);
   if (!window || window->IsLock()) return;
 
+  const bool covers = window->WindowProperty().opaque;
+  if (covers) HoldAheadBeneath(window);
   window->BeforeHide(hideData);
   auto* const animation = animate ? dynamic_cast<IWindowAnimation*>(window) : nullptr;
   Action hidden;  // Without an animation, once the window is off the stack.
@@ -186,6 +199,7 @@ void WindowStack::Base_HideWindow(const std::type_info& type, bool animate, Acti
 
   std::erase(m_shownWindows, window);
   if (hidden) hidden();
+  if (covers) UncoverBeneath();
   onWindowHideImmediate.Raise(window);
 }
 
@@ -203,6 +217,53 @@ void WindowStack::Base_HideAllWindow(bool includeFixed) {
     FinishHide(window, {});
     std::erase(m_shownWindows, window);
   }
+  // What is left uncovered now comes back with its first draw.
+  std::erase_if(m_covered, [this](const Ref<BaseWindow>& window) {
+    return !window || (!window->IsShown() && !IsCovered(window.get(), nullptr));
+  });
+  UncoverBeneath();
+}
+
+bool WindowStack::IsCovered(const BaseWindow* window, const BaseWindow* leaving) const {
+  return std::ranges::any_of(m_shownWindows, [&](const Ref<BaseWindow>& other) {
+    return other && other.get() != window && other.get() != leaving && other->WindowProperty().opaque &&
+           other->MinPanelDepth() > window->MinPanelDepth();
+  });
+}
+
+void WindowStack::CoverBeneath(const BaseWindow* opaque) {
+  for (BaseWindow* window : Living(m_shownWindows)) {
+    if (window == opaque || window->MinPanelDepth() >= opaque->MinPanelDepth() ||
+        std::ranges::find(m_covered, window, &Ref<BaseWindow>::get) != m_covered.end()) {
+      continue;
+    }
+    m_covered.emplace_back(window);
+    window->OnCoverChanged(true);
+    // What the cover shows too stays until it has gone.
+    Residency::PutAway(PicturesOf(window));
+    // And what no window shows, kept for a while, is not wanted beneath it.
+    Residency::WantRoom();
+  }
+}
+
+void WindowStack::HoldAheadBeneath(const BaseWindow* leaving) {
+  std::erase_if(m_covered, [&](const Ref<BaseWindow>& window) {
+    if (!window) return true;
+    if (window->IsShown() || IsCovered(window.get(), leaving)) return false;
+    for (Texture* const picture : PicturesOf(window.get())) window->m_heldAhead.Add(picture);
+    return true;
+  });
+}
+
+void WindowStack::UncoverBeneath() {
+  for (BaseWindow* window : Living(m_covered)) {
+    if (!window->IsShown() || IsCovered(window, nullptr)) {
+      Residency::PutAway(PicturesOf(window));
+      continue;
+    }
+    std::erase(m_covered, window);
+    window->OnCoverChanged(false);
+  }
 }
 
 void WindowStack::Base_DestroyWindow(const std::type_info& type) {
@@ -212,6 +273,7 @@ void WindowStack::Base_DestroyWindow(const std::type_info& type) {
 
   std::erase(m_shownWindows, window);
   std::erase(m_allWindows, window);
+  std::erase(m_covered, window);
   const WindowClass* const windowClass = WindowClass::Find(type);
   if (windowClass && window->WindowProperty().removeTemplateCacheOnDestroy) {
     ResourceManager::Instance()->ClearAsset(windowClass->path());

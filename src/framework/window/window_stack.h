@@ -13,6 +13,13 @@ namespace hueloom {
 // The windows that exist, those of them that are shown, and the sequences that move a window between the two.
 // It is the half of the UIManager that does not care where the layers are. Hooks and callbacks may call back
 // in.
+//
+// A window wholly covered by an opaque one (UIWindowProperty::opaque) is not seen: as the opaque window
+// shows, each shown window beneath it is told (BaseWindow::OnCoverChanged) and the pictures of its images are
+// put away (Residency::PutAway), as they are again whenever a cover above it goes and another stays. As its
+// last cover starts to leave, the pictures of a window that was hidden meanwhile are held ahead, so that they
+// are back before its first frame; it lets them go once it is shown again. A shown window is simply told that
+// its cover has gone, and its images hold what they show.
 class WindowStack {
  public:
   // Raised when the call that shows, hides or destroys a window ends, without waiting for its animation.
@@ -56,10 +63,19 @@ class WindowStack {
   void AdjustWindowDepth(BaseWindow* window);
   static void AddColliderBgForWindow(BaseWindow* window);
   static void FinishHide(BaseWindow* window, const UIWindowContextData& hideData);
+  // Whether a shown opaque window other than `leaving` lies above `window`.
+  bool IsCovered(const BaseWindow* window, const BaseWindow* leaving) const;
+  void CoverBeneath(const BaseWindow* opaque);
+  // As `leaving` starts to hide: the windows hidden under it that nothing else covers hold their pictures.
+  void HoldAheadBeneath(const BaseWindow* leaving);
+  // Once a cover has gone: what is still covered puts its pictures away again, the rest is told.
+  void UncoverBeneath();
 
   // In order of creation, and of showing. There are a few dozen windows at most.
   std::vector<Ref<BaseWindow>> m_allWindows;
   std::vector<Ref<BaseWindow>> m_shownWindows;
+  // Wholly covered by an opaque window, or hidden while they were.
+  std::vector<Ref<BaseWindow>> m_covered;
 };
 
 // A window manager T that is a scene singleton.

@@ -10,7 +10,6 @@
 #include "jigsaw/data/pjigsaw_data_helper.h"
 #include "jigsaw/pjigsaw_game_controller.h"
 #include "net/catalogue/pic_data.h"
-#include "net/pictures/cache/data_cache_manager.h"
 #include "rewards/ads/ui_ad_logic_ctrl.h"
 #include "telemetry/statistics_helper_new.h"
 #include "views/common/panel_loading_mask.h"
@@ -32,8 +31,6 @@ using Step = StatisticsImageOperateType;
 void EnterJigsawLoading(const std::string& levelName, const Origin& customData) {
   auto* const loading = UIManager::Instance()->ShowWindow<Panel_SpecialJigsawGameLoading>();
   if (loading) loading->SetPicName(levelName, customData);
-  // What no window shows any longer, as the sheet's large picture, goes before the board's pictures come.
-  DataCacheManager::Instance()->ReleaseAllUnusedTextures();
   PJigsawGameController::Instance()->StartJigsaw(levelName, true);
 }
 

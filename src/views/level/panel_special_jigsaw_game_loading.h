@@ -26,7 +26,10 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
 
  private:
   void BuildLayout(RectTransform* root) override;
-  void OnInitProperty(UIWindowProperty& property) override { property.windowType = UIWindowType::Top2; }
+  void OnInitProperty(UIWindowProperty& property) override {
+    property.windowType = UIWindowType::Top2;
+    property.opaque = true;
+  }
   void OnInitEnd() override;
   void OnBeforeShow(const UIWindowContextData&) override;
   void OnAfterHide(const UIWindowContextData&) override;

@@ -11,13 +11,11 @@
 #include "bridge/sdk_manager.h"
 #include "engine/application/application.h"
 #include "engine/input/input.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/sound/game_sound_help.h"
 #include "framework/util/game_util.h"
 #include "framework/window/ui_manager.h"
 #include "views/dialogs/panel_quit_game_tip.h"
-#include "views/level/panel_special_jigsaw_game_loading.h"
 #include "views/main/game_main_window_menu_item.h"
 #include "views/popups/check_to_show_pop_window_ctrl.h"
 
@@ -87,25 +85,13 @@ void Panel_GameMainView::OnInit() {
   }
   CheckToShowPopWindowCtrl::Instance()->OnGameMainInit();
 
-  // The loading screen covers the whole window: the pictures of its cells need not stay on the GPU under it.
-  UIManager& windows = *UIManager::Instance();
-  windows.onWindowShowImmediate.Add(this, [this](const BaseWindow* shown) { SetCoveredBy(shown, true); });
-  windows.onWindowHideImmediate.Add(this, [this](const BaseWindow* hidden) { SetCoveredBy(hidden, false); });
-
   const auto refreshRedPoint = [this] { RefreshAchievementRedPoint(false); };
   GameResponse::Data::onAchievementDataChanged.Add(this, refreshRedPoint);
   GameResponse::Data::onPlayerDataSyncFinish.Add(this, refreshRedPoint);
 }
 
-void Panel_GameMainView::SetCoveredBy(const BaseWindow* other, bool covered) {
-  if (!dynamic_cast<const Panel_SpecialJigsawGameLoading*>(other)) return;
-  // Hidden meanwhile, under the board, the window shows its panel again as it is shown.
-  if (IsShown()) current().root->sceneObject()->SetActive(!covered);
-  if (!covered && IsShown()) return;
-  // What the loading screen shows too stays until it has gone.
-  for (const RawImage* image : current().root->GetComponentsInChildren<RawImage>(true)) {
-    if (Texture* const picture = image->texture()) picture->LetStorageGo();
-  }
+void Panel_GameMainView::OnCoverChanged(bool covered) {
+  current().root->sceneObject()->SetActive(!covered);
 }
 
 void Panel_GameMainView::OnInitEnd() {
@@ -124,22 +110,7 @@ void Panel_GameMainView::OnShow(const UIWindowContextData&) {
   CheckToShowPopWindowCtrl::Instance()->OnGameMainShow();
 }
 
-void Panel_GameMainView::HoldPicturesAhead() {
-  if (IsShown()) return;
-  for (const RawImage* image : current().root->GetComponentsInChildren<RawImage>(true)) {
-    if (Texture* const picture = image->texture();
-        picture && std::ranges::find(m_heldAhead, picture, &Ref<Texture>::get) == m_heldAhead.end()) {
-      picture->HoldAhead();
-      m_heldAhead.emplace_back(picture);
-    }
-  }
-}
-
 void Panel_GameMainView::OnAfterShow(const UIWindowContextData&) {
-  // Its images hold what they show now; what none shows any longer goes.
-  for (const Ref<Texture>& picture : std::exchange(m_heldAhead, {})) {
-    if (picture) picture->LetGo();
-  }
   current().panel->OnAfterShow();
   for (const Tab& tab : m_tabs) tab.menuItem->SetSelected(&tab == &current());
   SDKManager::Instance()->SetScreenAutoLock(true);

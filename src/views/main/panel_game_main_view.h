@@ -10,7 +10,6 @@
 namespace hueloom {
 
 class GameMainWindowMenuItem;
-class Texture;
 
 // The home window: the gallery and the player's works, one at a time, above a bottom menu. It is hidden
 // during a puzzle but never destroyed, so the player comes back to what they left.
@@ -29,9 +28,6 @@ class Panel_GameMainView : public BaseWindow {
   IGameMainPanel* GetPanel(GameMainPanelType panelType) const;
 
   void ReturnToTop() { current().panel->SetToTop(); }
-  // Ahead of the show, while the window is hidden: the pictures that its panel showed, which went while a
-  // board lay over it, come back before its first frame. Until the show they stay.
-  void HoldPicturesAhead();
   Vec3 GetMyPaintMenuItemWorldPosition() const;
   // In canvas units, from the bottom of the screen.
   float GetBottomMenuHeight() const;
@@ -57,6 +53,8 @@ class Panel_GameMainView : public BaseWindow {
   void OnAfterHide(const UIWindowContextData&) override;
   void OnDestroyWindow() override;
   void OnAndroidBackDown() override;
+  // While a window covers the whole screen, the panel that it hides is put away.
+  void OnCoverChanged(bool covered) override;
 
   const Tab& current() const { return m_tabs[curSelectingIndex]; }
   int IndexOf(GameMainPanelType panelType) const;
@@ -65,15 +63,12 @@ class Panel_GameMainView : public BaseWindow {
   void Slide(int from, int to, Action onTweenFinish);
   void SwitchAtOnce(const Tab& from, const Tab& to);
   void RefreshAchievementRedPoint(bool force);
-  // While a window that covers the whole screen shows, the panel that it hides is put away.
-  void SetCoveredBy(const BaseWindow* other, bool covered);
 
   Ref<RectTransform> bottomMenuRt;
   // In the order of the menu.
   std::vector<Tab> m_tabs;
   int curSelectingIndex = 0;
   Tween m_slide;
-  std::vector<Ref<Texture>> m_heldAhead;
 };
 
 }  // namespace hueloom

@@ -18,7 +18,6 @@
 #include "views/guide/hide_number_guide_comp.h"
 #include "views/guide/new_user_guide_manager.h"
 #include "views/guide/user_guide_comp.h"
-#include "views/main/panel_game_main_view.h"
 #include "views/play/game_view_magic_prop_comp.h"
 #include "views/play/game_view_progress_comp.h"
 #include "views/play/special_jigsaw_game_view_record.h"
@@ -171,9 +170,6 @@ void View::OnAfterShow(const UIWindowContextData&) {
 // A piece that is still in the player's hand must not be placed after the visit has been reported.
 void View::OnBeforeHide(const UIWindowContextData&) {
   dragScrollView->ReleaseCurrentDargItem();
-  // The gallery comes next, at once or after the finish: its pictures, which went while the board lay over
-  // it, decode as the board leaves.
-  if (Panel_GameMainView::instance) Panel_GameMainView::instance->HoldPicturesAhead();
 }
 
 void View::OnAfterHide(const UIWindowContextData& hideData) {

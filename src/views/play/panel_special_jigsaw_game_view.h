@@ -48,7 +48,10 @@ class Panel_SpecialJigsawGameView : public BaseWindow, public IWindowAnimation, 
 
  private:
   void BuildLayout(RectTransform* root) override;
-  void OnInitProperty(UIWindowProperty& property) override { property.windowType = UIWindowType::Normal; }
+  void OnInitProperty(UIWindowProperty& property) override {
+    property.windowType = UIWindowType::Normal;
+    property.opaque = true;  // The board lies behind it, over the whole screen.
+  }
   void OnInit() override { s_instance = this; }
   void OnInitEnd() override;
   void OnBeforeShow(const UIWindowContextData& showData) override;

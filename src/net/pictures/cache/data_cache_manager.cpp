@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/residency.h"
+
 namespace hueloom {
 namespace {
 
@@ -16,6 +18,8 @@ void DataCacheManager::OnInit() {
   StartRoutine(TickTexCaches());
   StartRoutine(TickImageDataCaches());
   StartRoutine(ProcessDestroyTextureCache());
+  // As a screen comes that covers the windows, even a picture kept a while on purpose goes.
+  Residency::onRoomWanted.Add(this, &DataCacheManager::ReleaseAllUnusedTextures);
 }
 
 std::shared_ptr<TextureCache> DataCacheManager::GetTextureCache(const std::string& picNameID,
