@@ -210,6 +210,41 @@ INSTANTIATE_TEST_SUITE_P(CatalogueJourney, CutJourney,
                                                     .earlierRecord = PiecesUpTo(55)}),
                          [](const auto& info) { return info.param.newCutOf; });
 
+// Pieces placed on one cut reach the cloud; the catalogue then serves another cut of the picture, which is
+// opened, starts afresh and is left so. A later sync must not bring the old cut's pieces back onto it.
+TEST(CatalogueJourney, TheCloudBringsNoPiecesOfAnotherCut) {
+  const std::string picture = "jig_spring_tulips";
+  InFreshProcess([&] {
+    PlayJourney game(Options{});
+    SkipGuide();
+    TapPicture(picture);
+    UntilPlayable();
+    PlacePieces(5);
+    Back();
+    UntilGallery();
+    SignIn();
+  });
+  const std::string catalogue = CatalogueWithAnotherCut(picture, "jig_lighthouse");
+  InFreshProcess([&] {
+    PlayJourney game({.catalogue = catalogue});
+    UntilGallery();
+    TapPicture(picture);
+    UntilWindow(kDetailView);
+    TapNode("color_btn");
+    UntilPlayable();
+    ASSERT_EQ(PlacedPieces(), std::vector<int>());
+    Back();
+    UntilGallery();
+  });
+
+  PlayJourney game({.catalogue = catalogue});
+  UntilGallery();
+  RunSeconds(3);
+  EXPECT_FALSE(DataHelper::IsPictureHasPainted(picture, true));
+  const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture);
+  EXPECT_TRUE(record && record->finishedTiles.empty());
+}
+
 TEST(CatalogueJourney, TheGalleryStopsWaitingForAServerThatFails) {
   const StubServer server([](const StubRequest&) { return StubReply{.status = 500}; });
   const ReturningPlayer player({.server = server.origin()});
