@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/cloud_document/account_document.h"
+#include "account/requests/as_request_data_creator.h"
 #include "account/requests/as_util.h"
 #include "account/sync/cloud_merge.h"
 #include "account/views/account_login_ui_ctrl.h"
@@ -89,21 +90,26 @@ TEST(CloudMerge, TakesNoStartedPictureWhosePiecesTheBoardWouldRefuse) {
   PJigsawPlayerDataProxy& player = *PJigsawDataManager::Instance()->playerDataProxy();
   const std::string fits = ASUtil::PicProgressRecordToStr({GridPuzzle::Id(1)});
   const std::string stranger = ASUtil::PicProgressRecordToStr({GridPuzzle::Id(1), GridPuzzle::Id(5)});
+  const std::string thisCut = PJigsawUtil::CutOf(GridPuzzle(2, 2).DataFile());
   struct Case {
     const char* name;
     std::string pieces;
     bool atHand, taken;
+    std::string cut;  // As the cloud names it; empty as from a build that named none.
   };
   const Case cases[] = {{"fits", fits, true, true},
                         {"stranger", stranger, true, false},
                         {"unread", "!", true, false},
-                        {"elsewhere", stranger, false, true}};
+                        {"elsewhere", stranger, false, true},
+                        {"sameCut", fits, true, true, thisCut},
+                        {"otherCut", fits, true, false, "another cut"},
+                        {"otherCutElsewhere", fits, false, true, "another cut"}};
   ASData_All cloud;
   for (const Case& c : cases) {
     if (c.atHand) {
       ASSERT_TRUE(WriteFileSafely(PJigsawPathDefine::GetJigsaw_J_Path(c.name), GridPuzzle(2, 2).DataFile()));
     }
-    cloud.picDatas.push_back({c.name, {0.4f, false, "2"}, c.pieces});
+    cloud.picDatas.push_back({c.name, {0.4f, false, "2", c.cut}, c.pieces});
   }
 
   ASChangedDataTypeInfo changed;
@@ -112,8 +118,25 @@ TEST(CloudMerge, TakesNoStartedPictureWhosePiecesTheBoardWouldRefuse) {
   for (const Case& c : cases) {
     const auto taken = player.GetMyPic(c.name);
     EXPECT_EQ(taken ? taken->jigsawProgress : 0, c.taken ? 0.4f : 0) << c.name;
-    EXPECT_EQ(PJigsawUtil::CheckRecordDataExist(c.name), c.taken) << c.name;
+    const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(c.name);
+    EXPECT_EQ(record.has_value(), c.taken) << c.name;
+    // Its board then tells the cut as if the record had been made here.
+    if (record) {
+      EXPECT_EQ(record->cut, c.cut) << c.name;
+    }
   }
+}
+
+// The cloud keeps the cut that the pieces are of, for another device to tell whether its puzzle is the same.
+TEST(CloudMerge, AnUploadedPictureNamesTheCutOfItsPieces) {
+  const ReturningPlayer game;
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = "cut", .finishedTiles = {3}, .cut = "c1"}));
+  const auto picture = std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{"cut", 0.5f, false, "1"});
+  const Json upload = ASRequestDataCreator::CreatePicData({picture});
+  const auto all = ASData_All::Parse(JsonObject{{"picture", upload}});
+  ASSERT_EQ(all.value().picDatas.size(), 1u);
+  EXPECT_EQ(all->picDatas[0].data.cut, "c1");
+  EXPECT_THAT(ASUtil::StrToPicProgressRecord(all->picDatas[0].recordData), ElementsAre(3));
 }
 
 TEST(CloudSync, AServerThatFailsChangesNothingLocally) {

@@ -52,19 +52,6 @@ class ServerProcess {
   pid_t m_pid;
 };
 
-void SignIn() {
-  TapNode("menu_mine");
-  RunSeconds(1);
-  TapNode("loginBtn");
-  UntilWindow("Panel_AccountLoginView");
-  TapNode("btn_google");
-  // The server answers in its own time, which a loaded machine stretches over more frames. Whatever the
-  // sign-in brings, its toast among them, then has as long to pass as it always had.
-  ASSERT_TRUE(RunUntil([] { return FindNode("oprerationBtn") != nullptr; }));
-  RunSeconds(5);
-  ASSERT_EQ(ShownWindows(), std::vector{kMainView});
-}
-
 // One account on two devices, served by the real server program.
 struct TwoDevices {
   // On the first device, signed in: the first puzzle to its finish, eight pieces of another, then `more`. The

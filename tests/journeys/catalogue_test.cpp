@@ -154,6 +154,22 @@ std::vector<int> PlacedPieces() {
   return placed;
 }
 
+// From a first launch: five pieces of the picture placed.
+void PlaceFivePieces(const std::string& picture) {
+  SkipGuide();
+  TapPicture(picture);
+  UntilPlayable();
+  PlacePieces(5);
+}
+
+// From the gallery, the board of a started picture, through its sheet.
+void ContinuePicture(const std::string& picture) {
+  TapPicture(picture);
+  UntilWindow(kDetailView);
+  TapNode("color_btn");
+  UntilPlayable();
+}
+
 // Progress is made on one cut of a picture; the catalogue then serves another cut under the same name. The
 // record was made by this game, or by an earlier one that kept no word of its cut.
 struct AnotherCut {
@@ -169,10 +185,7 @@ TEST_P(CutJourney, TheNewCutStartsAfreshAndTheOldRecordIsSetAside) {
   const std::filesystem::path kept = TempDir() / "kept";
   InFreshProcess([&] {
     PlayJourney game(Options{});
-    SkipGuide();
-    TapPicture(picture);
-    UntilPlayable();
-    PlacePieces(5);
+    PlaceFivePieces(picture);
     EXPECT_EQ(PlacedPieces().size(), 5u);
     game.Run("pause");
     if (GetParam().earlierRecord) {
@@ -184,10 +197,7 @@ TEST_P(CutJourney, TheNewCutStartsAfreshAndTheOldRecordIsSetAside) {
 
   PlayJourney game({.catalogue = CatalogueWithAnotherCut(picture, GetParam().newCutOf)});
   UntilGallery();
-  TapPicture(picture);
-  UntilWindow(kDetailView);
-  TapNode("color_btn");
-  UntilPlayable();
+  ContinuePicture(picture);
   EXPECT_EQ(PlacedPieces(), std::vector<int>());
   const std::string setAside = DamagedFilePath(PJigsawPathDefine::GetJigsawRecordDataPath(picture));
   EXPECT_EQ(ReadFile(setAside), ReadFile(kept));
@@ -209,6 +219,35 @@ INSTANTIATE_TEST_SUITE_P(CatalogueJourney, CutJourney,
                                          AnotherCut{.newCutOf = "jig_mushroom_cottage",
                                                     .earlierRecord = PiecesUpTo(55)}),
                          [](const auto& info) { return info.param.newCutOf; });
+
+// Pieces placed on one cut reach the cloud; the catalogue then serves another cut of the picture, which is
+// opened, starts afresh and is left so. A later sync must not bring the old cut's pieces back onto it.
+TEST(CatalogueJourney, TheCloudBringsNoPiecesOfAnotherCut) {
+  const std::string picture = "jig_spring_tulips";
+  InFreshProcess([&] {
+    PlayJourney game(Options{});
+    PlaceFivePieces(picture);
+    Back();
+    UntilGallery();
+    SignIn();
+  });
+  const std::string catalogue = CatalogueWithAnotherCut(picture, "jig_lighthouse");
+  InFreshProcess([&] {
+    PlayJourney game({.catalogue = catalogue});
+    UntilGallery();
+    ContinuePicture(picture);
+    ASSERT_EQ(PlacedPieces(), std::vector<int>());
+    Back();
+    UntilGallery();
+  });
+
+  PlayJourney game({.catalogue = catalogue});
+  UntilGallery();
+  RunSeconds(3);
+  EXPECT_FALSE(DataHelper::IsPictureHasPainted(picture, true));
+  const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture);
+  EXPECT_TRUE(record && record->finishedTiles.empty());
+}
 
 TEST(CatalogueJourney, TheGalleryStopsWaitingForAServerThatFails) {
   const StubServer server([](const StubRequest&) { return StubReply{.status = 500}; });

@@ -15,6 +15,19 @@ void UntilGallery() {
   }
 }
 
+void SignIn() {
+  TapNode("menu_mine");
+  RunSeconds(1);
+  TapNode("loginBtn");
+  UntilWindow("Panel_AccountLoginView");
+  TapNode("btn_google");
+  // The server answers in its own time, which a loaded machine stretches over more frames. Whatever the
+  // sign-in brings, its toast among them, then has as long to pass as it always had.
+  ASSERT_TRUE(RunUntil([] { return FindNode("oprerationBtn") != nullptr; }));
+  RunSeconds(5);
+  ASSERT_EQ(ShownWindows(), std::vector{kMainView});
+}
+
 void SkipGuide() {
   PlacePiece();
   TapNode(kPlayView + "/btn_back");

@@ -27,6 +27,8 @@ class PlayJourney : public Driver {
 
 // Collects what the main view hands out by itself, until nothing covers it.
 void UntilGallery();
+// From the gallery, signs in with the first platform and waits for the first sync, back at the gallery.
+void SignIn();
 // From a first launch to the gallery, with the guide's one piece placed.
 void SkipGuide();
 // Scrolls the list that shows to the first picture that is wanted, taps it and answers its name.

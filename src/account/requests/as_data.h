@@ -22,8 +22,10 @@ struct ASData_Pic_Data {
   float jigsawProgress = 0;
   bool isFinished = false;
   std::string timestamp;
+  // The cut that the placed pieces are of, as their progress record names it; empty when it does not.
+  std::string cut;
 };
-BOOST_DESCRIBE_STRUCT(ASData_Pic_Data, (), (jigsawProgress, isFinished, timestamp))
+BOOST_DESCRIBE_STRUCT(ASData_Pic_Data, (), (jigsawProgress, isFinished, timestamp, cut))
 
 struct ASData_Pic {
   std::string picNameID;

@@ -39,8 +39,8 @@ Json ASRequestDataCreator::CreatePicData(const DataHelper::MyPictures& pictures)
     const std::optional<PJigsawRecordData> record = PJigsawUtil::LoadRecordData(picture->picNameID);
     list.push_back(JsonObject{
         {"pic_id", picture->picNameID},
-        {"data",
-         ToJsonText(ASData_Pic_Data{picture->jigsawProgress, picture->isFinished, picture->timestamp})},
+        {"data", ToJsonText(ASData_Pic_Data{picture->jigsawProgress, picture->isFinished, picture->timestamp,
+                                            record ? record->cut : std::string()})},
         {"record_data", record ? ASUtil::PicProgressRecordToStr(record->finishedTiles) : ""},
         {"compare_type", static_cast<int>(ASDataCompareType::None)},
         {"compare_value", 0}});

@@ -44,8 +44,9 @@ MyPJigsawPictures SyncPics(const std::vector<ASData_Pic>& cloudPictures, ASChang
     // Pieces that do not read, or are of another cut of the picture: its board would start afresh under the
     // cloud's progress.
     const bool unread = pieces.empty() && cloud.data.jigsawProgress > 0 && !cloud.data.isFinished;
-    if (unread || !PiecesFitPuzzle(cloud.picNameID, pieces)) continue;
-    const PJigsawRecordData record{.picNameID = cloud.picNameID, .finishedTiles = pieces};
+    if (unread || !PiecesFitPuzzle(cloud.picNameID, pieces, cloud.data.cut)) continue;
+    const PJigsawRecordData record{
+        .picNameID = cloud.picNameID, .finishedTiles = pieces, .cut = cloud.data.cut};
     // An entry without its pieces would count as started, and no later sync would bring them.
     if (!pieces.empty() && !PJigsawUtil::SaveRecordData(record)) continue;
     taken.push_back(std::make_shared<MyPJigsawPicture>(MyPJigsawPicture{

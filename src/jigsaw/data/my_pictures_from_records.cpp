@@ -18,11 +18,16 @@ namespace {
 
 constexpr std::string_view kRecordExtension = ".pjg";
 
-// The ids of the puzzle's pieces. Nothing when the puzzle is neither built in nor downloaded, or lists no
-// pieces, which the board refuses.
-std::optional<std::set<int>> PieceIds(const std::string& picNameID) {
+// The puzzle file of the picture: the game's own, else the downloaded one. Nothing when neither is at hand.
+std::optional<Bytes> PuzzleFile(const std::string& picNameID) {
   std::optional<Bytes> bytes = Assets::ReadBytes(PJigsawPathDefine::GetBuiltInJigsaw_J_SubPath(picNameID));
   if (!bytes) bytes = ReadFile(PJigsawPathDefine::GetJigsaw_J_Path(picNameID));
+  return bytes;
+}
+
+// The ids of the puzzle's pieces. Nothing when there is no puzzle file, or it lists no pieces, which the
+// board refuses.
+std::optional<std::set<int>> PieceIds(const std::optional<Bytes>& bytes) {
   const std::optional<JigsawData> puzzle = bytes ? JigsawDataParser::ToJigsawData(*bytes) : std::nullopt;
   if (!puzzle || !puzzle->metaData || !puzzle->metaData->chunkDatas) return std::nullopt;
   std::set<int> ids;
@@ -34,7 +39,7 @@ std::optional<std::set<int>> PieceIds(const std::string& picNameID) {
 // How many pieces the puzzle has, when it tells the record's progress: a record that names a piece the puzzle
 // lacks is not applied to its board, which starts the picture afresh.
 std::optional<size_t> PieceCount(const std::string& picNameID, const std::set<int>& placed) {
-  const std::optional<std::set<int>> pieces = PieceIds(picNameID);
+  const std::optional<std::set<int>> pieces = PieceIds(PuzzleFile(picNameID));
   if (!pieces || !std::ranges::includes(*pieces, placed)) return std::nullopt;
   return pieces->size();
 }
@@ -59,8 +64,10 @@ std::string InSeconds(RecordTime time) {
 
 }  // namespace
 
-bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed) {
-  const std::optional<std::set<int>> pieces = PieceIds(picNameID);
+bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed, const std::string& cut) {
+  const std::optional<Bytes> puzzle = PuzzleFile(picNameID);
+  if (puzzle && !cut.empty() && PJigsawUtil::CutOf(*puzzle) != cut) return false;
+  const std::optional<std::set<int>> pieces = PieceIds(puzzle);
   return !pieces || std::ranges::all_of(placed, [&](int id) { return pieces->contains(id); });
 }
 

@@ -27,8 +27,9 @@ MyPJigsawPictures MyPicturesFromRecords(const std::map<std::string, RecordTime>&
 // is not at hand or lacks a piece, leaves it as it is. Reads the record and the puzzle. Whether it changed.
 bool CatchUpWithRecord(MyPJigsawPicture& picture, RecordTime written);
 
-// False when the picture's puzzle is at hand and lacks one of these pieces: its board would not apply them,
-// and would start the picture afresh. Reads the puzzle, on the main thread.
-bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed);
+// False when the picture's puzzle is at hand and is of another cut than `cut` names, or lacks one of these
+// pieces: its board would not apply them, and would start the picture afresh. An empty `cut` names none.
+// Reads the puzzle, on the main thread.
+bool PiecesFitPuzzle(const std::string& picNameID, const std::vector<int>& placed, const std::string& cut);
 
 }  // namespace hueloom
