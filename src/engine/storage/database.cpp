@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 
 namespace hueloom {
 namespace {
@@ -110,7 +111,7 @@ Database Database::OpenOrReplace(const std::string& path) {
       throw;
     }
   }
-  std::rename(path.c_str(), (path + ".damaged").c_str());
+  SetDamagedFileAside(path);
   RemoveFile(path + "-wal");
   RemoveFile(path + "-shm");
   return Database(path);
