@@ -87,6 +87,10 @@ void Database::Connect(const std::string& name, int flags) {
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
+bool Database::isReadOnly() const {
+  return sqlite3_db_readonly(m_connection.get(), "main") == 1;
+}
+
 bool Database::CanOnlyBeRead(const std::string& path) const {
   switch (sqlite3_errcode(m_connection.get())) {
     case SQLITE_CANTOPEN:

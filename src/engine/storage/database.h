@@ -41,6 +41,9 @@ class Database {
   // Commits what `body` ran, or rolls it back when `body` throws. Does not nest.
   void Transaction(const std::function<void()>& body);
 
+  // Whether it was opened for reading alone.
+  bool isReadOnly() const;
+
  private:
   void Connect(const std::string& name, int flags);
   // Whether opening failed because nothing can be written, and the file alone can be read.
