@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "app/storage/save_spell.h"
 #include "bridge/sdk_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/codec/digest.h"
@@ -92,6 +93,7 @@ bool FileUtil::WriteKeptBytes(const std::string& path, ByteView bytes) {
     }
     Remember(path, bytes, std::move(md5));
   }
+  SaveSpell::Report(path, isSaved);
   return isSaved;
 }
 

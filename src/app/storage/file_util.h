@@ -22,7 +22,8 @@ struct FileUtil {
   static void ClearMD5(const std::string& path);
 
   // The player's saves are kept twice, the file and a copy beside it, so that damage to one file takes
-  // nothing back. Writes the file, then the copy; false when the file was not written.
+  // nothing back. Writes the file, then the copy; false when the file was not written. Each save is told
+  // to SaveSpell.
   static bool WriteKeptBytes(const std::string& path, ByteView bytes);
   // Whether the file, or else its copy, holds what `check` takes; the copy then takes the file's place. A
   // damaged file is set aside beside it, never over an earlier one, so that no save overwrites it; without
