@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-
 #include "engine/storage/files.h"
 #include "engine/storage/kept_file.h"
 
