@@ -3,6 +3,7 @@
 #include "app/storage/file_util.h"
 #include "app/storage/path_define.h"
 #include "app/storage/purifier_manager.h"
+#include "app/storage/save_spell.h"
 #include "engine/storage/files.h"
 #include "support/scripted_native.h"
 
@@ -85,6 +86,23 @@ TEST_F(Storage, AFullDiskIsReportedEverMoreRarely) {
     RunFrames(2);
     EXPECT_EQ(phone.native.CallsOf("ShowSystemMsgWindow").size(), messages);
   }
+}
+
+// A small file that still fits on a nearly full disk says nothing of the record that does not: only a store
+// that failed ends the spell by saving again.
+TEST_F(Storage, FailingSavesBeginOneSpellUntilAFailedStoreSavesAgain) {
+  int begun = 0;
+  SaveSpell::onBegun.Add([&] { ++begun; });
+  const std::pair<const char*, bool> saves[] = {
+      {"record", false}, {"save", false},  {"preferences", true}, {"record", false}, {"save", true},
+      {"record", false}, {"record", true}, {"preferences", true}, {"save", false},
+  };
+  const int begunAfter[] = {1, 1, 1, 1, 1, 2, 2, 2, 3};
+  for (size_t i = 0; i < std::size(saves); ++i) {
+    SaveSpell::Report(saves[i].first, saves[i].second);
+    EXPECT_EQ(begun, begunAfter[i]) << "after save " << i;
+  }
+  EXPECT_TRUE(SaveSpell::isFailing());
 }
 
 TEST_F(Storage, QueuedFilesAreWrittenOneAFrameOrAllAtOnce) {

@@ -166,16 +166,24 @@ TEST(GameProgram, OnlyErrorsReachStandardErrorUnlessVerbose) {
 }
 
 // The built-in server keeps its stores in the data folder; one that cannot be opened leaves the game offline.
+// A folder in place of the first day is a damaged file like any other, set aside, and the calendar begins.
 TEST(DriveProgram, AServerStoreThatCannotBeOpenedLeavesTheGameOffline) {
-  for (const char* store : {"accounts.db", "first_day.txt"}) {
+  const std::pair<const char*, bool> stores[] = {{"accounts.db", false}, {"first_day.txt", true}};
+  for (const auto& [store, isOpened] : stores) {
     SCOPED_TRACE(store);
+    const fs::path server = TempDir() / "data/server";
     fs::remove_all(TempDir() / "data");
-    fs::create_directories(TempDir() / "data/server" / store);
+    fs::create_directories(server / store);
     const Outcome outcome = Execute(Install::binDir() / "hueloom-drive", "--size 270x480 --data-dir data",
                                     "until Panel_SpecialJigsawGameView\n");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.out, ElementsAre(HasSubstr("\"ok\":true")));
-    EXPECT_THAT(outcome.err, Contains(HasSubstr(store)));
+    if (isOpened) {
+      EXPECT_TRUE(fs::is_directory(server / (std::string(store) + ".damaged")));
+      EXPECT_TRUE(fs::is_regular_file(server / store));
+    } else {
+      EXPECT_THAT(outcome.err, Contains(HasSubstr(store)));
+    }
   }
 }
 

@@ -90,6 +90,20 @@ TEST_F(ServerTest, ADamagedFirstDayTakesBackNoneOfThePicturesThatArrivedSince) {
     m_server.emplace(m_options);
     EXPECT_THAT(AllPictures(0, 20240322), testing::SizeIs(42));
   }
+
+  // Without a good copy the calendar begins again, but neither damaged day is overwritten.
+  for (const char* damaged : {"2024", "x0240320"}) {
+    m_server.reset();
+    ASSERT_TRUE(WriteFileSafely(firstDay, AsBytes(damaged)));
+    ASSERT_TRUE(WriteFileSafely(firstDay + ".bak", AsBytes(damaged)));
+    m_server.emplace(m_options);
+  }
+  // Each damaged day is kept, the ones that their copy stood in for too.
+  std::vector<std::string> kept;
+  for (const char* name : {".damaged", ".damaged.2", ".damaged.3", ".damaged.4", ".damaged.5", ".damaged.6"})
+    kept.push_back(ReadTextFile(firstDay + name).value_or("missing"));
+  EXPECT_THAT(kept, testing::ElementsAre("", "2024", std::string(9, '\0'), "x0240320\n", "2024", "x0240320"));
+  EXPECT_THAT(AllPictures(0, 20240322), testing::SizeIs(40)) << "the calendar begins today";
 }
 
 TEST_F(ServerTest, ItemsCarryBase64DigestsOfFilesThatCanBeFetched) {

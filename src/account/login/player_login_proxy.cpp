@@ -52,7 +52,6 @@ void PlayerLoginProxy::LoadSaveData() {
   const KeptFileRead read = ReadKeptFile(path, check, FileAccess::OwnerOnly);
   if (!read) {
     if (!read.wasDamaged) return;
-    SetDamagedFileAside(path);
     return Log::Error("PlayerLoginProxy: LoadSaveData() error! msg = {0}", error);
   }
   if (read.wasDamaged) Log::Warning("PlayerLoginProxy: {} was damaged; its copy takes its place", path);
@@ -66,9 +65,9 @@ void PlayerLoginProxy::Keep() {
 
 void PlayerLoginProxy::WriteToFile() {
   if (!m_DirtyFlag || !m_PlayerLoginData) return;
-  const WriteResult written = WriteKeptFile(PathDefine::GetPlayerLoginDataSavePath(),
-                                            ToScrambledJson(*m_PlayerLoginData), FileAccess::OwnerOnly);
-  if (!written) return Log::Error("PlayerLoginProxy: SaveData() error! msg = {0}", written.message());
+  const KeptFileWrite written = WriteKeptFile(PathDefine::GetPlayerLoginDataSavePath(),
+                                              ToScrambledJson(*m_PlayerLoginData), FileAccess::OwnerOnly);
+  if (!written) return Log::Error("PlayerLoginProxy: SaveData() error! msg = {0}", written.file.message());
   m_DirtyFlag = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/state/game_prefs.h"
 
 #include "app/state/app_const.h"
+#include "app/storage/save_spell.h"
 #include "bridge/sdk_manager.h"
 #include "engine/storage/preferences.h"
 #include "framework/util/zorv_tools.h"
@@ -77,7 +78,9 @@ void GamePrefs::Save() {
 }
 
 void GamePrefs::RealSave() {
-  if (isDirty && Preferences::Flush()) isDirty = false;
+  if (!isDirty) return;
+  isDirty = !Preferences::Flush();
+  SaveSpell::Report("preferences", !isDirty);
 }
 
 }  // namespace hueloom

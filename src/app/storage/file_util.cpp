@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "app/storage/save_spell.h"
 #include "bridge/sdk_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/codec/digest.h"
@@ -20,10 +21,9 @@ bool HoldsAlready(const std::string& path, const std::string& md5, size_t size) 
   return record != mMD5RecordDict.end() && record->second == md5 && FileSize(path) == size;
 }
 
-bool Write(const std::string& path, ByteView bytes) {
-  const WriteResult result = WriteFileSafely(path, bytes);
-  if (result) return true;
-
+// After a write that failed: a full disk is told; any other failure gets one more try through the native
+// side. True when that try wrote the file.
+bool Recover(const std::string& path, ByteView bytes, const WriteResult& result) {
   Log::Error("FileUtil: WriteAllBytes() error! msg = {}: {}", path, result.message());
   if (result.isDiskFull()) {
     FileUtil::onDiskFullErrorMessageReceived.Raise();
@@ -31,6 +31,15 @@ bool Write(const std::string& path, ByteView bytes) {
   }
   SDKManager* const bridge = SDKManager::Instance();
   return bridge && bridge->WriteFileByNative(path, bytes);
+}
+
+bool Write(const std::string& path, ByteView bytes) {
+  const WriteResult result = WriteFileSafely(path, bytes);
+  return result || Recover(path, bytes, result);
+}
+
+void Remember(const std::string& path, ByteView bytes, std::string md5) {
+  if (!bytes.empty()) mMD5RecordDict[path] = std::move(md5);
 }
 
 bool RemoveTree(const std::filesystem::path& path) {
@@ -49,7 +58,7 @@ bool FileUtil::WriteAllBytes(const std::string& path, ByteView bytes, bool check
 
   ClearMD5(path);
   if (!Write(path, bytes)) return false;
-  if (!bytes.empty()) mMD5RecordDict[path] = std::move(md5);
+  Remember(path, bytes, std::move(md5));
   return true;
 }
 
@@ -66,9 +75,26 @@ void FileUtil::ClearMD5(const std::string& path) {
 }
 
 bool FileUtil::WriteKeptBytes(const std::string& path, ByteView bytes) {
-  if (!WriteAllBytes(path, bytes)) return false;
-  WriteAllBytes(KeptCopyPath(path), bytes);
-  return true;
+  if (path.empty()) return false;
+  const std::string copyPath = KeptCopyPath(path);
+  std::string md5 = Md5Hex(bytes);
+  if (HoldsAlready(path, md5, bytes.size()) && HoldsAlready(copyPath, md5, bytes.size())) return true;
+
+  ClearMD5(path);
+  ClearMD5(copyPath);
+  const KeptFileWrite written = WriteKeptFile(path, bytes);
+  // A file that only the native side could write has a copy older than itself, which its next read renews.
+  const bool isSaved = written || Recover(path, bytes, written.file);
+  if (written) {
+    if (*written.copy) {
+      Remember(copyPath, bytes, md5);
+    } else {
+      Log::Error("FileUtil: the copy of {} was not written: {}", path, written.copy->message());
+    }
+    Remember(path, bytes, std::move(md5));
+  }
+  SaveSpell::Report(path, isSaved);
+  return isSaved;
 }
 
 bool FileUtil::ReadKept(const std::string& path, const KeptFileCheck& check) {
@@ -76,16 +102,20 @@ bool FileUtil::ReadKept(const std::string& path, const KeptFileCheck& check) {
   // Either file may now hold other bytes than this run last wrote there.
   ClearMD5(path);
   ClearMD5(KeptCopyPath(path));
+  if (read.copyRenewed && !*read.copyRenewed) {
+    Log::Error("FileUtil: the copy of {} could not be renewed: {}", path, read.copyRenewed->message());
+  }
   if (!read.wasDamaged) return static_cast<bool>(read);
 
-  if (read) {
-    Log::Warning("FileUtil: {} was damaged; its copy takes its place{}", path,
-                 read.wasSetAside ? ", and the damaged file is kept as " + DamagedFilePath(path) : "");
-  } else if (SetDamagedFileAside(path)) {
-    Log::Warning("FileUtil: {} is damaged and has no good copy; it is kept as {}", path,
-                 DamagedFilePath(path));
+  const std::string whether = read ? "its copy is read in its place" : "it has no good copy";
+  if (!read.setAside || !*read.setAside) {
+    Log::Error("FileUtil: {} is damaged and {}, but it cannot be set aside: {}", path, whether,
+               read.setAside ? read.setAside->message() : "it was left");
+  } else if (read.putBack && !*read.putBack) {
+    Log::Error("FileUtil: {} is damaged and {}; it is kept as {}, but the copy cannot take its place: {}",
+               path, whether, read.setAside->path, read.putBack->message());
   } else {
-    Log::Error("FileUtil: {} is damaged, has no good copy and cannot be set aside", path);
+    Log::Warning("FileUtil: {} is damaged and {}; it is kept as {}", path, whether, read.setAside->path);
   }
   return static_cast<bool>(read);
 }

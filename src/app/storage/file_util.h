@@ -22,11 +22,12 @@ struct FileUtil {
   static void ClearMD5(const std::string& path);
 
   // The player's saves are kept twice, the file and a copy beside it, so that damage to one file takes
-  // nothing back. Writes the file, then the copy; false when the file was not written.
+  // nothing back. Writes the file, then the copy; false when the file was not written. Each save is told
+  // to SaveSpell.
   static bool WriteKeptBytes(const std::string& path, ByteView bytes);
   // Whether the file, or else its copy, holds what `check` takes; the copy then takes the file's place. A
-  // damaged file without a good copy is set aside under its own name with ".damaged", so that no save
-  // overwrites it, and reads as missing.
+  // damaged file is set aside beside it, never over an earlier one, so that no save overwrites it; without
+  // a good copy it reads as missing.
   static bool ReadKept(const std::string& path, const KeptFileCheck& check);
   static void DeleteKept(const std::string& path);
 

@@ -22,9 +22,12 @@ std::optional<std::string> IdentityIn(ByteView bytes) {
 std::optional<std::string> LoadOrCreateIdentity(const std::string& path, DamagedIdentity damaged) {
   std::optional<std::string> id;
   const KeptFileRead read = ReadKeptFile(
-      path, [&](ByteView bytes) { return (id = IdentityIn(bytes)).has_value(); }, FileAccess::OwnerOnly);
+      path, [&](ByteView bytes) { return (id = IdentityIn(bytes)).has_value(); }, FileAccess::OwnerOnly,
+      damaged == DamagedIdentity::Keep ? WithoutGoodCopy::Leave : WithoutGoodCopy::SetAside);
   if (read) {
     if (read.wasDamaged) Log::Warning("{} was damaged; the identity is taken from its copy", path);
+    if (read.putBack && !*read.putBack)
+      Log::Error("{} cannot be repaired: {}", path, read.putBack->message());
     return id;
   }
   if (read.wasDamaged) {
@@ -32,14 +35,13 @@ std::optional<std::string> LoadOrCreateIdentity(const std::string& path, Damaged
       Log::Error("{} does not hold an identity", path);
       return std::nullopt;
     }
-    SetDamagedFileAside(path);
     Log::Warning("{} did not hold an identity and is replaced by a new one", path);
   }
 
   id = HexEncode(SecureRandomBytes(kBytes));
-  const WriteResult written = WriteKeptFile(path, AsBytes(*id + '\n'), FileAccess::OwnerOnly);
+  const KeptFileWrite written = WriteKeptFile(path, AsBytes(*id + '\n'), FileAccess::OwnerOnly);
   if (written) return id;
-  Log::Error("{} cannot be written: {}", path, written.message());
+  Log::Error("{} cannot be written: {}", path, written.file.message());
   // An installation's name that cannot be kept still names this one alone, for this run.
   return damaged == DamagedIdentity::Replace ? id : std::nullopt;
 }

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 
 namespace hueloom {
 namespace {
@@ -86,6 +85,10 @@ void Database::Connect(const std::string& name, int flags) {
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
+bool Database::isReadOnly() const {
+  return sqlite3_db_readonly(m_connection.get(), "main") == 1;
+}
+
 bool Database::CanOnlyBeRead(const std::string& path) const {
   switch (sqlite3_errcode(m_connection.get())) {
     case SQLITE_CANTOPEN:
@@ -110,7 +113,7 @@ Database Database::OpenOrReplace(const std::string& path) {
       throw;
     }
   }
-  std::rename(path.c_str(), (path + ".damaged").c_str());
+  SetDamagedFileAside(path);
   RemoveFile(path + "-wal");
   RemoveFile(path + "-shm");
   return Database(path);

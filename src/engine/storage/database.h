@@ -31,7 +31,7 @@ class Database {
   // folder, a full disk), it is opened for reading alone.
   explicit Database(const std::string& path);
 
-  // As the constructor, but a damaged file is renamed to "<path>.damaged" and a new one begun: for
+  // As the constructor, but a damaged file is set aside (SetDamagedFileAside) and a new one begun: for
   // stores without which the game should still start.
   static Database OpenOrReplace(const std::string& path);
 
@@ -40,6 +40,9 @@ class Database {
 
   // Commits what `body` ran, or rolls it back when `body` throws. Does not nest.
   void Transaction(const std::function<void()>& body);
+
+  // Whether it was opened for reading alone.
+  bool isReadOnly() const;
 
  private:
   void Connect(const std::string& name, int flags);

@@ -157,6 +157,11 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+bool PathExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
 bool FolderExists(const std::string& path) {
   std::error_code ignored;
   return fs::is_directory(path, ignored);

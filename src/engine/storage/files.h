@@ -42,6 +42,8 @@ bool IsPlainFileName(std::string_view name);
 bool IsPlainRelativePath(std::string_view path);
 
 bool FileExists(const std::string& path);
+// Whether anything at all lies at the path: a file, a folder, a link that leads nowhere.
+bool PathExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::optional<uint64_t> FileSize(const std::string& path);
 // With its parents. True when the folder exists afterwards.

@@ -1,8 +1,44 @@
 #include "engine/storage/kept_file.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <filesystem>
 
 namespace hueloom {
+namespace {
+
+// Far more than any folder should ever gather; beyond it the file stays where it is.
+constexpr int kMostSetAside = 1000;
+
+std::error_code ErrorOf(int number) {
+  return {number, std::generic_category()};
+}
+
+// The first name under which nothing lies yet.
+std::optional<std::string> FreeDamagedPath(const std::string& path) {
+  const std::string first = DamagedFilePath(path);
+  for (int number = 1; number <= kMostSetAside; ++number) {
+    std::string name = number == 1 ? first : first + "." + std::to_string(number);
+    if (!PathExists(name)) {
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
+// Keeps the damaged bytes under a free name and leaves the file where it is, so that the path is never
+// empty until the good copy replaces it.
+SetAsideResult KeepDamagedBytes(const std::string& path, ByteView bytes, FileAccess access) {
+  std::optional<std::string> name = FreeDamagedPath(path);
+  if (!name) {
+    return {{}, ErrorOf(EEXIST)};
+  }
+  if (const WriteResult written = WriteFileSafely(*name, bytes, access); !written) {
+    return {{}, written.error};
+  }
+  return {std::move(*name), {}};
+}
+
+}  // namespace
 
 std::string KeptCopyPath(const std::string& path) {
   return path + ".bak";
@@ -12,25 +48,26 @@ std::string DamagedFilePath(const std::string& path) {
   return path + ".damaged";
 }
 
-WriteResult WriteKeptFile(const std::string& path, ByteView bytes, FileAccess access) {
-  WriteResult written = WriteFileSafely(path, bytes, access);
+KeptFileWrite WriteKeptFile(const std::string& path, ByteView bytes, FileAccess access) {
+  KeptFileWrite written{WriteFileSafely(path, bytes, access), std::nullopt};
   // Never a copy newer than the file: after a failure or a crash between the two, the file is the newer.
-  if (written) {
-    WriteFileSafely(KeptCopyPath(path), bytes, access);
+  if (written.file) {
+    written.copy = WriteFileSafely(KeptCopyPath(path), bytes, access);
   }
   return written;
 }
 
-KeptFileRead ReadKeptFile(const std::string& path, const KeptFileCheck& check, FileAccess access) {
+KeptFileRead ReadKeptFile(const std::string& path, const KeptFileCheck& check, FileAccess access,
+                          WithoutGoodCopy withoutGoodCopy) {
   KeptFileRead read;
-  if (!FileExists(path)) {
+  if (!PathExists(path)) {
     return read;
   }
   const std::string copyPath = KeptCopyPath(path);
   const std::optional<Bytes> file = ReadFile(path);
   if (file && check(*file)) {
     if (ReadFile(copyPath) != file) {
-      WriteFileSafely(copyPath, *file, access);
+      read.copyRenewed = WriteFileSafely(copyPath, *file, access);
     }
     read.source = KeptFileRead::Source::File;
     return read;
@@ -39,20 +76,31 @@ KeptFileRead ReadKeptFile(const std::string& path, const KeptFileCheck& check, F
   read.wasDamaged = true;
   const std::optional<Bytes> copy = ReadFile(copyPath);
   if (!copy || !check(*copy)) {
+    if (withoutGoodCopy == WithoutGoodCopy::SetAside) {
+      read.setAside = SetDamagedFileAside(path);
+    }
     return read;
   }
   read.source = KeptFileRead::Source::Copy;
-  // The damaged bytes are kept before the copy replaces them, so that the file is never missing meanwhile.
-  read.wasSetAside = file ? static_cast<bool>(WriteFileSafely(DamagedFilePath(path), *file, access))
-                          : SetDamagedFileAside(path);
-  if (read.wasSetAside) {
-    WriteFileSafely(path, *copy, access);
+  // What cannot be read, a folder for one, can only be moved out of the way.
+  read.setAside = file ? KeepDamagedBytes(path, *file, access) : SetDamagedFileAside(path);
+  if (*read.setAside) {
+    read.putBack = WriteFileSafely(path, *copy, access);
   }
   return read;
 }
 
-bool SetDamagedFileAside(const std::string& path) {
-  return std::rename(path.c_str(), DamagedFilePath(path).c_str()) == 0;
+SetAsideResult SetDamagedFileAside(const std::string& path) {
+  std::optional<std::string> name = FreeDamagedPath(path);
+  if (!name) {
+    return {{}, ErrorOf(EEXIST)};
+  }
+  std::error_code error;
+  std::filesystem::rename(path, *name, error);
+  if (error) {
+    return {{}, error};
+  }
+  return {std::move(*name), {}};
 }
 
 bool RemoveKeptFile(const std::string& path) {

@@ -13,6 +13,7 @@ namespace {
 
 std::mutex g_mutex;
 std::optional<Database> g_database;
+std::string g_path;
 std::map<std::string, SqlValue> g_values;
 std::set<std::string> g_changedKeys;
 
@@ -32,6 +33,19 @@ void Set(const std::string& key, SqlValue value) {
   }
 }
 
+constexpr char kCreateTable[] =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+
+// A store opened for reading alone, on a full disk or in a folder that could not be written then, is opened
+// again for each flush until it can be written.
+void ReopenIfReadOnly() {
+  if (!g_database || !g_database->isReadOnly()) return;
+  Database reopened(g_path);
+  if (reopened.isReadOnly()) return;
+  reopened.Run(kCreateTable);
+  g_database = std::move(reopened);
+}
+
 void WriteChanges() {
   for (const std::string& key : g_changedKeys) {
     if (const auto found = g_values.find(key); found != g_values.end()) {
@@ -47,11 +61,12 @@ void WriteChanges() {
 void Preferences::Open(const std::string& path) {
   std::unique_lock lock(g_mutex);
   g_database.reset();
+  g_path = path;
   g_values.clear();
   g_changedKeys.clear();
   try {
     Database database = Database::OpenOrReplace(path);
-    database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+    database.Run(kCreateTable);
     for (SqlRow& row : database.Run("SELECT key, value FROM preferences")) {
       g_values[std::get<std::string>(row[0])] = std::move(row[1]);
     }
@@ -66,6 +81,7 @@ bool Preferences::Flush() {
   try {
     const std::lock_guard lock(g_mutex);
     if (g_database && !g_changedKeys.empty()) {
+      ReopenIfReadOnly();
       g_database->Transaction(&WriteChanges);
       g_changedKeys.clear();
     }

@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/codec/number_text.h"
 #include "engine/storage/files.h"
+#include "engine/storage/kept_file.h"
 #include "formats/jigsaw_data_parser.h"
 #include "jigsaw/data/pjigsaw_path_define.h"
 #include "jigsaw/data/pjigsaw_util.h"
@@ -78,8 +79,11 @@ std::optional<std::map<std::string, RecordTime>> RecordTimes() {
        !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
     std::error_code unreadable;
-    if (!name.ends_with(kRecordExtension) || !entry->is_regular_file(unreadable)) continue;
-    const RecordTime written = entry->last_write_time(unreadable);
+    if (!name.ends_with(kRecordExtension)) continue;
+    // Anything else than a file there is a damaged record, whose copy tells when it was written.
+    const std::string file =
+        entry->is_regular_file(unreadable) ? entry->path().string() : KeptCopyPath(entry->path().string());
+    const RecordTime written = std::filesystem::last_write_time(file, unreadable);
     if (!unreadable) times.emplace(name.substr(0, name.size() - kRecordExtension.size()), written);
   }
   if (error) return std::nullopt;

@@ -79,7 +79,8 @@ void PJigsawUtil::DeleteRecordData(const std::string& picNameID) {
 }
 
 bool PJigsawUtil::CheckRecordDataExist(const std::string& picNameID) {
-  return FileExists(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
+  // Also when something other than a file lies there: its copy is read in its place.
+  return PathExists(PJigsawPathDefine::GetJigsawRecordDataPath(picNameID));
 }
 
 void PJigsawUtil::DevideVibrateByChunk(bool level2) {

@@ -52,8 +52,8 @@ Day FirstDay(const std::string& dataDir) {
   });
   if (stored) return *stored;
   const Day today = Today();
-  if (const WriteResult written = WriteKeptFile(path, AsBytes(DayText(today) + "\n")); !written) {
-    throw StoreError("cannot write " + path + ": " + written.message());
+  if (const KeptFileWrite written = WriteKeptFile(path, AsBytes(DayText(today) + "\n")); !written) {
+    throw StoreError("cannot write " + path + ": " + written.file.message());
   }
   return today;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/kept_file.h"
@@ -66,8 +68,9 @@ TEST(KeptFiles, TheFileWinsTheCopyStandsInAndNothingDamagedIsLost) {
       {"good 2", "bad", "good 2", "good 2", "good 2", {}},
       {"bad", "good 1", "good 1", "good 1", "good 1", "bad"},
       {"", "good 1", "good 1", "good 1", "good 1", ""},
-      {"bad", "bad too", {}, "bad", "bad too", {}},
-      {"bad", {}, {}, "bad", {}, {}},
+      // Set aside, so that the next save does not overwrite what a later build might still read.
+      {"bad", "bad too", {}, {}, "bad too", "bad"},
+      {"bad", {}, {}, {}, {}, "bad"},
       // Deleted on purpose, also by a build that knows no copy.
       {{}, "good 1", {}, {}, "good 1", {}},
   };
@@ -100,8 +103,10 @@ TEST(KeptFiles, TheCopyIsWrittenOnlyAfterTheFile) {
   const std::string path = TempPath("kept/save");
   ASSERT_TRUE(WriteKeptFile(path, AsBytes("old")));
   SetWriteFaultHook([&](const std::string& written) { return written == path ? EIO : 0; });
-  EXPECT_FALSE(WriteKeptFile(path, AsBytes("new")));
+  const KeptFileWrite failed = WriteKeptFile(path, AsBytes("new"));
   SetWriteFaultHook({});
+  EXPECT_FALSE(failed);
+  EXPECT_FALSE(failed.copy) << "not tried";
   EXPECT_EQ(ReadTextFile(KeptCopyPath(path)), "old");
 
   ASSERT_TRUE(WriteKeptFile(path, AsBytes("new")));
@@ -110,6 +115,96 @@ TEST(KeptFiles, TheCopyIsWrittenOnlyAfterTheFile) {
   EXPECT_EQ(ReadTextFile(DamagedFilePath(path)), "new");
   EXPECT_TRUE(RemoveKeptFile(path));
   EXPECT_THAT(ListFiles(TempPath("kept")), ElementsAre("save.damaged"));
+}
+
+// A folder stands for anything at a path that is no regular file.
+constexpr char kFolder[] = "<folder>";
+
+void Put(const std::string& at, const std::optional<std::string>& entry) {
+  std::filesystem::remove_all(at);
+  if (entry == kFolder) {
+    ASSERT_TRUE(CreateFolder(at + "/inside"));
+  } else if (entry) {
+    ASSERT_TRUE(WriteFileSafely(at, AsBytes(*entry)));
+  }
+}
+
+std::optional<std::string> Held(const std::string& at) {
+  if (FolderExists(at)) return kFolder;
+  return ReadTextFile(at);
+}
+
+// What lies at the file, its copy, and the first three places to set it aside.
+using KeptEntries = std::vector<std::optional<std::string>>;
+
+struct SetAsideCase {
+  const char* name;
+  KeptEntries before;
+  bool isCopyTaken;
+  KeptEntries after;
+};
+
+TEST(KeptFiles, ASetAsideNeverReplacesAnEarlierOneAndAFolderNeverHidesTheCopy) {
+  const SetAsideCase cases[] = {
+      {"an earlier set-aside", {"bad", "good", "earlier"}, true, {"good", "good", "earlier", "bad"}},
+      {"a folder in the way", {"bad", "good", kFolder}, true, {"good", "good", kFolder, "bad"}},
+      {"a folder as the file", {kFolder, "good"}, true, {"good", "good", kFolder}},
+      {"a folder without a copy", {kFolder}, false, {{}, {}, kFolder}},
+      {"two earlier ones", {"bad", "bad too", "1", "2"}, false, {{}, "bad too", "1", "2", "bad"}},
+  };
+  const std::string path = TempPath("kept/save");
+  const std::string places[] = {path, KeptCopyPath(path), DamagedFilePath(path), DamagedFilePath(path) + ".2",
+                                DamagedFilePath(path) + ".3"};
+  for (const SetAsideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (size_t i = 0; i < std::size(places); ++i)
+      Put(places[i], i < c.before.size() ? c.before[i] : std::nullopt);
+    const KeptFileRead read =
+        ReadKeptFile(path, [](ByteView bytes) { return AsText(bytes).starts_with("good"); });
+    EXPECT_EQ(read.source, c.isCopyTaken ? KeptFileRead::Source::Copy : KeptFileRead::Source::Nowhere);
+    EXPECT_TRUE(read.wasDamaged);
+    ASSERT_TRUE(read.setAside);
+    EXPECT_TRUE(*read.setAside) << read.setAside->message();
+    EXPECT_EQ(Held(read.setAside->path), c.before[0]);
+    EXPECT_EQ(read.putBack.has_value(), c.isCopyTaken);
+    for (size_t i = 0; i < std::size(places); ++i) {
+      EXPECT_EQ(Held(places[i]), i < c.after.size() ? c.after[i] : std::nullopt) << places[i];
+    }
+  }
+}
+
+TEST(KeptFiles, AReadTellsEachWriteThatFailed) {
+  const std::string path = TempPath("kept/save");
+  const std::string copyPath = KeptCopyPath(path);
+  const auto failing = [](const std::string& at) {
+    SetWriteFaultHook([at](const std::string& written) { return written == at ? EIO : 0; });
+  };
+  const auto check = [](ByteView bytes) { return AsText(bytes).starts_with("good"); };
+
+  Put(path, "good 2");
+  Put(copyPath, "good 1");
+  failing(copyPath);
+  const KeptFileRead renewing = ReadKeptFile(path, check);
+  EXPECT_EQ(renewing.source, KeptFileRead::Source::File);
+  ASSERT_TRUE(renewing.copyRenewed);
+  EXPECT_FALSE(*renewing.copyRenewed);
+
+  Put(path, "bad");
+  failing(path);
+  const KeptFileRead puttingBack = ReadKeptFile(path, check);
+  SetWriteFaultHook({});
+  EXPECT_EQ(puttingBack.source, KeptFileRead::Source::Copy);
+  ASSERT_TRUE(puttingBack.putBack);
+  EXPECT_FALSE(*puttingBack.putBack);
+  EXPECT_EQ(ReadTextFile(path), "bad") << "nothing is lost meanwhile";
+  EXPECT_EQ(ReadTextFile(DamagedFilePath(path)), "bad");
+
+  // One that its owner keeps where it is.
+  Put(copyPath, "bad too");
+  const KeptFileRead kept = ReadKeptFile(path, check, FileAccess::Everyone, WithoutGoodCopy::Leave);
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(kept.setAside);
+  EXPECT_EQ(ReadTextFile(path), "bad");
 }
 
 TEST(Database, AFailedTransactionChangesNothing) {

@@ -280,6 +280,30 @@ TEST_F(JigsawPlayerData, ASaveFromBeforeTheClockWasSetBackDoesNotHideLaterRecord
       << "written again, at the time that the clock now shows";
 }
 
+// A folder, or anything else that is no file, in place of a record is a damaged record: its copy gives the
+// progress, takes its place, and later saves land.
+TEST_F(JigsawPlayerData, AFolderInPlaceOfARecordDoesNotHideItsCopy) {
+  PJigsawPlayerDataProxy& proxy = Load();
+  const std::string whale = "jig_moon_whale";
+  const std::vector<int> pieces = PieceIdsOf(whale);
+  proxy.WriteToFile();
+  ASSERT_TRUE(PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0], pieces[1]}}));
+  const std::string path = PJigsawPathDefine::GetJigsawRecordDataPath(whale);
+  ASSERT_TRUE(RemoveFile(path));
+  ASSERT_TRUE(CreateFolder(path + "/inside"));
+
+  EXPECT_TRUE(PJigsawUtil::CheckRecordDataExist(whale));
+  proxy.Load();
+  ASSERT_TRUE(proxy.GetMyPic(whale));
+  EXPECT_EQ(proxy.GetMyPic(whale)->jigsawProgress, 2.f / 32);
+  EXPECT_EQ(PJigsawUtil::LoadRecordData(whale).value().finishedTiles.size(), 2u);
+  EXPECT_TRUE(FolderExists(DamagedFilePath(path)));
+  EXPECT_TRUE(
+      PJigsawUtil::SaveRecordData({.picNameID = whale, .finishedTiles = {pieces[0], pieces[1], pieces[2]}}));
+  EXPECT_EQ(PJigsawUtil::LoadRecordData(whale).value().finishedTiles.size(), 3u);
+  EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(JigsawPlayerData, APictureIdCannotLeaveTheRecordFolder) {
   Load();
   EXPECT_FALSE(PJigsawUtil::SaveRecordData({.picNameID = "../Player/fox"}));
