@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
 
+#include "driver_calls.h"
 #include "engine/application/frame_phases.h"
 #include "engine/render/device.h"
 #include "render_fixture.h"
@@ -14,47 +14,59 @@
 namespace hueloom::test {
 namespace {
 
-// A frame's updates compile what is given here, and the resident size is noted as its draws begin.
+// Times the compiler was let go, and the heap handed back after it.
+struct LetGo {
+  size_t compilers = 0;
+  size_t heapTrims = 0;
+  bool operator==(const LetGo&) const = default;
+};
+
+LetGo LetGoSoFar(const DriverCalls& calls) {
+  return {calls.compilerReleases, calls.heapTrims};
+}
+
+// A frame's updates compile what is given here, and what was let go so far is noted as its draws begin.
 std::function<void()> g_compileInUpdates;
-std::optional<double> g_residentAsDrawsBegin;
+const DriverCalls* g_watched = nullptr;
+std::optional<LetGo> g_letGoAsDrawsBegin;
+bool g_noteAsDrawsBegin = false;
 
 const FrameHook kCompileInUpdates(FramePhase::Animation, [] {
   if (!g_compileInUpdates) return;
   std::exchange(g_compileInUpdates, {})();
-  g_residentAsDrawsBegin = 0;
+  g_noteAsDrawsBegin = true;
 });
 const FrameHook kNoteAsDrawsBegin(
     FramePhase::Render,
     [] {
-      if (g_residentAsDrawsBegin == 0) g_residentAsDrawsBegin = ResidentMegabytes(true);
+      if (std::exchange(g_noteAsDrawsBegin, false) && g_watched) g_letGoAsDrawsBegin = LetGoSoFar(*g_watched);
     },
     -1);
 
 // The driver builds the compiler's library of built-in functions (6 to 11 MiB) at a link and keeps it for as
-// long as the context lives, unless it is let go.
+// long as the context lives, unless it is let go; and its pages lie among what the frame's draws kept, so the
+// heap is handed back after it. How much that gives back moves with the heap (see `make bench`).
 TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDraw) {
-  // Pages of the driver's code come in as it first compiles and draws: only the heap and maps tell.
-  constexpr bool kAnonymous = true;
   // The screen's buffers are made at the first draw.
   ShownAt({0, 0});
   RunFrames();
+  DriverCalls calls;
   for (const int shade : {64, 128}) {
-    const double before = ResidentMegabytes(kAnonymous);
+    SCOPED_TRACE(shade);
+    calls.Clear();
     Shader* shader = Shader::Define(
         fmt::format("Grey{}", shade),
         fmt::format("@fragment\nvoid main() {{ o_color = vec4(vec3({}.0 / 255.0), 1.0); }}\n", shade));
     shader->Program(0, {});
-    const double linked = ResidentMegabytes(kAnonymous);
-    ASSERT_GT(linked - before, 3) << shade;
     AddQuad(kRed)->sharedMaterial = Material::Create(shader);
     const auto grey = static_cast<uint8_t>(shade);
     EXPECT_EQ(ShownAt({0, 0}), (Color32{grey, grey, grey, 255}));
-    [[maybe_unused]] const double drawn = ResidentMegabytes(kAnonymous);
+    EXPECT_EQ(LetGoSoFar(calls), (LetGo{0, 0}));
     RunFrames();
-#ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-    EXPECT_LT(ResidentMegabytes(kAnonymous), drawn - 3) << shade;
-#endif
+    EXPECT_EQ(LetGoSoFar(calls), (LetGo{1, 1}));
+    // A frame that compiled nothing spares the trim.
+    RunFrames(2);
+    EXPECT_EQ(LetGoSoFar(calls), (LetGo{1, 1}));
   }
 }
 
@@ -62,63 +74,55 @@ TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDr
 // sorted until the pass is drawn: the board's shadow, some 15,000 triangles in one pass, held 20 MiB at once.
 // A board prepares its effects in the frame that opens it, whose draws are the heaviest of all.
 TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsDraws) {
-  constexpr bool kAnonymous = true;
   ShownAt({0, 0});
   RunFrames();
-  double compiled = 0;
-  g_compileInUpdates = [&compiled] {
+  const DriverCalls calls;
+  g_watched = &calls;
+  g_compileInUpdates = [] {
     Shader::Define("InUpdates", "@fragment\nvoid main() { o_color = vec4(0.75); }\n")->Program(0, {});
-    compiled = ResidentMegabytes(kAnonymous);
   };
-  const double before = ResidentMegabytes(kAnonymous);
   RunFrames();
-  ASSERT_GT(compiled - before, 3);
-  ASSERT_TRUE(g_residentAsDrawsBegin);
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-  EXPECT_LT(*g_residentAsDrawsBegin, compiled - 3);
-#endif
-  g_residentAsDrawsBegin.reset();
+  g_watched = nullptr;
+  EXPECT_EQ(g_letGoAsDrawsBegin, (LetGo{1, 1}));
+  g_letGoAsDrawsBegin.reset();
 }
 
-// Compiles in its update what it is given, and notes the resident size in the late updates of that frame.
+// Compiles in its update what it is given, and notes what was let go by the late updates of that frame.
 class CompilesInItsUpdate : public Component {
  public:
   std::function<void()> compile;
-  std::optional<double> residentInLateUpdates;
+  const DriverCalls* calls = nullptr;
+  std::optional<LetGo> letGoByLateUpdates;
 
  private:
   void Update() override {
     if (compile) std::exchange(compile, {})();
   }
   void LateUpdate() override {
-    if (!residentInLateUpdates) residentInLateUpdates = ResidentMegabytes(true);
+    if (!letGoByLateUpdates) letGoByLateUpdates = LetGoSoFar(*calls);
   }
 };
 
 // A board is built in an update, and its late updates draw the shadow of every placed piece into a target.
 TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsLateUpdates) {
-  constexpr bool kAnonymous = true;
   ShownAt({0, 0});
   RunFrames();
+  const DriverCalls calls;
   auto* building = SceneObject::Create("building")->AddComponent<CompilesInItsUpdate>();
-  double compiled = 0;
-  building->compile = [&compiled] {
+  building->calls = &calls;
+  building->compile = [] {
     Shader::Define("InUpdate", "@fragment\nvoid main() { o_color = vec4(0.25); }\n")->Program(0, {});
-    compiled = ResidentMegabytes(kAnonymous);
   };
-  const double before = ResidentMegabytes(kAnonymous);
   RunFrames(1);
-  ASSERT_GT(compiled - before, 3);
-  ASSERT_TRUE(building->residentInLateUpdates);
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-  EXPECT_LT(*building->residentInLateUpdates, compiled - 3);
-#endif
+  EXPECT_EQ(building->letGoByLateUpdates, (LetGo{1, 1}));
 }
 
+// The driver sorts each triangle into the tiles that it covers before it draws any, and keeps all that it
+// sorted until the pass is handed over (flushed): 65,536 triangles held 12 MiB at once. How much that is at
+// its peak moves with the load (see `make bench`); what is handed over between two flushes does not.
 TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
-  // A grid of small quads over the target, 65,536 triangles: 12 MiB sorted at once.
+  // A few thousand triangles at a time: about 1 MiB sorted.
+  constexpr size_t kMostUnflushed = 2048;
   constexpr int kAcross = 256;
   constexpr int kDown = 128;
   std::vector<Vertex> vertices;
@@ -139,10 +143,6 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   Ref<Material> material = Material::Create(
       Shader::Define("Faint", "@blend alpha\n@fragment\nvoid main() { o_color = v_color; }\n"));
   const TemporaryTexture target(512, 512);
-  // A quad drawn first, so that compiling the pass falls outside what is measured.
-  const DrawCall quad{.mesh = mesh, .material = material, .indexCount = 6};
-  Device::Draw(target.get(), Mat4(1), std::span(&quad, 1));
-  glFinish();
   // A draw a row, as the shadow draws a piece at a time, and then the whole grid in one draw.
   DrawList rows;
   for (uint32_t row = 0; row < kDown; ++row) {
@@ -151,24 +151,19 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   }
   const DrawCall grid{.mesh = mesh, .material = material};
   for (const DrawList& draws : {rows, DrawList{grid}}) {
+    SCOPED_TRACE(draws.size());
     Device::Clear(target.get(), Color::Clear(), false);
     glFinish();
-    [[maybe_unused]] const double before = ResidentMegabytes();
-    std::ofstream("/proc/self/clear_refs") << "5";
+    DriverCalls calls;
     Device::Draw(target.get(), Mat4(1), draws);
-    glFinish();
-#ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-    // Under 1 on a quiet machine. On a busy one the rasteriser falls behind, and the parts that wait for it
-    // held up to 7.
-    EXPECT_LT(PeakResidentMegabytes() - before, 8) << draws.size();
-#endif
+    EXPECT_EQ(calls.triangles, indices.size() / 3);
+    EXPECT_LE(calls.mostTrianglesUnflushed, kMostUnflushed);
     // Every part is drawn, the last one too: each cell of 2 x 4 texels shows its own quad.
     const std::vector<Color32> drawn = ReadBack(target.get())->GetPixels32();
     for (const Vec2i cell : {Vec2i(0, 0), Vec2i(kAcross - 1, kDown / 2), Vec2i(kAcross - 1, kDown - 1)}) {
       EXPECT_EQ(drawn[(cell.y * 4 + 2) * 512 + cell.x * 2 + 1],
                 (Color32{static_cast<uint8_t>(cell.x), static_cast<uint8_t>(cell.y * 2), 0, 255}))
-          << cell.x << "," << cell.y << " of " << draws.size();
+          << cell.x << "," << cell.y;
     }
   }
 }
