@@ -10,6 +10,7 @@
 #include <future>
 #include <optional>
 
+#include "driver_calls.h"
 #include "engine/assets/asset_request.h"
 #include "engine/assets/assets.h"
 #include "engine/core/jobs.h"
@@ -24,17 +25,23 @@
 namespace hueloom::test {
 namespace {
 
+// The GL name of the texture's storage.
+GLuint StorageOf(Texture2D* texture) {
+  texture->Bind();
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  return static_cast<GLuint>(name);
+}
+
 // A board-sized picture, left: its storage goes to the shelf. Answers the storage's GL name.
 GLuint ShelvedBoardStorage(const std::function<void(Texture2D*)>& drawn = {}) {
   Texture2D* board = Texture2D::ForRows(2048, 2048);
   board->WriteRows(0, Bitmap(2048, 1));
-  board->Bind();
-  GLint name = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  const GLuint name = StorageOf(board);
   if (drawn) drawn(board);
   DestroyImmediate(board);
   FlushDestroyed();
-  return static_cast<GLuint>(name);
+  return name;
 }
 
 // A page that starts to decode (and never finishes) empties the shelf; the next frame's trim lets the
@@ -396,27 +403,37 @@ TEST_F(RenderTest, APagePutOffComesBandByBandAndShowsWhatItDecodedWholeShows) {
   };
 
   const TemporaryTexture drawn(4, 4);
-  Graphics::Blit(Texture2D::White(), drawn.get());
-  glFinish();
-  [[maybe_unused]] const double before = ResidentMegabytes();
   Texture2D* board = Texture2D::ForRows(kSide, kSide);
   board->WriteRows(0, Bitmap(kSide, 1));
+  const unsigned boardStorage = StorageOf(board);
   page->Hold();
   RunFrames(2);
   ASSERT_FALSE(page->isResident());
-  std::ofstream("/proc/self/clear_refs") << "5";
+  DriverCalls calls;
   DestroyImmediate(board);
   FlushDestroyed();
   RunFrames(8);
   Graphics::Blit(page, drawn.get());
-  glFinish();
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell. Each storage
-  // is 21.3 MiB. The page's is made once the board's has gone, and a band of the page (4) and the level below
-  // (4) stand beside it: 28 measured. Decoded whole, the page stood beside the board's storage as that went,
-  // and beside its own as that was made: 38 measured.
-  EXPECT_LT(PeakResidentMegabytes() - before, 33);
-#endif
+  // Each storage is 21.3 MiB, and a band of the page 4. The board's storage goes before the page's is made,
+  // and the page's largest level comes into it band by band. Decoded whole, the page stood beside the
+  // board's storage as that went, and beside its own as that was made (`make bench` has the peak).
+  using Kind = DriverCalls::Storage::Kind;
+  const std::vector<DriverCalls::Storage>& storages = calls.storages;
+  const auto boardGone = std::ranges::find(storages, DriverCalls::Storage{Kind::Deleted, boardStorage});
+  const auto pageMade = std::ranges::find_if(storages, [](const DriverCalls::Storage& storage) {
+    return storage.kind == Kind::Made && storage.width == kSide && storage.height == kSide;
+  });
+  ASSERT_NE(boardGone, storages.end());
+  ASSERT_NE(pageMade, storages.end());
+  EXPECT_LT(boardGone, pageMade);
+  int rowsFilled = 0;
+  for (const DriverCalls::Storage& storage : storages) {
+    if (storage.kind == Kind::Filled && storage.name == pageMade->name && storage.level == 0) {
+      EXPECT_LE(storage.height, kBandRows);
+      rowsFilled += storage.height;
+    }
+  }
+  EXPECT_EQ(rowsFilled, kSide);
   const std::vector<std::vector<Color32>> inBands = shown();
   page->LetGo();
   RunFrames();
