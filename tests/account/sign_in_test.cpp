@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "account/requests/as_util.h"
 #include "account/views/account_login_ui_ctrl.h"
 #include "app/events/game_response.h"
@@ -55,15 +53,6 @@ void Sync(const std::string& outcome) {
   EXPECT_TRUE(RunUntil([] { return !AccountLoginUICtrl::Instance()->IsSyncIngData(); }, 90));
   EXPECT_EQ(Toast(), outcome);
   RunFrames(5);
-}
-
-// Only a plain build reads it: the address sanitizer holds freed blocks back for a while.
-[[maybe_unused]] double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
 }
 
 std::vector<int> PiecesOf(const std::string& id) {
@@ -212,18 +201,16 @@ TEST_F(ScriptedCloud, ASignInWhileTheCloudIsSlowToTakeTheLastOnesUploadSyncsItse
   EXPECT_FALSE(AccountLoginUICtrl::IsSyncIngData());
 }
 
+// Read as JSON, such an answer was hundreds of megabytes and seconds of one frame (`make bench` has the
+// peak). Refused, it is a failed exchange like any other, asked again as a silent server is; read, it was
+// taken once.
 TEST_F(ScriptedCloud, AnAnswerOfTensOfMegabytesIsRefusedBeforeItIsRead) {
-  // Twelve million numbers: read as JSON, hundreds of megabytes and seconds of one frame.
   std::string numbers = "[0";
   for (int i = 0; i < 12'000'000; ++i) numbers += ",0";
   Answer({.body = numbers + "]"});
   numbers.clear();
-  [[maybe_unused]] const double before = PeakResidentMegabytes();
   Sync("Sync failed");
-#ifndef __SANITIZE_ADDRESS__
-  // The server's own copies of the answer are most of what remains.
-  EXPECT_LT(PeakResidentMegabytes() - before, 100) << "megabytes more while the answer came";
-#endif
+  EXPECT_EQ(cloud->Count("/userCenter/game-data"), 4);
 }
 
 TEST_F(ScriptedCloud, ASilentServerTimesOutAndIsAskedAgain) {
