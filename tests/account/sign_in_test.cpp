@@ -201,9 +201,8 @@ TEST_F(ScriptedCloud, ASignInWhileTheCloudIsSlowToTakeTheLastOnesUploadSyncsItse
   EXPECT_FALSE(AccountLoginUICtrl::IsSyncIngData());
 }
 
-// Read as JSON, such an answer was hundreds of megabytes and seconds of one frame (`make bench` has the
-// peak). Refused, it is a failed exchange like any other, asked again as a silent server is; read, it was
-// taken once.
+// Twelve million numbers: read as JSON, hundreds of megabytes and seconds of one frame. Refused before it is
+// read, it is a failed exchange like any other, asked again as a silent server is; read, it was taken once.
 TEST_F(ScriptedCloud, AnAnswerOfTensOfMegabytesIsRefusedBeforeItIsRead) {
   std::string numbers = "[0";
   for (int i = 0; i < 12'000'000; ++i) numbers += ",0";

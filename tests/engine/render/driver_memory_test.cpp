@@ -10,6 +10,7 @@
 #include "engine/application/frame_phases.h"
 #include "engine/render/device.h"
 #include "render_fixture.h"
+#include "support/triangle_grid.h"
 
 namespace hueloom::test {
 namespace {
@@ -45,7 +46,7 @@ const FrameHook kNoteAsDrawsBegin(
 
 // The driver builds the compiler's library of built-in functions (6 to 11 MiB) at a link and keeps it for as
 // long as the context lives, unless it is let go; and its pages lie among what the frame's draws kept, so the
-// heap is handed back after it. How much that gives back moves with the heap (see `make bench`).
+// heap is handed back after it. How much that gives back moves with the heap.
 TEST_F(RenderTest, AFrameThatLinkedAProgramLetsTheCompilerGoAndLaterLinksStillDraw) {
   // The screen's buffers are made at the first draw.
   ShownAt({0, 0});
@@ -123,46 +124,29 @@ TEST_F(RenderTest, WhatAFramesUpdatesCompiledIsLetGoBeforeItsLateUpdates) {
 TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   // A few thousand triangles at a time: about 1 MiB sorted.
   constexpr size_t kMostUnflushed = 2048;
-  constexpr int kAcross = 256;
-  constexpr int kDown = 128;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  for (int y = 0; y < kDown; ++y) {
-    for (int x = 0; x < kAcross; ++x) {
-      const auto first = static_cast<uint32_t>(vertices.size());
-      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const Vec2 at = (Vec2(x, y) + corner) / Vec2(kAcross, kDown) * 2.0f - 1.0f;
-        vertices.push_back({.position = Vec3(at, 0),
-                            .color = {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 2), 0, 255}});
-      }
-      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-  }
-  Ref<Mesh> mesh = Mesh::Create();
-  mesh->Set(vertices, indices);
-  Ref<Material> material = Material::Create(
-      Shader::Define("Faint", "@blend alpha\n@fragment\nvoid main() { o_color = v_color; }\n"));
+  const TriangleGrid grid;
   const TemporaryTexture target(512, 512);
   // A draw a row, as the shadow draws a piece at a time, and then the whole grid in one draw.
   DrawList rows;
-  for (uint32_t row = 0; row < kDown; ++row) {
-    rows.push_back(
-        {.mesh = mesh, .material = material, .firstIndex = row * kAcross * 6, .indexCount = kAcross * 6});
+  for (int row = 0; row < TriangleGrid::kDown; ++row) {
+    rows.push_back({.mesh = grid.mesh,
+                    .material = grid.material,
+                    .firstIndex = TriangleGrid::RowStart(row),
+                    .indexCount = TriangleGrid::kRowIndices});
   }
-  const DrawCall grid{.mesh = mesh, .material = material};
-  for (const DrawList& draws : {rows, DrawList{grid}}) {
+  for (const DrawList& draws : {rows, DrawList{{.mesh = grid.mesh, .material = grid.material}}}) {
     SCOPED_TRACE(draws.size());
     Device::Clear(target.get(), Color::Clear(), false);
     glFinish();
     DriverCalls calls;
     Device::Draw(target.get(), Mat4(1), draws);
-    EXPECT_EQ(calls.triangles, indices.size() / 3);
+    EXPECT_EQ(calls.triangles, TriangleGrid::triangles());
     EXPECT_LE(calls.mostTrianglesUnflushed, kMostUnflushed);
     // Every part is drawn, the last one too: each cell of 2 x 4 texels shows its own quad.
     const std::vector<Color32> drawn = ReadBack(target.get())->GetPixels32();
-    for (const Vec2i cell : {Vec2i(0, 0), Vec2i(kAcross - 1, kDown / 2), Vec2i(kAcross - 1, kDown - 1)}) {
-      EXPECT_EQ(drawn[(cell.y * 4 + 2) * 512 + cell.x * 2 + 1],
-                (Color32{static_cast<uint8_t>(cell.x), static_cast<uint8_t>(cell.y * 2), 0, 255}))
+    for (const Vec2i cell : {Vec2i(0, 0), Vec2i(TriangleGrid::kAcross - 1, TriangleGrid::kDown / 2),
+                             Vec2i(TriangleGrid::kAcross - 1, TriangleGrid::kDown - 1)}) {
+      EXPECT_EQ(drawn[(cell.y * 4 + 2) * 512 + cell.x * 2 + 1], TriangleGrid::ColorOf(cell.x, cell.y))
           << cell.x << "," << cell.y;
     }
   }

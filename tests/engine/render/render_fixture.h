@@ -2,11 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,24 +31,6 @@ void main() {
 #endif
 }
 )";
-
-inline double ResidentMegabytes(bool anonymousOnly = false) {
-  long total = 0;
-  long resident = 0;
-  long fromFiles = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
-  if (anonymousOnly) resident -= fromFiles;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// Only a plain build reads it: see the tests that use it.
-[[maybe_unused]] inline double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
 
 inline bool SameColours(const Bitmap& a, const Bitmap& b) {
   if (a.width != b.width || a.height != b.height) return false;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,15 @@
 
 namespace hueloom::test {
 namespace {
+
+inline double ResidentMegabytes(bool anonymousOnly = false) {
+  long total = 0;
+  long resident = 0;
+  long fromFiles = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
+  if (anonymousOnly) resident -= fromFiles;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 // The GL name of the texture's storage.
 GLuint StorageOf(Texture2D* texture) {
@@ -416,7 +426,7 @@ TEST_F(RenderTest, APagePutOffComesBandByBandAndShowsWhatItDecodedWholeShows) {
   Graphics::Blit(page, drawn.get());
   // Each storage is 21.3 MiB, and a band of the page 4. The board's storage goes before the page's is made,
   // and the page's largest level comes into it band by band. Decoded whole, the page stood beside the
-  // board's storage as that went, and beside its own as that was made (`make bench` has the peak).
+  // board's storage as that went, and beside its own as that was made.
   using Kind = DriverCalls::Storage::Kind;
   const std::vector<DriverCalls::Storage>& storages = calls.storages;
   const auto boardGone = std::ranges::find(storages, DriverCalls::Storage{Kind::Deleted, boardStorage});

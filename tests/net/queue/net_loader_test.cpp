@@ -156,7 +156,7 @@ TEST_F(NetLoaderTest, AnAnswerTooLargeIsTakenOnceAndOnlyInPart) {
   const auto isTooLarge = [](const std::string& answer) { return answer.ends_with(WebRequest::kTooLarge); };
   EXPECT_EQ(std::ranges::count_if(Answers(3), isTooLarge), 3);
   // Read only as far as the limit: of 200 MiB, what the connection's buffers took beside the 4 read, not the
-  // traffic (nor the memory) of the whole. `make bench` has the peak.
+  // traffic (nor the memory) of the whole.
   EXPECT_LT(m_server.RepeatedBytesSent("/endless") + m_mirror.RepeatedBytesSent("/endless"), 32 << 20);
 
   for (const std::string& path : paths) {
