@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -34,9 +35,17 @@ struct TriangleGrid {
     return {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 2), 0, 255};
   }
   static constexpr size_t triangles() { return size_t{kAcross} * kDown * 2; }
-  // The indices of row `y`'s quads.
-  static constexpr uint32_t RowStart(int y) { return static_cast<uint32_t>(y) * kAcross * 6; }
-  static constexpr uint32_t kRowIndices = kAcross * 6;
+
+  // A draw a row, as the shadow draws a piece at a time.
+  DrawList Rows() const {
+    DrawList rows;
+    for (uint32_t row = 0; row < kDown; ++row) {
+      rows.push_back(
+          {.mesh = mesh, .material = material, .firstIndex = row * kAcross * 6, .indexCount = kAcross * 6});
+    }
+    return rows;
+  }
+  DrawList Whole() const { return {{.mesh = mesh, .material = material}}; }
 
   Ref<Mesh> mesh = Mesh::Create();
   Ref<Material> material = Material::Create(

@@ -126,15 +126,8 @@ TEST_F(RenderTest, APassOfManyTrianglesIsHandedToTheDriverInParts) {
   constexpr size_t kMostUnflushed = 2048;
   const TriangleGrid grid;
   const TemporaryTexture target(512, 512);
-  // A draw a row, as the shadow draws a piece at a time, and then the whole grid in one draw.
-  DrawList rows;
-  for (int row = 0; row < TriangleGrid::kDown; ++row) {
-    rows.push_back({.mesh = grid.mesh,
-                    .material = grid.material,
-                    .firstIndex = TriangleGrid::RowStart(row),
-                    .indexCount = TriangleGrid::kRowIndices});
-  }
-  for (const DrawList& draws : {rows, DrawList{{.mesh = grid.mesh, .material = grid.material}}}) {
+  // A draw a row, and then the whole grid in one draw.
+  for (const DrawList& draws : {grid.Rows(), grid.Whole()}) {
     SCOPED_TRACE(draws.size());
     Device::Clear(target.get(), Color::Clear(), false);
     glFinish();

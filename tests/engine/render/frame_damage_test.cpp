@@ -103,38 +103,49 @@ TEST_F(RenderTest, AFrameDrawsOnlyWhereTheDrawsThatChangedReachBeforeAndAfter) {
   EXPECT_TRUE(SameColours(RenderLoop::ReadScreen(), RenderLoop::Screenshot()));
 }
 
-// A draw of a part of a mesh, as a canvas batch is, whose triangles change one by one: the frame draws
-// where those that changed were and are, and a change to the draw as a whole draws all of it.
-TEST_F(RenderTest, AFrameDrawsOnlyTheTrianglesThatChangedInAPartOfAMesh) {
-  struct Part : DrawSource {
-    Ref<Mesh> mesh = Mesh::Create();
-    Ref<Material> material = Material::Create(Shader::Define("Coloured", R"(
+// Three squares side by side in a mesh of their own, drawn as parts of it, as a canvas's batches are: each
+// part its first index and count.
+struct SquaresInParts : DrawSource {
+  explicit SquaresInParts(std::vector<std::pair<uint32_t, uint32_t>> parts) : parts(std::move(parts)) {
+    material->SetColor("_Tint", Color::White());
+    SetVisible(true);
+  }
+  void Submit(const Camera&, DrawList& draws) override {
+    for (const auto& [first, count] : parts) {
+      draws.push_back({.mesh = mesh, .material = material, .firstIndex = first, .indexCount = count});
+    }
+  }
+  // The squares' colours, and the squares that the indices take, in order.
+  void Build(std::array<Color32, 3> colours, const std::vector<uint32_t>& taken = {0, 1, 2}) {
+    std::vector<Vertex> vertices;
+    for (int square = 0; square < 3; ++square) {
+      for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        vertices.push_back(
+            {.position = Vec3(square * 2 - 2.5f + offset.x, offset.y - 0.5f, 0), .color = colours[square]});
+      }
+    }
+    std::vector<uint32_t> indices;
+    for (const uint32_t square : taken) {
+      const uint32_t corner = square * 4;
+      indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    mesh->Set(vertices, indices);
+  }
+
+  std::vector<std::pair<uint32_t, uint32_t>> parts;
+  Ref<Mesh> mesh = Mesh::Create();
+  Ref<Material> material = Material::Create(Shader::Define("Coloured", R"(
 @fragment
 uniform vec4 _Tint;
 void main() { o_color = v_color * _Tint; }
 )"));
-    Part() { SetVisible(true); }
-    void Submit(const Camera&, DrawList& draws) override {
-      draws.push_back({.mesh = mesh, .material = material, .indexCount = 12});
-    }
-    // Three squares side by side, of which the draw takes the first two.
-    void Build(Color32 first, Color32 second) {
-      std::vector<Vertex> vertices;
-      std::vector<uint32_t> indices;
-      for (int square = 0; square < 3; ++square) {
-        const auto corner = static_cast<uint32_t>(vertices.size());
-        for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-          vertices.push_back({.position = Vec3(square * 2 - 2.5f + offset.x, offset.y - 0.5f, 0),
-                              .color = square == 0 ? first : second});
-        }
-        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
-      }
-      mesh->Set(vertices, indices);
-    }
-  };
-  Part part;
-  part.material->SetColor("_Tint", Color::White());
-  part.Build(kRed, kGreen);
+};
+
+// A draw of a part of a mesh, as a canvas batch is, whose triangles change one by one: the frame draws
+// where those that changed were and are, and a change to the draw as a whole draws all of it.
+TEST_F(RenderTest, AFrameDrawsOnlyTheTrianglesThatChangedInAPartOfAMesh) {
+  SquaresInParts part({{0, 12}});
+  part.Build({kRed, kGreen, kGreen});
   const auto pixels = [&](float left, float right) {
     const Vec2i from = m_camera->WorldToScreenPoint({left, -0.5f, 0});
     const Vec2i to = m_camera->WorldToScreenPoint({right, 0.5f, 0});
@@ -142,7 +153,7 @@ void main() { o_color = v_color * _Tint; }
   };
   ASSERT_TRUE(RenderLoop::DrawFrame());
 
-  part.Build(kBlue, kGreen);
+  part.Build({kBlue, kGreen, kGreen});
   ASSERT_TRUE(RenderLoop::DrawFrame());
   const PixelRect first = pixels(-2.5f, -1.5f);
   const PixelRect padded{first.x0 - 3, first.y0 - 3, first.x1 + 3, first.y1 + 3};
@@ -162,38 +173,10 @@ void main() { o_color = v_color * _Tint; }
 // part that the change leaves alone keeps its measure, and one whose indices or vertices it touches is drawn
 // anew.
 TEST_F(RenderTest, APartOfAMeshIsRedrawnWhenTheIndicesOrVerticesItTakesChange) {
-  struct Parts : DrawSource {
-    Ref<Mesh> mesh = Mesh::Create();
-    Ref<Material> material = Material::Create(Shader::Define("Coloured", R"(
-@fragment
-void main() { o_color = v_color; }
-)"));
-    Parts() { SetVisible(true); }
-    void Submit(const Camera&, DrawList& draws) override {
-      draws.push_back({.mesh = mesh, .material = material, .indexCount = 6});
-      draws.push_back({.mesh = mesh, .material = material, .firstIndex = 6, .indexCount = 6});
-    }
-    // Three squares side by side; the draws take the squares that `taken` names.
-    void Build(std::array<Color32, 3> colours, std::array<uint32_t, 2> taken) {
-      std::vector<Vertex> vertices;
-      for (int square = 0; square < 3; ++square) {
-        for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-          vertices.push_back(
-              {.position = Vec3(square * 2 - 2.5f + offset.x, offset.y - 0.5f, 0), .color = colours[square]});
-        }
-      }
-      std::vector<uint32_t> indices;
-      for (const uint32_t square : taken) {
-        const uint32_t corner = square * 4;
-        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
-      }
-      mesh->Set(vertices, indices);
-    }
-  };
   const struct {
     std::string_view change;
     std::array<Color32, 3> colours;
-    std::array<uint32_t, 2> taken;
+    std::vector<uint32_t> taken;
   } kCases[] = {
       {"the other part's vertices", {kRed, kBlue, kGreen}, {0, 1}},
       {"a vertex that the part names", {kBlue, kGreen, kGreen}, {0, 1}},
@@ -201,7 +184,7 @@ void main() { o_color = v_color; }
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.change);
-    Parts parts;
+    SquaresInParts parts({{0, 6}, {6, 6}});
     parts.Build({kRed, kGreen, kBlue}, {0, 1});
     ASSERT_TRUE(RenderLoop::DrawFrame());
     parts.Build(test.colours, test.taken);

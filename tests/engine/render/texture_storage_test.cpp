@@ -3,10 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <optional>
@@ -22,18 +20,10 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "render_fixture.h"
+#include "support/resident_memory.h"
 
 namespace hueloom::test {
 namespace {
-
-inline double ResidentMegabytes(bool anonymousOnly = false) {
-  long total = 0;
-  long resident = 0;
-  long fromFiles = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident >> fromFiles;
-  if (anonymousOnly) resident -= fromFiles;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 // The GL name of the texture's storage.
 GLuint StorageOf(Texture2D* texture) {

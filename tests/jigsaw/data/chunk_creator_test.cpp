@@ -3,33 +3,13 @@
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "jigsaw/data/chunk_creator_from_config.h"
+#include "support/config_puzzle.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
 namespace {
 
-struct Puzzle {
-  Puzzle() {
-    const ChunkData chunk{.chunkId = 7,
-                          .number = 3,
-                          .vertices_top = "0,0,0, 0,1,0, 1,0,0",
-                          .triangles_top = "0,1,2",
-                          .uvs_top = "0,0, 0,1, 1,0",
-                          .vertices_side = "0,0,0, 1,0,0, 0,0,1",
-                          .triangles_side = "0,1,2",
-                          .colors_side = "1,2,3,4, 0,0,0,0, 0,0,0,0",
-                          .chunkTransform = ChunkTransformData{.chunkLocalPosition = {1, 2, 0}}};
-    meta.chunkDatas = {chunk, chunk};
-    last().chunkId = 5;
-  }
-
-  ChunkData& last() { return meta.chunkDatas->back(); }
-
-  std::shared_ptr<ChunkCreator_FromConfig> Creator() const {
-    return std::make_shared<ChunkCreator_FromConfig>(JigsawDataParser::ToJigsawDataBytes({meta, background}),
-                                                     JigsawDataParser::ToJigsawImageDataBytes({picture}));
-  }
-
+struct Puzzle : ConfigPuzzle {
   // Null when the build fails.
   std::shared_ptr<ChunkCreator_FromConfig> Build() const {
     const auto creator = Creator();
@@ -40,10 +20,6 @@ struct Puzzle {
     EXPECT_EQ(answers.size(), 1u);
     return answers.at(0) ? creator : nullptr;
   }
-
-  JigsawMetaData meta{.sideTopColor = "FF0000", .sideBottomColor = "0000FF"};
-  Bytes background = EncodePng(Bitmap(8, 8));
-  Bytes picture = EncodePng(Bitmap(4, 4));
 };
 
 using ChunkCreatorTest = EngineTest;
