@@ -30,13 +30,17 @@ struct DriverCallsAccess {
     if (!watching) return;
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    watching->storages.push_back({kind, static_cast<unsigned>(bound), level, width, height});
+    watching->storages.push_back(
+        {kind, static_cast<unsigned>(bound), level, width, height, watching->flushes});
   }
 
   static void Deleted(GLsizei count, const GLuint* names) {
     if (!watching) return;
     for (GLsizei i = 0; i < count; ++i) {
-      if (names[i] != 0) watching->storages.push_back({DriverCalls::Storage::Kind::Deleted, names[i]});
+      if (names[i] != 0) {
+        watching->storages.push_back(
+            {DriverCalls::Storage::Kind::Deleted, names[i], 0, 0, 0, watching->flushes});
+      }
     }
   }
 };
@@ -47,6 +51,13 @@ DriverCalls::DriverCalls() {
 
 DriverCalls::~DriverCalls() {
   DriverCallsAccess::watching = nullptr;
+}
+
+const DriverCalls::Storage* DriverCalls::Deleted(unsigned name) const {
+  const auto found = std::ranges::find_if(storages, [name](const Storage& storage) {
+    return storage.kind == Storage::Kind::Deleted && storage.name == name;
+  });
+  return found == storages.end() ? nullptr : &*found;
 }
 
 void DriverCalls::Clear() {

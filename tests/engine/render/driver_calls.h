@@ -18,7 +18,8 @@ class DriverCalls {
     int level = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const Storage&) const = default;
+    // Flushes before it, all told.
+    size_t flushesBefore = 0;
   };
 
   DriverCalls();
@@ -35,6 +36,9 @@ class DriverCalls {
   size_t compilerReleases = 0;
   size_t heapTrims = 0;
   std::vector<Storage> storages;
+
+  // The deletion of that storage, or null.
+  const Storage* Deleted(unsigned name) const;
 
   // Begins every count again.
   void Clear();

@@ -26,7 +26,7 @@ namespace hueloom::test {
 namespace {
 
 // The GL name of the texture's storage.
-GLuint StorageOf(Texture2D* texture) {
+GLuint StorageOf(Texture* texture) {
   texture->Bind();
   GLint name = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
@@ -131,9 +131,15 @@ TEST_F(RenderTest, ABoardsKeptStorageGoesBeforeAnotherLargeTextureIsMade) {
   }
 }
 
+// The driver queues a pass given while it still draws earlier ones apart from the passes after it, and keeps
+// every texture that a queued pass sampled until its place in the queue is used for another: a storage that
+// is deleted leaves memory once as many passes have come after it, each handed over. When the driver is done
+// with them moves with the load; what the game deletes and hands over by the next frame does not.
 TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehindOthersDrewIt) {
-  // The driver queues a pass given while it still draws earlier ones apart from the passes after it, here
-  // behind four.
+  // The deepest place in the queue that was found still holding a board's storage: the 8th behind a busy
+  // pass.
+  constexpr size_t kDeepestHeld = 8;
+  // Queued behind four.
   const auto queuedBehindABusyPass = [](Texture2D* board) {
     const TemporaryTexture busy(256, 256);
     const TemporaryTexture texel(1, 1);
@@ -146,18 +152,16 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehin
     Graphics::Blit(board, texel.get());
     glFinish();
   };
-  // Every pass drawn once first, so that the driver's compiling them falls outside what is measured.
-  queuedBehindABusyPass(Texture2D::White());
-  EmptyShelf();
   for (const bool queuedBehind : {false, true}) {
     const std::function<void(Texture2D*)> drawn =
         queuedBehind ? queuedBehindABusyPass : std::function<void(Texture2D*)>();
     // A board's picture, left and then taken off the shelf, and a page on demand let go after its last hold.
     for (const bool page : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", queuedBehind ? "queued behind, " : "", page ? "a page" : "a board"));
       EmptyShelf();
       RunFrames();
-      const double before = ResidentMegabytes();
       Texture2D* held = nullptr;
+      GLuint storage = 0;
       if (page) {
         held = Texture2D::OnDemand(
             2048, 2048,
@@ -170,14 +174,14 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehin
             },
             true);
         held->Hold();
-        held->Bind();
+        storage = StorageOf(held);
         if (drawn) drawn(held);
         RunFrames();
       } else {
-        ShelvedBoardStorage(drawn);
+        storage = ShelvedBoardStorage(drawn);
       }
-      const double resident = ResidentMegabytes();
-      ASSERT_GT(resident - before, 16) << queuedBehind << page;
+      ASSERT_TRUE(glIsTexture(storage));
+      DriverCalls calls;
       if (page) {
         held->LetGo();
         RunFrames(2);
@@ -185,47 +189,55 @@ TEST_F(RenderTest, AStorageLetGoLeavesMemoryByTheNextFrameThoughAPassQueuedBehin
       } else {
         EmptyShelf();
       }
-#ifndef __SANITIZE_ADDRESS__
-      // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-      EXPECT_LT(ResidentMegabytes(), resident - 16) << queuedBehind << page;
-#endif
+      const DriverCalls::Storage* deleted = calls.Deleted(storage);
+      ASSERT_TRUE(deleted);
+      EXPECT_GE(calls.flushes - deleted->flushesBefore, kDeepestHeld);
     }
   }
 }
 
 // Destroyed at once, a texture lets go of its storage and its pixels then, not with its memory at the end of
-// the frame: the finish's film, read and destroyed, stood beside the photograph made from it until then.
+// the frame: the finish's film, read and destroyed, stood beside the photograph made from it until then. The
+// driver holds a deleted target while a pass that drew into it keeps its place in the queue, so the finish
+// has it let go through passes of its own.
 TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
-  // The passes that have the driver let go drawn once first, so that their compiling falls outside what is
-  // measured.
-  Texture2D::LetDeletedStorageGo();
-  for (const bool target : {true, false}) {
+  constexpr size_t kDeepestHeld = 8;
+  enum class Made { Target, PictureOnTheGpu, PixelsAlone };
+  for (const Made made : {Made::Target, Made::PictureOnTheGpu, Made::PixelsAlone}) {
+    SCOPED_TRACE(static_cast<int>(made));
     RunFrames();
-    const double before = ResidentMegabytes(true);
     Texture* texture = nullptr;
-    if (target) {
-      // The driver may hold a target it drew into for a while after it is deleted.
+    GLuint storage = 0;
+    if (made == Made::Target) {
       RenderTexture* film = RenderTexture::Create(2048, 2048);
+      storage = StorageOf(film);
       Graphics::Blit(Texture2D::White(), film);
       texture = film;
     } else {
-      // Its pixels in memory, and a copy of them on the GPU.
+      // Its pixels in memory, and, once bound, a copy of them on the GPU.
       Texture2D* picture = Texture2D::Create(2048, 2048);
       picture->Apply();
-      picture->Bind();
+      if (made == Made::PictureOnTheGpu) storage = StorageOf(picture);
       texture = picture;
     }
     glFinish();
     const double held = ResidentMegabytes(true);
-    const double size = target ? 15 : 31;
-    ASSERT_GT(held - before, size) << target;
+    DriverCalls calls;
     DestroyImmediate(texture);
-    if (target) Texture2D::LetDeletedStorageGo();
-    glFinish();
+    if (made == Made::PixelsAlone) {
 #ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-    EXPECT_LT(ResidentMegabytes(true), held - size) << target;
+      // The pixels are 16 MiB of the game's own heap, which no pass of the driver holds. The address
+      // sanitizer holds freed blocks back for a while, so only a plain build can tell.
+      EXPECT_LT(ResidentMegabytes(true), held - 15);
 #endif
+    } else {
+      const DriverCalls::Storage* deleted = calls.Deleted(storage);
+      ASSERT_TRUE(deleted);
+      if (made == Made::Target) {
+        Texture2D::LetDeletedStorageGo();
+        EXPECT_GE(calls.flushes - deleted->flushesBefore, kDeepestHeld);
+      }
+    }
     FlushDestroyed();
   }
 }
@@ -419,7 +431,9 @@ TEST_F(RenderTest, APagePutOffComesBandByBandAndShowsWhatItDecodedWholeShows) {
   // board's storage as that went, and beside its own as that was made.
   using Kind = DriverCalls::Storage::Kind;
   const std::vector<DriverCalls::Storage>& storages = calls.storages;
-  const auto boardGone = std::ranges::find(storages, DriverCalls::Storage{Kind::Deleted, boardStorage});
+  const auto boardGone = std::ranges::find_if(storages, [boardStorage](const DriverCalls::Storage& storage) {
+    return storage.kind == Kind::Deleted && storage.name == boardStorage;
+  });
   const auto pageMade = std::ranges::find_if(storages, [](const DriverCalls::Storage& storage) {
     return storage.kind == Kind::Made && storage.width == kSide && storage.height == kSide;
   });
