@@ -5,9 +5,9 @@
 
 namespace hueloom::test {
 
-// What the engine hands the driver and what it has it let go, as the GL entry points below see it while a
-// DriverCalls lives: counts and bytes that the engine alone decides, whatever the machine's load. One at a
-// time, on the main thread.
+// What the engine hands the driver and what it has it let go, counted at the GL entry points themselves while
+// a DriverCalls lives: what the engine alone decides, whatever the machine's load. One at a time, on the main
+// thread.
 class DriverCalls {
  public:
   // A storage made, filled or deleted, in the order of the calls.
