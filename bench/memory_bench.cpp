@@ -1,38 +1,20 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "app/data/data_helper.h"
 #include "app/state/game_prefs.h"
 #include "engine/audio/audio_device.h"
 #include "net/catalogue/net_data_helper.h"
 #include "support/puzzle_player.h"
+#include "support/resident_memory.h"
 #include "support/returning_player.h"
 #include "views/gallery/new_gallery_window.h"
 #include "views/level/jigsaw_ui_bridge.h"
 
 namespace hueloom::test {
 namespace {
-
-double ResidentMegabytes() {
-  long total = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// The peak resident size of this process, VmHWM, which counts mapped files as well as the heap.
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
 
 // The music plays as in the game, through SDL's dummy driver, so that its samples count.
 void PlayMusic() {

@@ -59,15 +59,6 @@ void Sync(const std::string& outcome) {
   RunFrames(5);
 }
 
-// Only a plain build reads it: the address sanitizer holds freed blocks back for a while.
-[[maybe_unused]] double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
 std::vector<int> PiecesOf(const std::string& id) {
   return PJigsawUtil::LoadRecordData(id).value_or(PJigsawRecordData()).finishedTiles;
 }
@@ -251,18 +242,15 @@ TEST_F(ScriptedCloud, ASignInWhileTheCloudIsSlowToTakeTheLastOnesUploadSyncsItse
   EXPECT_FALSE(AccountLoginUICtrl::IsSyncIngData());
 }
 
+// Twelve million numbers: read as JSON, hundreds of megabytes and seconds of one frame. Refused before it is
+// read, it is a failed exchange like any other, asked again as a silent server is; read, it was taken once.
 TEST_F(ScriptedCloud, AnAnswerOfTensOfMegabytesIsRefusedBeforeItIsRead) {
-  // Twelve million numbers: read as JSON, hundreds of megabytes and seconds of one frame.
   std::string numbers = "[0";
   for (int i = 0; i < 12'000'000; ++i) numbers += ",0";
   Answer({.body = numbers + "]"});
   numbers.clear();
-  [[maybe_unused]] const double before = PeakResidentMegabytes();
   Sync("Sync failed");
-#ifndef __SANITIZE_ADDRESS__
-  // The server's own copies of the answer are most of what remains.
-  EXPECT_LT(PeakResidentMegabytes() - before, 100) << "megabytes more while the answer came";
-#endif
+  EXPECT_EQ(cloud->Count("/userCenter/game-data"), 4);
 }
 
 TEST_F(ScriptedCloud, ASilentServerTimesOutAndIsAskedAgain) {

@@ -21,12 +21,17 @@ std::unique_ptr<T, Free> Own(T* object, Free free) {
   return {object, free};
 }
 
-void Send(const StubReply& reply, httplib::Response& response) {
+void Send(const StubReply& reply, httplib::Response& response, std::function<void(size_t)> taken) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   if (reply.repeat > 1) {
-    const auto sendOnce = [reply, sent = 0](size_t, httplib::DataSink& sink) mutable {
-      if (sent++ < reply.repeat) return sink.write(reply.body.data(), reply.body.size());
+    const auto sendOnce = [reply, taken = std::move(taken), sent = 0](size_t,
+                                                                      httplib::DataSink& sink) mutable {
+      if (sent++ < reply.repeat) {
+        if (!sink.write(reply.body.data(), reply.body.size())) return false;
+        taken(reply.body.size());
+        return true;
+      }
       sink.done();
       return true;
     };
@@ -77,6 +82,7 @@ struct StubServer::State {
   std::string origin;
   std::mutex mutex;
   std::vector<StubRequest> requests;
+  std::map<std::string, size_t> repeatedBytes;
 };
 
 StubServer::StubServer(Handler handler, const Certificate& certificate) : m_state(std::make_unique<State>()) {
@@ -94,7 +100,10 @@ StubServer::StubServer(Handler handler, const Certificate& certificate) : m_stat
                               {in.headers.begin(), in.headers.end()}};
     const std::lock_guard lock(state->mutex);
     state->requests.push_back(request);
-    Send(handler(request), response);
+    Send(handler(request), response, [state, path = in.path](size_t bytes) {
+      const std::lock_guard lock(state->mutex);
+      state->repeatedBytes[path] += bytes;
+    });
   };
   httplib::Server& server = *m_state->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
@@ -125,6 +134,12 @@ std::vector<StubRequest> StubServer::requests() const {
 
 int StubServer::Count(const std::string& path) const {
   return static_cast<int>(std::ranges::count(requests(), path, &StubRequest::path));
+}
+
+size_t StubServer::RepeatedBytesSent(const std::string& path) const {
+  const std::lock_guard lock(m_state->mutex);
+  const auto found = m_state->repeatedBytes.find(path);
+  return found == m_state->repeatedBytes.end() ? 0 : found->second;
 }
 
 }  // namespace hueloom::test

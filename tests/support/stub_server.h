@@ -55,6 +55,9 @@ class StubServer {
   // Everything received so far, in order.
   std::vector<StubRequest> requests() const;
   int Count(const std::string& path) const;
+  // Of the replies to `path` that repeat their body, the bytes handed to the connection so far: a client
+  // that stops reading takes no more than the connection's buffers hold.
+  size_t RepeatedBytesSent(const std::string& path) const;
 
  private:
   struct State;

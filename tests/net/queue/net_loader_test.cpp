@@ -1,9 +1,6 @@
 #include "net/queue/net_loader.h"
 
-#include <unistd.h>
 #include <zlib.h>
-
-#include <fstream>
 
 #include "app/events/game_response.h"
 #include "app/state/game_prefs.h"
@@ -179,13 +176,6 @@ std::string GzipBomb(size_t size) {
   return packed;
 }
 
-double ResidentMegabytes() {
-  long total = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 TEST_F(NetLoaderTest, AnAnswerTooLargeIsTakenOnceAndOnlyInPart) {
   constexpr int kChunk = 64 << 10;
   Serve("/announced", {.body = std::string(5 << 20, 'a')});
@@ -193,21 +183,12 @@ TEST_F(NetLoaderTest, AnAnswerTooLargeIsTakenOnceAndOnlyInPart) {
   Serve("/bomb", {.body = GzipBomb(200 << 20), .headers = {{"Content-Encoding", "gzip"}}});
   const std::vector<std::string> paths = {"/announced", "/endless", "/bomb"};
 
-  const double before = ResidentMegabytes();
-  double peak = before;
   for (const std::string& path : paths) Load(path);
-  EXPECT_TRUE(RunUntil(
-      [&] {
-        peak = std::max(peak, ResidentMegabytes());
-        return m_caller.answers.size() >= 3;
-      },
-      120));
   const auto isTooLarge = [](const std::string& answer) { return answer.ends_with(WebRequest::kTooLarge); };
-  EXPECT_EQ(std::ranges::count_if(std::exchange(m_caller.answers, {}), isTooLarge), 3);
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed blocks back for a while, so only a plain build can tell.
-  EXPECT_LT(peak - before, 32) << "megabytes more while the answers came";
-#endif
+  EXPECT_EQ(std::ranges::count_if(Answers(3), isTooLarge), 3);
+  // Read only as far as the limit: of 200 MiB, what the connection's buffers took beside the 4 read, not the
+  // traffic (nor the memory) of the whole.
+  EXPECT_LT(m_server.RepeatedBytesSent("/endless") + m_mirror.RepeatedBytesSent("/endless"), 32 << 20);
 
   for (const std::string& path : paths) {
     Load(path);
