@@ -50,6 +50,16 @@ struct Shows : BaseWindow {
 };
 
 struct Gallery : Shows<Layer::Normal, false> {};
+// Beside what it shows, a tab that is not shown, whose picture is kept for when the player comes back to it.
+struct Tabs : Shows<Layer::Normal, false> {
+  void BuildLayout(RectTransform* root) override {
+    Shows::BuildLayout(root);
+    RectTransform* const tab = RectTransform::Create("other tab", root->sceneObject());
+    otherTab = tab->sceneObject()->AddComponent<RawImage>();
+    tab->sceneObject()->SetActive(false);
+  }
+  Ref<RawImage> otherTab;
+};
 struct Board : Shows<Layer::Normal, true> {};
 struct Loading : Shows<Layer::Top2, true> {};
 struct Sheet : Shows<Layer::Popup, false> {};
@@ -73,6 +83,7 @@ class WindowCoverTest : public GraphicsTest {
 
  private:
   UIResPathAttribute<Gallery> m_gallery{"Test/Gallery"};
+  UIResPathAttribute<Tabs> m_tabs{"Test/Tabs"};
   UIResPathAttribute<Board> m_board{"Test/Board"};
   UIResPathAttribute<Loading> m_loading{"Test/Loading"};
   UIResPathAttribute<Sheet> m_sheet{"Test/Sheet"};
@@ -150,6 +161,39 @@ TEST_F(WindowCoverTest, OnlyWhatAnOpaqueWindowWhollyCoversIsPutAway) {
   EXPECT_EQ(gallery->diary, "uncovered ");
   RunFrames();
   EXPECT_TRUE(picture()->isResident());
+}
+
+// What a covered window puts away, and holds ahead as it comes back, is what it showed as the cover came: a
+// picture that it keeps unseen is left as it was, neither put away nor decoded again for nothing.
+TEST_F(WindowCoverTest, APictureThatACoveredWindowDidNotShowIsLeftAsItWas) {
+  Tabs* const tabs = ui.PreLoadWindow<Tabs>();
+  const Ref<Texture2D> shown = Thumbnail();
+  const Ref<Texture2D> kept = Thumbnail();
+  tabs->image->SetTexture(shown);
+  tabs->otherTab->SetTexture(kept);
+  ui.ShowWindow<Tabs>(false);
+  RunFrames();
+  ASSERT_TRUE(shown->isResident());
+  ASSERT_TRUE(kept->isResident());
+
+  ui.ShowWindow<Loading>(false);
+  RunFrames();
+  EXPECT_FALSE(shown->isResident());
+  EXPECT_TRUE(kept->isResident());
+
+  ui.ShowWindow<Board>(false);
+  ui.HideWindow<Tabs>(false);
+  ui.HideWindow<Loading>(false);
+  RunFrames(3);
+  EXPECT_FALSE(shown->isResident());
+  EXPECT_TRUE(kept->isResident());
+
+  ui.HideWindow<Board>(false);
+  EXPECT_TRUE(shown->isResident());
+  ui.ShowWindow<Tabs>(false);
+  RunFrames(3);
+  EXPECT_TRUE(shown->isResident());
+  EXPECT_TRUE(kept->isResident());
 }
 
 }  // namespace

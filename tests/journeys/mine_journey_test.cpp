@@ -4,7 +4,9 @@
 #include "app/state/game_prefs.h"
 #include "app/storage/path_define.h"
 #include "engine/codec/image.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/raw_image.h"
 #include "framework/sound/sound_manager.h"
 #include "jigsaw/data/pjigsaw_util.h"
 #include "journeys/play_journey.h"
@@ -38,6 +40,15 @@ void FinishOpenPuzzle() {
   TapNode("continue_btn");
 }
 
+// Starts `picture`, places two of its pieces and goes back, to the tab of the player's puzzles.
+void StartAndLeaveAfterTwoPieces(const std::string& picture) {
+  TapPicture(picture);
+  PlacePieces(2);
+  Back();
+  UntilGallery();
+  TapAndRest("menu_mine");
+}
+
 TEST(MyPuzzles, APictureMovesFromInProgressToFinished) {
   ReturningPlayer player;
   TapAndRest("menu_mine");
@@ -45,11 +56,7 @@ TEST(MyPuzzles, APictureMovesFromInProgressToFinished) {
   TapAndRest("notFinish_noneBtn");
 
   const std::string picture = "jig_moon_whale";
-  TapPicture(picture);
-  PlacePieces(2);
-  Back();
-  UntilGallery();
-  TapAndRest("menu_mine");
+  StartAndLeaveAfterTwoPieces(picture);
   EXPECT_THAT(ShownPictures(), ElementsAre(picture));
 
   TapPicture(picture);
@@ -199,6 +206,28 @@ TEST(Quitting, ANewPlayerIsOfferedTheSurveyOnceAndThenOnlyAsked) {
   UntilWindow("Panel_QuitGameTip");
   TapNode("btn_ok");
   EXPECT_TRUE(RunUntil(Application::isQuitting, 2));
+}
+
+// The thumbnails of the tab that the home window does not show are kept for the player's way back to it: a
+// puzzle played from the other tab leaves them as they were, rather than letting them go under the board and
+// decoding them again as it leaves.
+TEST(MyPuzzles, TheThumbnailsOfTheTabNotShownKeepTheirStorageWhileAPuzzleIsPlayed) {
+  ReturningPlayer player;
+  const std::string picture = "jig_moon_whale";
+  StartAndLeaveAfterTwoPieces(picture);
+  ASSERT_THAT(ShownPictures(), ElementsAre(picture));
+  const Ref<Texture2D> thumbnail = dynamic_cast<Texture2D*>(ShownThumbnail(picture)->rawImage->texture());
+  ASSERT_TRUE(thumbnail);
+  TapAndRest("menu_gallery");
+  ASSERT_TRUE(thumbnail->isResident());
+
+  TapPicture("jig_lighthouse");
+  UntilPlayable();
+  EXPECT_TRUE(thumbnail->isResident());
+  Back();
+  UntilGallery();
+  RunSeconds(1);
+  EXPECT_TRUE(thumbnail->isResident());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace hueloom {
 
 class Canvas;
 class Image;
+class RawImage;
 class RectTransform;
 
 // Base of every window. The UIManager creates one from its template on first show, keeps it while hidden and
@@ -144,6 +145,8 @@ class BaseWindow : public Component {
   // The pictures it showed while covered, held from the moment its last cover starts to leave until it is
   // shown again.
   Residency::HeldAhead m_heldAhead;
+  // The images that it showed as its cover came, whose pictures the cover puts away and holds ahead.
+  std::vector<Ref<RawImage>> m_coveredImages;
   int m_minPanelDepth = 1;
   bool m_isShown = false;
   bool m_isLock = false;

@@ -26,14 +26,6 @@ std::vector<BaseWindow*> Living(const std::vector<Ref<BaseWindow>>& windows) {
   return living;
 }
 
-std::vector<Texture*> PicturesOf(const BaseWindow* window) {
-  std::vector<Texture*> pictures;
-  for (const RawImage* image : window->sceneObject()->GetComponentsInChildren<RawImage>(true)) {
-    if (Texture* const picture = image->texture()) pictures.push_back(picture);
-  }
-  return pictures;
-}
-
 }  // namespace
 
 BaseWindow* WindowStack::Base_GetWindow(const std::type_info& type) const {
@@ -231,6 +223,14 @@ bool WindowStack::IsCovered(const BaseWindow* window, const BaseWindow* leaving)
   });
 }
 
+std::vector<Texture*> WindowStack::CoveredPicturesOf(const BaseWindow* window) {
+  std::vector<Texture*> pictures;
+  for (const RawImage* image : window->m_coveredImages) {
+    if (Texture* const picture = image ? image->texture() : nullptr) pictures.push_back(picture);
+  }
+  return pictures;
+}
+
 void WindowStack::CoverBeneath(const BaseWindow* opaque) {
   for (BaseWindow* window : Living(m_shownWindows)) {
     if (window == opaque || window->MinPanelDepth() >= opaque->MinPanelDepth() ||
@@ -238,9 +238,13 @@ void WindowStack::CoverBeneath(const BaseWindow* opaque) {
       continue;
     }
     m_covered.emplace_back(window);
+    // What it shows, before it hides any of it: a picture that it keeps unseen, as a tab that is not shown,
+    // is left as it is.
+    const std::vector<RawImage*> shown = window->sceneObject()->GetComponentsInChildren<RawImage>();
+    window->m_coveredImages.assign(shown.begin(), shown.end());
     window->OnCoverChanged(true);
     // What the cover shows too stays until it has gone.
-    Residency::PutAway(PicturesOf(window));
+    Residency::PutAway(CoveredPicturesOf(window));
     // And what no window shows, kept for a while, is not wanted beneath it.
     Residency::WantRoom();
   }
@@ -250,7 +254,7 @@ void WindowStack::HoldAheadBeneath(const BaseWindow* leaving) {
   std::erase_if(m_covered, [&](const Ref<BaseWindow>& window) {
     if (!window) return true;
     if (window->IsShown() || IsCovered(window.get(), leaving)) return false;
-    for (Texture* const picture : PicturesOf(window.get())) window->m_heldAhead.Add(picture);
+    for (Texture* const picture : CoveredPicturesOf(window.get())) window->m_heldAhead.Add(picture);
     return true;
   });
 }
@@ -258,7 +262,7 @@ void WindowStack::HoldAheadBeneath(const BaseWindow* leaving) {
 void WindowStack::UncoverBeneath() {
   for (BaseWindow* window : Living(m_covered)) {
     if (!window->IsShown() || IsCovered(window, nullptr)) {
-      Residency::PutAway(PicturesOf(window));
+      Residency::PutAway(CoveredPicturesOf(window));
       continue;
     }
     std::erase(m_covered, window);

@@ -15,11 +15,12 @@ namespace hueloom {
 // in.
 //
 // A window wholly covered by an opaque one (UIWindowProperty::opaque) is not seen: as the opaque window
-// shows, each shown window beneath it is told (BaseWindow::OnCoverChanged) and the pictures of its images are
-// put away (Residency::PutAway), as they are again whenever a cover above it goes and another stays. As its
-// last cover starts to leave, the pictures of a window that was hidden meanwhile are held ahead, so that they
-// are back before its first frame; it lets them go once it is shown again. A shown window is simply told that
-// its cover has gone, and its images hold what they show.
+// shows, each shown window beneath it is told (BaseWindow::OnCoverChanged) and the pictures that its images
+// show are put away (Residency::PutAway), as they are again whenever a cover above it goes and another stays;
+// a picture that it keeps unseen, as a tab that is not shown, is left as it is. As its last cover starts to
+// leave, those pictures of a window that was hidden meanwhile are held ahead, so that they are back before
+// its first frame; it lets them go once it is shown again. A shown window is simply told that its cover has
+// gone, and its images hold what they show.
 class WindowStack {
  public:
   // Raised when the call that shows, hides or destroys a window ends, without waiting for its animation.
@@ -65,6 +66,8 @@ class WindowStack {
   static void FinishHide(BaseWindow* window, const UIWindowContextData& hideData);
   // Whether a shown opaque window other than `leaving` lies above `window`.
   bool IsCovered(const BaseWindow* window, const BaseWindow* leaving) const;
+  // What the images that a window showed as its cover came show now.
+  static std::vector<Texture*> CoveredPicturesOf(const BaseWindow* window);
   void CoverBeneath(const BaseWindow* opaque);
   // As `leaving` starts to hide: the windows hidden under it that nothing else covers hold their pictures.
   void HoldAheadBeneath(const BaseWindow* leaving);
