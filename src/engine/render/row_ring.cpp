@@ -84,15 +84,15 @@ void RowRing::Draw(std::span<const std::int64_t> strips, std::span<const std::ui
            (strips[end] + 1) * kStrip <= shift + m_height) {
       ++end;
     }
-    const Rect band(0, static_cast<float>(top - shift), static_cast<float>(m_width),
-                    static_cast<float>((end - i) * kStrip));
+    const Rect band{0, static_cast<float>(top - shift), static_cast<float>(m_width),
+                    static_cast<float>((end - i) * kStrip)};
     placed.push_back(DrawCall{.mesh = m_backdrop, .material = m_plain, .scissor = Upended(band)});
     const Mat4 down = glm::translate(Mat4(1), Vec3(0, -static_cast<float>(shift), 0));
     for (DrawCall draw : draws) {
       Rect scissor = band;
       if (draw.scissor) {
-        scissor = Rect(draw.scissor->x, draw.scissor->y - static_cast<float>(shift), draw.scissor->width,
-                       draw.scissor->height)
+        scissor = Rect{draw.scissor->x, draw.scissor->y - static_cast<float>(shift), draw.scissor->width,
+                       draw.scissor->height}
                       .Intersection(band);
       }
       if (scissor.isEmpty()) continue;

@@ -206,7 +206,7 @@ std::optional<Mat4> Canvas::CanvasToPixels() const {
 }
 
 void Canvas::GatherTree(SceneObject* object, UiScope scope, std::vector<CanvasItem>& items) {
-  Gather(object, scope, items, nullptr);
+  Gather(object, std::move(scope), items, nullptr);
 }
 
 // The meshes that changed are made as a gathering would make them, after the layout, which a text's new

@@ -151,7 +151,7 @@ std::optional<CanvasItem> ScrollLayer::Place(const UiScope& scope, const Mat4& c
   const auto ringRow = static_cast<float>(firstRow - FloorDiv(firstRow, m_ring.height()) * m_ring.height());
   // The ring is held upside down: the clip's bottom row shows the texel row just below `ringRow` from the
   // top.
-  const Rect uv(0, (height - ringRow) / height, 1, -static_cast<float>(clip.height()) / height);
+  const Rect uv{0, (height - ringRow) / height, 1, -static_cast<float>(clip.height()) / height};
   m_view->Show(m_ring.texture(), Rect::FromMinMax(glm::min(from, to), glm::max(from, to)), uv);
 
   CanvasItem item{m_view, scope};
