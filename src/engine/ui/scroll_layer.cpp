@@ -132,8 +132,10 @@ std::optional<CanvasItem> ScrollLayer::Place(const UiScope& scope, const Mat4& c
     m_view = object->AddComponent<LayerView>();
     m_view->SetRaycastTarget(false);
     // Each pixel takes the texel under it as it is, with no blending: the ring is opaque.
-    m_copy = Material::Create("Engine/Copy");
-    m_copy->SetCopiesRows(true);
+    if (!m_copy) {
+      m_copy = Material::Create("Engine/Copy");
+      m_copy->SetCopiesRows(true);
+    }
     m_view->SetMaterial(m_copy);
   }
   m_sortingOrder = scope.sortingOrder;
