@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/codec/image.h"
 #include "engine/input/screen.h"
@@ -81,6 +82,67 @@ std::string DriverText(GLenum which) {
 // Counts towards the driver's `trianglesPerFlush`.
 size_t g_unflushedTriangles = 0;
 
+void BindScreenAnd(RenderTexture* copy, bool toScreen);
+
+// A quad of a material that copies rows (Material::copiesRows): its source's rows run down as the target's
+// run up, so that a software renderer, which keeps the screen top row first, copies them as memory. Where
+// the quad's texels pass the source's last row, the rest comes from its first, as a repeating texture's do.
+void CopyRows(RenderTexture* target, const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
+  auto* from = dynamic_cast<RenderTexture*>(draw.mainTexture);
+  if (!from || draw.firstIndex + 6 > draw.mesh->indices().size()) return;
+  const Mat4 toClip = worldToClip * draw.localToWorld;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  Vec2 lowUv(0);
+  for (size_t i = draw.firstIndex; i < draw.firstIndex + 6; ++i) {
+    const Vertex& vertex = draw.mesh->vertices()[draw.mesh->indices()[i]];
+    const Vec4 clip = toClip * Vec4(vertex.position, 1);
+    const Vec2 pixel = glm::round((Vec2(clip) / clip.w * 0.5f + 0.5f) * size);
+    if (pixel.x <= low.x && pixel.y <= low.y) lowUv = vertex.uv;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  PixelRect area{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
+                 static_cast<int>(high.y)};
+  const PixelRect quad = area;
+  area = area.Intersection({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+  if (draw.scissor) area = area.Intersection(Device::ScissorPixels(*draw.scissor));
+  if (!target && g_screenClip) area = area.Intersection(*g_screenClip);
+  if (area.isEmpty()) return;
+
+  const Vec2 texels = from->size();
+  const int left = static_cast<int>(std::lround(lowUv.x * texels.x)) + area.x0 - quad.x0;
+  const auto height = static_cast<int>(texels.y);
+  // The source's row boundary above the target's row y, counted down from the top of the source.
+  const int top = static_cast<int>(std::lround(lowUv.y * texels.y)) - (area.y0 - quad.y0);
+  const int wrapped = ((top % height) + height) % height;
+  const int start = wrapped == 0 ? height : wrapped;
+
+  RenderTexture* const onto = Resolve(target);
+  BindScreenAnd(from, true);
+  if (onto) {
+    onto->BindForDrawing();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    from->BindForReading();
+    GLint source = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDisable(GL_SCISSOR_TEST);
+  }
+  const int width = area.width();
+  // Rows from `start` down to the source's bottom, then from its top.
+  const int first = std::min(area.height(), start);
+  glBlitFramebuffer(left, start, left + width, start - first, area.x0, area.y0, area.x1, area.y0 + first,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (first < area.height()) {
+    const int rest = area.height() - first;
+    glBlitFramebuffer(left, height, left + width, height - rest, area.x0, area.y0 + first, area.x1, area.y1,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  BindForDrawing(target);
+}
+
 }  // namespace
 
 std::string Device::name() {
@@ -128,6 +190,10 @@ void Device::Draw(RenderTexture* target, const Mat4& worldToClip, std::span<cons
     const size_t available = draw.mesh->indices().size();
     if (!shader || draw.firstIndex >= available) continue;
     const size_t count = std::min<size_t>(draw.indexCount, available - draw.firstIndex);
+    if (draw.material->copiesRows()) {
+      CopyRows(target, worldToClip, draw, size);
+      continue;
+    }
     draw.mesh->Bind();
     ApplyScissor(target, draw.scissor);
     for (int pass = 0; pass < shader->passCount(); ++pass) {

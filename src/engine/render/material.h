@@ -46,11 +46,18 @@ class Material : public Resource {
   bool IsKeywordEnabled(std::string_view keyword) const { return m_keywords.contains(keyword); }
   const KeywordSet& keywords() const { return m_keywords; }
 
+  // For a material of "Engine/Copy" whose draws are upright quads over whole pixels of a texture made by
+  // RenderTexture::CreateLikeScreen and held upside down, as a RowRing is: the device puts each draw's
+  // texels where shading them would, as rows of memory, clipped and scissored as the draw would be.
+  bool copiesRows() const { return m_copiesRows; }
+  void SetCopiesRows(bool copies) { m_copiesRows = copies; }
+
  private:
   Shader* m_shader;
   int m_renderQueue;
   PropertySheet m_properties;
   KeywordSet m_keywords;
+  bool m_copiesRows = false;
 };
 
 }  // namespace hueloom

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_layer.h"
 
 namespace hueloom {
 namespace {
@@ -184,10 +185,28 @@ void Canvas::Refresh() {
     m_items.clear();
     UiScope scope;
     scope.sortingOrder = m_sortingOrder;
-    Gather(sceneObject(), scope);
+    Layered layered{CanvasToPixels(), {}};
+    Gather(sceneObject(), scope, m_items, &layered);
+    m_layered = std::move(layered.lists);
     std::ranges::stable_sort(m_items, {}, [](const CanvasItem& item) { return item.scope.sortingOrder; });
     for (size_t i = 0; i < m_items.size(); ++i) m_items[i].graphic->m_gathered = {this, m_gatherRound, i};
   }
+  for (const Ref<UiComponent>& list : m_layered) {
+    if (ScrollLayer* layer = list ? list->movingLayer() : nullptr) layer->Update();
+  }
+}
+
+std::optional<Mat4> Canvas::CanvasToPixels() const {
+  if (m_renderMode == RenderMode::WorldSpace) return std::nullopt;
+  const Camera* camera = isOverlay() ? OverlayCamera() : worldCamera();
+  if (!camera || !camera->orthographic) return std::nullopt;
+  const Vec2 half = camera->pixelSize() / 2.0f;
+  return glm::scale(glm::translate(Mat4(1), Vec3(half, 0)), Vec3(half, 1)) * camera->projectionMatrix() *
+         camera->worldToCameraMatrix() * transform()->localToWorld();
+}
+
+void Canvas::GatherTree(SceneObject* object, UiScope scope, std::vector<CanvasItem>& items) {
+  Gather(object, std::move(scope), items, nullptr);
 }
 
 // The meshes that changed are made as a gathering would make them, after the layout, which a text's new
@@ -212,7 +231,7 @@ void Canvas::Remesh() {
   }
 }
 
-void Canvas::Gather(SceneObject* object, UiScope scope) {
+void Canvas::Gather(SceneObject* object, UiScope scope, std::vector<CanvasItem>& items, Layered* layered) {
   Graphic* graphic = nullptr;
   RectMask2D* mask = nullptr;
   for (size_t i = 0; i < object->components().size(); ++i) {
@@ -225,11 +244,15 @@ void Canvas::Gather(SceneObject* object, UiScope scope) {
     } else {
       component->ModifyScope(scope);
       if (!graphic) graphic = component->AsGraphic();
+      if (ScrollLayer* layer = layered ? component->movingLayer() : nullptr) {
+        scope.layerAhead = layer;
+        layered->lists.emplace_back(component);
+      }
     }
   }
   if (graphic) {
     graphic->mesh();
-    m_items.push_back({graphic, scope});
+    items.push_back({graphic, scope});
   }
   if (mask) mask->ModifyScope(scope);
 
@@ -238,9 +261,17 @@ void Canvas::Gather(SceneObject* object, UiScope scope) {
     SceneObject* const child = object->child(i);
     if (!child->activeSelf()) continue;
     const Transform* pose = child->transform();
-    scope.toCanvas =
+    UiScope inner = scope;
+    inner.toCanvas =
         toCanvas * ComposeMatrix(pose->localPosition(), pose->localRotation(), pose->localScale());
-    Gather(child, scope);
+    if (ScrollLayer* layer = scope.layerAhead; layer && layer->IsContent(child)) {
+      inner.layerAhead = nullptr;
+      const std::optional<CanvasItem> shown =
+          layered->canvasToPixels ? layer->Place(inner, *layered->canvasToPixels) : std::nullopt;
+      if (shown) items.push_back(*shown);
+      inner.inLayer = shown.has_value();
+    }
+    Gather(child, inner, items, layered);
   }
 }
 

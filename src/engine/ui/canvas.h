@@ -61,6 +61,9 @@ class Canvas final : public UiComponent, private DrawSource {
   Rect pixelRect() const;
   float scaleFactor() const;
 
+  // Appends the graphics of `object` and all below it, in tree order, with what they inherit from `scope`.
+  static void GatherTree(SceneObject* object, UiScope scope, std::vector<CanvasItem>& items);
+
   // Of a root canvas: its graphics from back to front, brought up to date.
   const std::vector<CanvasItem>& items();
 
@@ -85,7 +88,13 @@ class Canvas final : public UiComponent, private DrawSource {
   void FitToView();
   void Refresh();
   void Remesh();
-  void Gather(SceneObject* object, UiScope scope);
+  // What a gathering of the whole tree also finds: the lists drawn through layers, and where.
+  struct Layered {
+    std::optional<Mat4> canvasToPixels;
+    std::vector<Ref<UiComponent>> lists;
+  };
+  static void Gather(SceneObject* object, UiScope scope, std::vector<CanvasItem>& items, Layered* layered);
+  std::optional<Mat4> CanvasToPixels() const;
 
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> m_worldCamera;
@@ -95,6 +104,7 @@ class Canvas final : public UiComponent, private DrawSource {
 
   std::optional<OwnPose> m_ownPose;  // From before FitToView took over.
   std::vector<CanvasItem> m_items;
+  std::vector<Ref<UiComponent>> m_layered;  // Lists whose content the last gathering drew through layers.
   std::unique_ptr<CanvasBatch> m_batch;
   std::optional<std::uint64_t> m_gatheredRevision;
   std::uint64_t m_gatherRound = 0;

@@ -69,7 +69,8 @@ CanvasBatch::~CanvasBatch() {
 
 std::optional<CanvasBatch::Visible> CanvasBatch::Look(const CanvasItem& item, std::optional<Rect> view,
                                                       std::span<const Occluder> above) {
-  if (!item.graphic || item.scope.alpha <= 0 || item.graphic->color().a <= 0) return std::nullopt;
+  if (!item.graphic || item.scope.inLayer || item.scope.alpha <= 0 || item.graphic->color().a <= 0)
+    return std::nullopt;
   Graphic& graphic = *item.graphic;
   const UiScope& scope = item.scope;
 
@@ -263,6 +264,26 @@ bool CanvasBatch::isOutdated() const {
   return m_fontGeneration != Font::Default().generation() || std::ranges::any_of(m_draws, lostSomething);
 }
 
+template <class ToPixel>
+DrawCall CanvasBatch::CallOf(const Draw& draw, const Mat4& canvasToWorld, const ToPixel& toPixel) const {
+  DrawCall call;
+  call.mesh = m_mesh;
+  call.material = draw.material;
+  call.localToWorld = canvasToWorld;
+  call.mainTexture = draw.texture;
+  call.firstIndex = draw.firstIndex;
+  call.indexCount = draw.indexCount;
+  call.sortingOrder = draw.state.sortingOrder;
+  if (const auto& clip = draw.state.clip)
+    call.scissor = Rect::FromMinMax(toPixel(clip->min()), toPixel(clip->max()));
+  return call;
+}
+
+void CanvasBatch::SubmitInPixels(const Mat4& canvasToPixels, DrawList& draws) const {
+  const auto toPixel = [&](Vec2 point) { return glm::round(Vec2(canvasToPixels * Vec4(point, 0, 1))); };
+  for (const Draw& draw : m_draws) draws.push_back(CallOf(draw, canvasToPixels, toPixel));
+}
+
 void CanvasBatch::Submit(const Camera& camera, const Mat4& canvasToWorld, DrawList& draws) const {
   const Seen seen{camera.worldToCameraMatrix(),      canvasToWorld,           camera.pixelSize(),
                   camera.orthographic ? 1.0f : 0.0f, camera.orthographicSize, camera.fieldOfView};
@@ -274,18 +295,7 @@ void CanvasBatch::Submit(const Camera& camera, const Mat4& canvasToWorld, DrawLi
     const auto toPixel = [&](Vec2 point) {
       return glm::round(Vec2(camera.WorldToScreenPoint(canvasToWorld * Vec4(point, 0, 1))));
     };
-    for (const Draw& draw : m_draws) {
-      DrawCall& call = m_submitted.emplace_back();
-      call.mesh = m_mesh;
-      call.material = draw.material;
-      call.localToWorld = canvasToWorld;
-      call.mainTexture = draw.texture;
-      call.firstIndex = draw.firstIndex;
-      call.indexCount = draw.indexCount;
-      call.sortingOrder = draw.state.sortingOrder;
-      if (const auto& clip = draw.state.clip)
-        call.scissor = Rect::FromMinMax(toPixel(clip->min()), toPixel(clip->max()));
-    }
+    for (const Draw& draw : m_draws) m_submitted.push_back(CallOf(draw, canvasToWorld, toPixel));
   }
   draws.insert(draws.end(), m_submitted.begin(), m_submitted.end());
 }

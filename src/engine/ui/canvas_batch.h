@@ -24,6 +24,8 @@ class CanvasBatch {
   // Something that a draw uses is gone.
   bool isOutdated() const;
   void Submit(const Camera& camera, const Mat4& canvasToWorld, DrawList& draws) const;
+  // The same draws for a target whose pixels the canvas's space is taken to by `canvasToPixels`.
+  void SubmitInPixels(const Mat4& canvasToPixels, DrawList& draws) const;
 
  private:
   // What the graphics of one draw have in common.
@@ -72,6 +74,9 @@ class CanvasBatch {
   static std::vector<Draw> Plan(std::span<const Visible> visible, std::vector<size_t>& drawOf);
   static void AppendGeometry(const CanvasItem& item, VertexHelper& geometry);
   Material* MaskedMaterial(const Draw& draw, UiShading shading, size_t slot);
+  // A draw placed by `canvasToWorld`, with its clip put in pixels through `toPixel`.
+  template <class ToPixel>
+  DrawCall CallOf(const Draw& draw, const Mat4& canvasToWorld, const ToPixel& toPixel) const;
 
   // What the last Build was given, and what it found.
   const CanvasItem* m_items = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/scroll_layer.h"
 
 namespace hueloom {
 namespace {
@@ -35,6 +36,19 @@ Vec2 ClampTo(const Rect& range, Vec2 position) {
 }
 
 }  // namespace
+
+ScrollRect::ScrollRect() = default;
+
+ScrollRect::~ScrollRect() = default;
+
+void ScrollRect::SetLayered(std::optional<Color> background) {
+  m_layer = background ? std::make_unique<ScrollLayer>(*background) : nullptr;
+  if (sceneObject()) sceneObject()->Touch();
+}
+
+ScrollLayer* ScrollRect::movingLayer() {
+  return m_layer && m_layer->moving() && vertical && !horizontal ? m_layer.get() : nullptr;
+}
 
 void ScrollRect::StopMovement() {
   m_velocity = m_wheelTravel = Vec2(0);
@@ -226,10 +240,14 @@ void ScrollRect::LateUpdate() {
 
   const Vec2 position = content->anchoredPosition();
   if (position != m_placed) m_placed = m_rest = position;
-  if (std::exchange(m_reportedPosition, position) != position) onValueChanged.Raise(normalizedPosition());
+  const bool moved = std::exchange(m_reportedPosition, position) != position;
+  // The frame in which the content starts or stops moving gathers the tree again, to draw it the new way.
+  if (m_layer && m_layer->SetMoving(moved, content->sceneObject())) sceneObject()->Touch();
+  if (moved) onValueChanged.Raise(normalizedPosition());
 }
 
 void ScrollRect::OnDisable() {
+  if (m_layer) m_layer->SetMoving(false, nullptr);
   m_drag.reset();
   m_velocity = m_wheelTravel = Vec2(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "engine/core/event.h"
 #include "engine/ui/pointer_events.h"
@@ -13,6 +14,8 @@ namespace hueloom {
 // on or below its object to be hit, and leaves clipping to a RectMask2D. Disabled, it neither moves nor
 // springs. When the view changes size, the content goes at once to where the last scroll left it, as far as
 // the new range allows: a window reshaped and reshaped back shows what it showed.
+class ScrollLayer;
+
 class ScrollRect : public UiComponent,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -31,6 +34,15 @@ class ScrollRect : public UiComponent,
   bool inertia = true;
   float decelerationRate = 0.135f;  // The share of its speed that a coast keeps each second.
   float scrollSensitivity = 220;    // Canvas units a wheel notch.
+
+  ScrollRect();
+  ~ScrollRect() override;
+
+  // While its content moves, a list that scrolls along y alone may draw it through a layer that moves what
+  // is already drawn (ScrollLayer), over `background`, a flat colour that has to be what lies under the
+  // list. Set where the list is declared; none draws the content as it is at every frame.
+  void SetLayered(std::optional<Color> background);
+  ScrollLayer* movingLayer() override;
 
   // After each frame in which the content moved, with the normalised position.
   Event<Vec2> onValueChanged;
@@ -95,6 +107,7 @@ class ScrollRect : public UiComponent,
   Vec2 m_rest{0};
   std::optional<Vec2> m_placed;
   std::optional<Vec2> m_viewSize;  // As of the last frame.
+  std::unique_ptr<ScrollLayer> m_layer;
 };
 
 }  // namespace hueloom

@@ -9,6 +9,7 @@ namespace hueloom {
 class Canvas;
 class Graphic;
 class RectMask2D;
+class ScrollLayer;
 
 // What a UI object inherits from those above it.
 struct UiScope {
@@ -19,6 +20,10 @@ struct UiScope {
   Ref<RectMask2D> roundedMask;
   bool blocksRaycasts = true;
   bool raycasterEnabled = true;
+  // Of a list above, until its content is reached: the layer that draws that content while it moves.
+  ScrollLayer* layerAhead = nullptr;
+  // Drawn through a list's layer rather than on its own; it still takes hits.
+  bool inLayer = false;
 };
 
 // Base of the components that live on a rectangle below a canvas.
@@ -36,6 +41,8 @@ class UiComponent : public Component {
   virtual Graphic* AsGraphic() { return nullptr; }
   virtual RectMask2D* AsRectMask() { return nullptr; }
   virtual bool isCanvas() const { return false; }
+  // Of a list whose content moves and is drawn through a layer now.
+  virtual ScrollLayer* movingLayer() { return nullptr; }
 
  protected:
   // Stores a setting, and has the canvas rebuilt if that changed it.

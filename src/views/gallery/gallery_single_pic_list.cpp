@@ -5,6 +5,7 @@
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"
 #include "engine/core/time.h"
+#include "engine/kit/theme.h"
 #include "net/catalogue/net_data_helper.h"
 #include "net/catalogue/net_picture_load_manager.h"
 #include "net/pictures/loading/game_asset_background_loader.h"
@@ -70,6 +71,8 @@ void GallerySinglePicList::BuildCell(SceneObject* root) {
   };
   Root(root).Add(
       {List<CanLockScrollView>(kVertical, cells).As("myScrollView", page.myScrollView).As(page.pullRefresh)});
+  // The gallery lies on the paper that the screen is cleared to.
+  page.myScrollView->SetLayered(theme::kPaper);
   page.pullRefresh->pullUpSetting.enable = true;
   page.pullRefresh->tailRefreshSetting.enable = true;
 }

@@ -1,0 +1,113 @@
+#include "engine/render/render_loop.h"
+#include "engine/render/row_ring.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "support/ui_test.h"
+
+namespace hueloom::test {
+namespace {
+
+using namespace kit;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+// The list's height in window pixels.
+constexpr int kViewRows = 720;
+
+// A list 1200 high of ten labelled rows 300 high, drawn through its layer while it moves.
+class ScrollLayerTest : public UiTest {
+ protected:
+  ScrollLayerTest() {
+    Show([this] {
+      Nodes rows;
+      for (int i = 0; i < 10; ++i) {
+        rows.push_back(Box(i % 2 ? theme::kInk : kRed, 40)
+                           .Height(300)
+                           .Add({Value("Row " + std::to_string(i), 80, theme::kPaper)})
+                           .Into(boxes));
+      }
+      return Nodes{ScrollColumn(rows).Gap(0).Height(1200).At(Anchor::UpperCenter).As(list)};
+    });
+    list->SetLayered(theme::kPaper);
+    Frame();
+  }
+
+  // A frame, drawn on the screen, which keeps what it showed.
+  static void Frame() {
+    RunFrames(1);
+    RenderLoop::DrawFrame();
+  }
+
+  // One frame in which the content moves by `units` canvas units.
+  void MoveBy(float units) {
+    list->SetContentAnchoredPosition(list->content->anchoredPosition() + Vec2(0, units));
+    Frame();
+  }
+
+  Ref<ScrollRect> list;
+  std::vector<Ref<Image>> boxes;
+};
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < a.pixels.size(); i += Bitmap::kChannels)
+    count += !std::equal(&a.pixels[i], &a.pixels[i + 3], &b.pixels[i]);
+  return count;
+}
+
+// What the screen holds, and the same frame drawn whole from nothing.
+std::pair<Bitmap, Bitmap> ShownAndWhole() {
+  Bitmap shown = RenderLoop::ReadScreen();
+  RenderLoop::Invalidate();
+  RenderLoop::DrawFrame();
+  return {std::move(shown), RenderLoop::ReadScreen()};
+}
+
+// 50 canvas units are 30 pixels: the moving frames show the rows where the frame at rest does, and only the
+// rasteriser's placement of a triangle on the screen may tell them apart.
+TEST_F(ScrollLayerTest, AMoveShowsTheListAsAtRestAndDrawsOnlyTheRowsThatCameIntoView) {
+  std::int64_t drawn = RowRing::stripsDrawn();
+  MoveBy(50);
+  EXPECT_GE(RowRing::stripsDrawn() - drawn, kViewRows / RowRing::kStrip) << "the first frame draws it all";
+  for (int frame = 0; frame < 6; ++frame) {
+    drawn = RowRing::stripsDrawn();
+    MoveBy(50);
+    EXPECT_LE(RowRing::stripsDrawn() - drawn, 3) << "30 rows came into view at frame " << frame;
+    const auto [shown, whole] = ShownAndWhole();
+    EXPECT_EQ(DifferingPixels(shown, whole), 0) << "frame " << frame;
+  }
+  const Bitmap moving = RenderLoop::ReadScreen();
+  Frame();
+  const Bitmap resting = RenderLoop::ReadScreen();
+  EXPECT_LT(DifferingPixels(moving, resting), 648 * kViewRows / 100);
+  EXPECT_TRUE(Shows(resting, {100, 600}, theme::kInk));
+}
+
+// A row that changes colour between two frames of a move, and one that moved there from elsewhere, as a
+// list that recycles its cells moves them.
+TEST_F(ScrollLayerTest, WhatChangesWhileTheListMovesIsDrawnAgain) {
+  MoveBy(50);
+  boxes[1]->SetColor(kBlue);
+  boxes[0]->rectTransform()->SetAnchoredPosition(boxes[0]->rectTransform()->anchoredPosition() -
+                                                 Vec2(0, 1500));
+  MoveBy(50);
+  EXPECT_TRUE(Shows(RenderLoop::ReadScreen(), {100, 350}, kBlue));
+  EXPECT_TRUE(Shows(RenderLoop::ReadScreen(), {100, 150}, theme::kPaper)) << "the first row went";
+  const auto [shown, whole] = ShownAndWhole();
+  EXPECT_EQ(DifferingPixels(shown, whole), 0);
+}
+
+// At rest, and in the frame that comes to rest, the list is drawn as it would be without its layer.
+TEST_F(ScrollLayerTest, AtRestTheListIsDrawnAsWithoutItsLayer) {
+  MoveBy(50);
+  MoveBy(33.3f);
+  Frame();
+  const Bitmap layered = RenderLoop::ReadScreen();
+  list->SetLayered(std::nullopt);
+  RenderLoop::Invalidate();
+  Frame();
+  EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+}
+
+}  // namespace
+}  // namespace hueloom::test
