@@ -1,6 +1,10 @@
+#include <functional>
+
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
 
@@ -107,6 +111,31 @@ TEST_F(ScrollLayerTest, AtRestTheListIsDrawnAsWithoutItsLayer) {
   RenderLoop::Invalidate();
   Frame();
   EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+}
+
+// A copy of rows neither blends nor rounds corners: a list that is faded, or clipped with rounded corners,
+// moves drawn as it is, as it would be without its layer.
+TEST_F(ScrollLayerTest, AFadedOrRoundedListMovesDrawnAsItIs) {
+  CanvasGroup* const group = list->sceneObject()->AddComponent<CanvasGroup>();
+  RectMask2D* const mask = list->GetComponent<RectMask2D>();
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> cases = {
+      {"faded", [group](bool on) { group->SetAlpha(on ? 0.5f : 1); }},
+      {"rounded", [mask](bool on) { mask->SetCornerRadius(on ? 120 : 0); }},
+  };
+  for (const auto& [name, set] : cases) {
+    SCOPED_TRACE(name);
+    set(true);
+    const std::int64_t drawn = RowRing::stripsDrawn();
+    MoveBy(50);
+    EXPECT_EQ(RowRing::stripsDrawn(), drawn);
+    const Bitmap layered = RenderLoop::ReadScreen();
+    list->SetLayered(std::nullopt);
+    RenderLoop::Invalidate();
+    Frame();
+    EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+    list->SetLayered(theme::kPaper);
+    set(false);
+  }
 }
 
 }  // namespace
