@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
 #include "engine/ui/canvas_group.h"
@@ -135,6 +136,26 @@ TEST_F(ScrollLayerTest, AFadedOrRoundedListMovesDrawnAsItIs) {
     EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
     list->SetLayered(theme::kPaper);
     set(false);
+  }
+}
+
+// A window reshaped while the list moves: the ring takes the list's new width and height at once.
+TEST_F(ScrollLayerTest, AListReshapedWhileItMovesShowsWhatItWouldWithoutItsLayer) {
+  MoveBy(50);
+  for (const Vec2i size : {Vec2i(540, 1000), Vec2i(700, 1300)}) {
+    SCOPED_TRACE(size.x);
+    Screen::SetSize(size);
+    const std::int64_t drawn = RowRing::stripsDrawn();
+    MoveBy(50);
+    MoveBy(50);
+    EXPECT_GT(RowRing::stripsDrawn(), drawn) << "drawn through the ring";
+    const auto [shown, whole] = ShownAndWhole();
+    EXPECT_EQ(DifferingPixels(shown, whole), 0);
+    list->SetLayered(std::nullopt);
+    RenderLoop::Invalidate();
+    Frame();
+    EXPECT_LT(DifferingPixels(shown, RenderLoop::ReadScreen()), size.x * size.y / 20);
+    list->SetLayered(theme::kPaper);
   }
 }
 
