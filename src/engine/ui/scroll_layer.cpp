@@ -118,7 +118,8 @@ std::optional<CanvasItem> ScrollLayer::Place(const UiScope& scope, const Mat4& c
   m_placed = false;
   const Mat4 toPixels = canvasToPixels * scope.toCanvas;
   const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0;
-  if (!m_moving || !scope.clip || !upright) return std::nullopt;
+  // The ring is copied to the screen as it is: it can neither be faded nor have its corners rounded.
+  if (!m_moving || !scope.clip || !upright || scope.alpha < 1 || scope.roundedMask) return std::nullopt;
   const auto toPixel = [&](Vec2 point) { return glm::round(Vec2(canvasToPixels * Vec4(point, 0, 1))); };
   const Vec2i low(glm::min(toPixel(scope.clip->min()), toPixel(scope.clip->max())));
   const Vec2i high(glm::max(toPixel(scope.clip->min()), toPixel(scope.clip->max())));

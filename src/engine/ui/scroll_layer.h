@@ -33,7 +33,8 @@ class ScrollLayer {
   bool IsContent(const SceneObject* object) const { return object == m_content.get(); }
 
   // As the canvas gathers the content of the list, whose scope (with the list's clip) is `scope`: the item
-  // that shows the ring in the content's place, or none where the content cannot be drawn so.
+  // that shows the ring in the content's place, or none where the content cannot be drawn so (a list that
+  // is not upright, or that is faded or clipped with rounded corners).
   // `canvasToPixels` takes the canvas's space to the screen's pixels.
   std::optional<CanvasItem> Place(const UiScope& scope, const Mat4& canvasToPixels);
   // After the canvas is gathered: draws the strips that the place found shows and the ring lacks.

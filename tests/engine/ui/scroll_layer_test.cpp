@@ -1,6 +1,11 @@
+#include <functional>
+
+#include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
 
@@ -107,6 +112,51 @@ TEST_F(ScrollLayerTest, AtRestTheListIsDrawnAsWithoutItsLayer) {
   RenderLoop::Invalidate();
   Frame();
   EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+}
+
+// A copy of rows neither blends nor rounds corners: a list that is faded, or clipped with rounded corners,
+// moves drawn as it is, as it would be without its layer.
+TEST_F(ScrollLayerTest, AFadedOrRoundedListMovesDrawnAsItIs) {
+  CanvasGroup* const group = list->sceneObject()->AddComponent<CanvasGroup>();
+  RectMask2D* const mask = list->GetComponent<RectMask2D>();
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> cases = {
+      {"faded", [group](bool on) { group->SetAlpha(on ? 0.5f : 1); }},
+      {"rounded", [mask](bool on) { mask->SetCornerRadius(on ? 120 : 0); }},
+  };
+  for (const auto& [name, set] : cases) {
+    SCOPED_TRACE(name);
+    set(true);
+    const std::int64_t drawn = RowRing::stripsDrawn();
+    MoveBy(50);
+    EXPECT_EQ(RowRing::stripsDrawn(), drawn);
+    const Bitmap layered = RenderLoop::ReadScreen();
+    list->SetLayered(std::nullopt);
+    RenderLoop::Invalidate();
+    Frame();
+    EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+    list->SetLayered(theme::kPaper);
+    set(false);
+  }
+}
+
+// A window reshaped while the list moves: the ring takes the list's new width and height at once.
+TEST_F(ScrollLayerTest, AListReshapedWhileItMovesShowsWhatItWouldWithoutItsLayer) {
+  MoveBy(50);
+  for (const Vec2i size : {Vec2i(540, 1000), Vec2i(700, 1300)}) {
+    SCOPED_TRACE(size.x);
+    Screen::SetSize(size);
+    const std::int64_t drawn = RowRing::stripsDrawn();
+    MoveBy(50);
+    MoveBy(50);
+    EXPECT_GT(RowRing::stripsDrawn(), drawn) << "drawn through the ring";
+    const auto [shown, whole] = ShownAndWhole();
+    EXPECT_EQ(DifferingPixels(shown, whole), 0);
+    list->SetLayered(std::nullopt);
+    RenderLoop::Invalidate();
+    Frame();
+    EXPECT_LT(DifferingPixels(shown, RenderLoop::ReadScreen()), size.x * size.y / 20);
+    list->SetLayered(theme::kPaper);
+  }
 }
 
 }  // namespace
