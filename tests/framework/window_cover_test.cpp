@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/window/ui_manager.h"
 #include "support/engine_test.h"
+#include "support/test_windows.h"
 
 namespace hueloom::test {
 namespace {
@@ -82,11 +83,7 @@ class WindowCoverTest : public GraphicsTest {
   std::vector<Ref<Texture2D>> pictures;
 
  private:
-  UIResPathAttribute<Gallery> m_gallery{"Test/Gallery"};
-  UIResPathAttribute<Tabs> m_tabs{"Test/Tabs"};
-  UIResPathAttribute<Board> m_board{"Test/Board"};
-  UIResPathAttribute<Loading> m_loading{"Test/Loading"};
-  UIResPathAttribute<Sheet> m_sheet{"Test/Sheet"};
+  TestWindows<Gallery, Tabs, Board, Loading, Sheet> m_windows;
 };
 
 // The way into a board and back, as the game goes: the loading screen covers the gallery, the board comes

@@ -12,6 +12,7 @@
 #include "framework/window/ui_tween_helper.h"
 #include "support/engine_test.h"
 #include "support/gestures.h"
+#include "support/test_windows.h"
 #include "support/window_commands.h"
 
 namespace hueloom::test {
@@ -104,11 +105,7 @@ class WindowTest : public GraphicsTest {
   UIManager& ui = *UIManager::Instance();
 
  private:
-  UIResPathAttribute<Page> m_page{"Test/Page"};
-  UIResPathAttribute<Bar> m_bar{"Test/Bar"};
-  UIResPathAttribute<Toast> m_toast{"Test/Toast"};
-  UIResPathAttribute<Layered> m_layered{"Test/Layered"};
-  UIResPathAttribute<Dialog> m_dialog{"Test/Dialog"};
+  TestWindows<Page, Bar, Toast, Layered, Dialog> m_windows;
 };
 
 TEST_F(WindowTest, AWindowGoesAboveEverythingShownInItsLayer) {
