@@ -221,7 +221,7 @@ TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
       texture = picture;
     }
     glFinish();
-    const double held = ResidentMegabytes(true);
+    [[maybe_unused]] const double held = ResidentMegabytes(true);
     DriverCalls calls;
     DestroyImmediate(texture);
     if (made == Made::PixelsAlone) {
