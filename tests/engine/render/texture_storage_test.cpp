@@ -234,8 +234,10 @@ TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
       const DriverCalls::Storage* deleted = calls.Deleted(storage);
       ASSERT_TRUE(deleted);
       if (made == Made::Target) {
+        // The release's own draws make storages, which the counter's list may move to hold.
+        const size_t flushesBefore = deleted->flushesBefore;
         Texture2D::LetDeletedStorageGo();
-        EXPECT_GE(calls.flushes - deleted->flushesBefore, kDeepestHeld);
+        EXPECT_GE(calls.flushes - flushesBefore, kDeepestHeld);
       }
     }
     FlushDestroyed();
