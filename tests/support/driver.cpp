@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 #include <stdexcept>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -23,16 +25,50 @@ void SetPaused(bool paused) {
   RunFrames();
 }
 
-double Seconds(Arguments& arguments) {
+double SecondsOf(Arguments& arguments) {
   const double seconds = arguments.Number();
   if (seconds < 0) throw std::runtime_error("a time cannot be negative");
   return seconds;
 }
 
+// `rest` plays time as the sleeping loop of a window would: a frame only when something asked for one. Time
+// that passes without a frame is owed to the next, which comes when it is due, or with the next command that
+// runs frames, as input wakes a sleeping loop. What a shot shows then is what the window would show, so a
+// screen that moves without asking for its frames stands still in it.
+struct Rest {
+  double slept = 0;  // Since the last frame began.
+  // When the next frame is due, from the last frame's start, once asked after that frame; nothing for none.
+  std::optional<std::optional<double>> due;
+};
+
+void RunFrameAfterRest() {
+  Rest& rest = Immortal<Rest>();
+  Time::SetFixedStep(std::exchange(rest.slept, 0.0));
+  RunFrames();
+  Time::SetFixedStep(kFrameSeconds);
+  rest.due.reset();
+}
+
+void RestCommand(Arguments& arguments, Reply&) {
+  Rest& rest = Immortal<Rest>();
+  for (double left = SecondsOf(arguments);;) {
+    if (!rest.due) rest.due = FramePacing::TakeDue();
+    const std::optional<double> due = *rest.due;
+    const double until = due ? std::max(*due, kFrameSeconds) - rest.slept : left + 1;
+    if (until > left) {
+      rest.slept += left;
+      return;
+    }
+    rest.slept += until;
+    left -= until;
+    RunFrameAfterRest();
+  }
+}
+
 void DragCommand(Arguments& arguments, Reply&) {
   const Vec2 from = arguments.Point();
   const Vec2 to = arguments.Point();
-  Drag(from, to, Seconds(arguments));
+  Drag(from, to, SecondsOf(arguments));
 }
 
 void WheelCommand(Arguments& arguments, Reply&) {
@@ -48,7 +84,8 @@ void StatsCommand(Arguments&, Reply& reply) {
 }
 
 const DriverCommand kCommands[] = {
-    {"wait", [](Arguments& arguments, Reply&) { RunSeconds(Seconds(arguments)); }},
+    {"wait", [](Arguments& arguments, Reply&) { RunSeconds(SecondsOf(arguments)); }},
+    {"rest", &RestCommand},
     {"drag", &DragCommand},
     {"wheel", &WheelCommand},
     {"back", [](Arguments&, Reply&) { Back(); }},
@@ -82,9 +119,16 @@ Reply Driver::Run(const std::string& line) {
   if (command == Immortal<Commands>().end()) throw std::runtime_error("unknown command '" + name + "'");
 
   Reply reply{{"ok", true}};
+  // Any other command that runs frames comes as input does to a sleeping loop: its first frame takes up the
+  // time rested.
+  static const std::set<std::string, std::less<>> kOnlyLook = {"rest",    "shot", "stats",
+                                                               "windows", "tree", "board"};
+  const bool runsFrames = !kOnlyLook.contains(name);
+  if (runsFrames && Immortal<Rest>().slept > 0) RunFrameAfterRest();
   try {
     command->second(arguments, reply);
     if (!arguments.empty()) throw std::runtime_error("unexpected '" + arguments.Rest() + "'");
+    if (runsFrames) Immortal<Rest>().due.reset();
   } catch (const std::exception& error) {
     throw std::runtime_error(line + ": " + error.what());
   }

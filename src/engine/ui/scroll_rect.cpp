@@ -100,6 +100,8 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
 bool ScrollRect::wantsNextFrame() const {
   if (!content) return false;
   if (m_drag || m_velocity != Vec2(0) || m_wheelTravel != Vec2(0)) return true;
+  // The frame after the last move draws the content at rest, as it is, rather than through the layer.
+  if (m_layer && m_layer->moving()) return true;
   const Vec2 position = content->anchoredPosition();
   if (position != m_reportedPosition) return true;
   const Vec2 off = glm::abs(ClampTo(TravelRange(), position) - position);

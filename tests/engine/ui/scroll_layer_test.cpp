@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/application/frame_pacing.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
@@ -112,6 +113,16 @@ TEST_F(ScrollLayerTest, AtRestTheListIsDrawnAsWithoutItsLayer) {
   RenderLoop::Invalidate();
   Frame();
   EXPECT_EQ(DifferingPixels(layered, RenderLoop::ReadScreen()), 0);
+}
+
+// The list that stops is drawn at rest in the next frame, so a sleeping loop must not skip that frame.
+TEST_F(ScrollLayerTest, AListThatStopsAsksForTheFrameThatDrawsItAtRest) {
+  Frame();
+  ASSERT_EQ(FramePacing::TakeDue(), std::nullopt) << "a list at rest sleeps";
+  MoveBy(33.3f);
+  EXPECT_EQ(FramePacing::TakeDue(), 0.0) << "the frame after the last move draws the list at rest";
+  Frame();
+  EXPECT_EQ(FramePacing::TakeDue(), std::nullopt);
 }
 
 // A copy of rows neither blends nor rounds corners: a list that is faded, or clipped with rounded corners,
