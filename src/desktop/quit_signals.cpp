@@ -8,7 +8,7 @@
 
 #include "engine/application/application.h"
 #include "engine/application/frame_phases.h"
-#include "engine/core/loop_wake.h"
+#include "engine/core/frames.h"
 
 namespace hueloom::desktop {
 namespace {
@@ -29,7 +29,7 @@ void QuitOnSignals() {
   std::thread([] {
     while (sem_wait(&g_arrived) != 0) {
     }
-    LoopWake::Wake();
+    Frames::Wake();
   }).detach();
   action.sa_handler = [](int) {
     g_signalled = true;

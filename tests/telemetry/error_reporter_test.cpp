@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "engine/codec/digest.h"
-#include "engine/core/loop_wake.h"
+#include "engine/core/frames.h"
 #include "engine/core/routine.h"
 #include "telemetry/errors/exception_hunter.h"
 #include "telemetry/telemetry_fixture.h"
@@ -51,11 +51,11 @@ TEST(ErrorReporter, AnErrorWakesALoopThatRestsWithNoBatch) {
   test::TelemetryRun run(RuntimePlatform::Ios);
   ExceptionHunter::Instance();
   test::RunFrames(1);
-  LoopWake::Take();
+  Frames::TakeDue();
   const std::optional<double> empty = RoutineScheduler::SecondsUntilDue();
   EXPECT_TRUE(!empty || *empty > 5.49) << *empty;
   std::jthread([] { Log::Error("disk"); }).join();
-  EXPECT_TRUE(LoopWake::Take());
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "woken";
   EXPECT_LE(RoutineScheduler::SecondsUntilDue().value_or(99), 5.5);
   test::RunSeconds(5.6);
   EXPECT_EQ(run.Take().size(), 1u);

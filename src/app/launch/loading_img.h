@@ -12,6 +12,7 @@ class loading_Img : public Component {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
   float m_elapsed = 0;
 };

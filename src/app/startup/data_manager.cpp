@@ -2,7 +2,7 @@
 
 #include "app/data/data_proxy.h"
 #include "app/storage/path_define.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "net/catalogue/buildin_pic_data_proxy.h"
@@ -64,8 +64,8 @@ void DataManager::Update() {
   m_StatisticsProxy->Tick(Time::deltaTime());
   m_LiquidityStatisticsProxy->Tick(Time::deltaTime());
   AdRevenuEventManager::Instance()->Update();
-  FramePacing::RequestFrameIn(std::min(m_LiquidityStatisticsProxy->SecondsToNextMinute(),
-                                       AdRevenuEventManager::Instance()->SecondsToFlush()));
+  Frames::In(std::min(m_LiquidityStatisticsProxy->SecondsToNextMinute(),
+                      AdRevenuEventManager::Instance()->SecondsToFlush()));
 }
 
 void DataManager::LoadData(std::function<void(float)> onProgress) {

@@ -1,7 +1,7 @@
 #include "desktop/services/mailbox.h"
 
 #include "bridge/sdk_manager.h"
-#include "engine/core/loop_wake.h"
+#include "engine/core/frames.h"
 #include "engine/scene/world.h"
 
 namespace hueloom::desktop {
@@ -9,7 +9,7 @@ namespace hueloom::desktop {
 void Mailbox::Post(std::string method, std::string text) {
   const std::lock_guard lock(m_mutex);
   m_messages.emplace_back(std::move(method), std::move(text));
-  LoopWake::Wake();
+  Frames::Wake();
 }
 
 void Mailbox::Deliver() {

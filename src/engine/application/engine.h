@@ -24,7 +24,7 @@ class Engine {
   // `restedSeconds`: how long the loop slept on purpose since the last frame.
   void RunFrame(double restedSeconds = 0);
   // Runs frames at the target rate while anything moves, and otherwise sleeps until something is due
-  // (`FramePacing`), until Application::Quit.
+  // (`Frames`), until Application::Quit.
   void Run();
 
  private:

@@ -26,7 +26,7 @@ class HostWindow {
 
   // Hands what the system reported to Input, Screen and Application.
   virtual void PollEvents() = 0;
-  // Sleeps until the system has an event for the window, a `FramePacing::Wake`, or `seconds` have passed
+  // Sleeps until the system has an event for the window, a `Frames::Wake`, or `seconds` have passed
   // (forever without them), and leaves the event for PollEvents.
   virtual void WaitForEvents(std::optional<double> seconds) = 0;
   virtual void ToggleFullScreen() = 0;

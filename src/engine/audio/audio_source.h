@@ -30,7 +30,7 @@ class AudioSource : public Component {
   void Stop();
   bool isPlaying() const;
   // While it plays once through: the unscaled time when it ends, by which whoever waits for that can ask for
-  // a frame (`FramePacing::RequestFrameAt`) rather than watch every frame. A sound card that is still playing
+  // a frame (`Frames::At`) rather than watch every frame. A sound card that is still playing
   // it then (a streamed clip plays on for silence up to a third of a second) moves it on by a buffer at a
   // time. Nothing while it loops or is stopped.
   std::optional<double> endTime() const;

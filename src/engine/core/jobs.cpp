@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
-#include "engine/core/loop_wake.h"
 
 namespace hueloom {
 namespace {
@@ -40,7 +40,7 @@ void Work(Pool& pool) {
 
     if (--pool.unfinished == 0) pool.becameIdle.notify_all();
     // Whatever it made is taken up by a frame.
-    LoopWake::Wake();
+    Frames::Wake();
   }
 }
 

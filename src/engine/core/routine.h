@@ -31,7 +31,7 @@ struct EndOfFrame : Wait {
   EndOfFrame() : Wait{Kind::EndOfFrame} {}
 };
 // The next frame that comes, without asking for one: for a loop that polls what only a frame can change, and
-// whose changes ask for a frame themselves (`FramePacing`). While frames come anyway it is NextFrame.
+// whose changes ask for a frame themselves (`Frames`). While frames come anyway it is NextFrame.
 struct IdleFrame : Wait {
   IdleFrame() : Wait{Kind::IdleFrame} {}
 };

@@ -68,6 +68,7 @@ class Spin final : public Component {
     constexpr double kDegreesPerSecond = 330;
     transform()->SetLocalEulerAngles({0, 0, -std::fmod(Time::unscaledTime() * kDegreesPerSecond, 360)});
   }
+  bool wantsNextFrame() const override { return true; }
 };
 
 }  // namespace

@@ -14,11 +14,10 @@
 #include <stdexcept>
 
 #include "engine/application/engine.h"
-#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/application/platform.h"
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
-#include "engine/core/loop_wake.h"
 #include "engine/input/screen.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/device.h"
@@ -212,7 +211,7 @@ class SdlWindow final : public HostWindow {
     if (!m_context) Fail("this display does not offer OpenGL ES 3.0");
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
     if (!options.offscreen && g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
-    if (!options.offscreen) LoopWake::SetWaker(&PushWake);
+    if (!options.offscreen) Frames::SetWaker(&PushWake);
     Device::hasContext = true;
     ++Device::contextSerial;
     ReportSize();
@@ -224,7 +223,7 @@ class SdlWindow final : public HostWindow {
   }
 
   ~SdlWindow() override {
-    LoopWake::SetWaker(nullptr);
+    Frames::SetWaker(nullptr);
     RenderLoop::SetScreenRetained(false);
     Device::hasContext = false;
   }
@@ -283,7 +282,7 @@ class SdlWindow final : public HostWindow {
   void PresentAtSizeOfBuffer() {
     SDL_GL_SwapWindow(m_window.get());
     RenderLoop::Invalidate();
-    FramePacing::RequestFrame();
+    Frames::Next();
   }
 
   void ReportSize() {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/codec/image.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"

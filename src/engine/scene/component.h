@@ -58,10 +58,10 @@ class Component : public Destroyable {
   virtual void OnDisable() {}
   // Only for a component that has woken. Refs into the dying tree still work here.
   virtual void OnDestroy() {}
-  // Asked after each frame of a component that overrides Update or LateUpdate: whether they have work in the
-  // next frame even if no input, wake or deadline (`FramePacing`) brings one. Answer false only for hooks
-  // that poll what arrives with those; the loop then sleeps while nothing else moves.
-  virtual bool wantsNextFrame() const { return true; }
+  // Asked after each frame of a component that overrides Update or LateUpdate and this: whether its hooks
+  // have work in the next frame though nothing asked `Frames` for one. A component that animates asks
+  // `Frames` itself instead, and answers nothing here.
+  virtual bool wantsNextFrame() const { return false; }
 
   // These reach every woken component of an active object.
   virtual void OnAppPause(bool /*paused*/) {}

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
-#include "engine/core/loop_wake.h"
 #include "engine/scene/world.h"
 
 namespace hueloom {
@@ -42,7 +42,7 @@ void MainLoop::DispatchMainQueue(Action action) {
   Dispatch& dispatch = Immortal<Dispatch>();
   const std::lock_guard guard(dispatch.lock);
   (onMainThread && dispatch.inPass ? dispatch.due : dispatch.posted).push_back(std::move(action));
-  LoopWake::Wake();
+  Frames::Wake();
 }
 
 bool MainLoop::wantsNextFrame() const {

@@ -26,6 +26,7 @@ class FPS : public GuiComponent {
 
  private:
   void Update() override { m_meter.Count(timeInterval); }
+  bool wantsNextFrame() const override { return true; }
 
   FrameRateMeter m_meter;
 };

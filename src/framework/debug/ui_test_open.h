@@ -21,6 +21,7 @@ class UITestOpen : public Component {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
   const WindowClass* Resolve() const;
 };
 

@@ -18,6 +18,7 @@ class VisualDebugger : public SceneSingleton<VisualDebugger> {
   void OnEnable() override { m_console.StartListening(); }
   void OnDisable() override { m_console.StopListening(); }
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
   void Draw();
   void DrawDetails(const std::string& rate);
 

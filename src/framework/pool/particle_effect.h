@@ -12,6 +12,7 @@ class ParticleEffect : public Component {
  private:
   void OnDisable() override { m_isPlaying = false; }
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
   bool m_isPlaying = false;
 };

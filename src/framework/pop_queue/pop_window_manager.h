@@ -57,6 +57,7 @@ class PopWindowManager : public SceneSingleton<PopWindowManager> {
   };
 
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
   PopWindowListItem& Of(PopWindowScene scene) { return m_itemDic.at(static_cast<size_t>(scene)); }
 
   std::array<PopWindowListItem, 3> m_itemDic;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/scene/transform.h"
 
 namespace hueloom {
@@ -43,7 +43,7 @@ void SoundSource::OnUpdate() {
   for (AudioSourceInfo& info : m_sources) {
     if (info.state != State::Playing) continue;
     if (const std::optional<double> end = info.source->endTime()) {
-      FramePacing::RequestFrameAt(*end);
+      Frames::At(*end);
     } else if (!info.source->isPlaying()) {
       Reset(info);
     }

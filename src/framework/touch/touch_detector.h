@@ -43,6 +43,7 @@ class TouchDetector : public Component {
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
   void OnDisable() override { m_HasTouched = false; }
   void FollowFinger();
   void FindNewFinger();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -38,8 +38,7 @@ void BackgroundRenderer::Submit(const Camera& camera, DrawList& draws) {
       picture->MakeWhole(pixelsPerTexel > kNeeded);
     } else if (m_pixelsPerTexel <= kAhead && picture->isBecomingWhole()) {
       // Near rest again: the frame that lets the largest level go, should nothing else come by then.
-      FramePacing::RequestFrameAt(Time::realtimeSinceStartup() +
-                                  (m_aheadAt + kRestSeconds - Time::unscaledTime()));
+      Frames::At(Time::realtimeSinceStartup() + (m_aheadAt + kRestSeconds - Time::unscaledTime()));
     }
   }
   MeshRenderer::Submit(camera, draws);
@@ -54,7 +53,7 @@ void BackgroundRenderer::Update() {
     return;
   }
   const double left = m_aheadAt + kRestSeconds - Time::unscaledTime();
-  if (left > 0) return FramePacing::RequestFrameAt(Time::realtimeSinceStartup() + left);
+  if (left > 0) return Frames::At(Time::realtimeSinceStartup() + left);
   picture->LeaveOutLargest();
 }
 

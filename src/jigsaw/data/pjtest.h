@@ -11,6 +11,7 @@ namespace hueloom {
 class PJTest : public Component {
  protected:
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
  private:
   void CarryChunk();

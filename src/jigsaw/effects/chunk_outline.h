@@ -54,6 +54,7 @@ class ChunkOutline : public Component {
   void OnDisable() override;
   void OnDestroy() override { Destroy(m_OutlineMesh); }
   void LateUpdate() override;
+  bool wantsNextFrame() const override { return true; }
 
   void Bake();
   void PushMaterialValues();

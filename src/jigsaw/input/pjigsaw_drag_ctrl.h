@@ -22,6 +22,7 @@ class PJigsawLongPressProgress : public Component {
 
  private:
   void LateUpdate() override;
+  bool wantsNextFrame() const override { return true; }
 };
 
 // Turns fingers and the wheel into taps, long presses, pans and zooms of the board. It moves no pieces, and

@@ -1,5 +1,5 @@
 #include "net/queue/net_loader.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 
 namespace hueloom {
 namespace {
@@ -146,7 +146,7 @@ void NetLoader::DoLoadRequest(const Url& url, const NetLoadOptions& options, OnF
 void NetLoader::AddNetLoadRequest(NetLoadRequestPtr request) {
   const auto startAtOnce = [&](const char* poolName, NetLoadTimeoutInfo timeouts) {
     // No bell rings for it, and a refusal answers inside this call.
-    FramePacing::RequestFrame();
+    Frames::Next();
     std::make_shared<NetLoaderProcessor>(poolName, this, timeouts)->StartLoadImmediate(request);
   };
   Pool& pool = m_pools[PoolOf(request->priority(), kNormalPool)];

@@ -1,7 +1,7 @@
 #include "rewards/ads/ad_banner_ui_ctrl.h"
 
 #include "app/events/game_response.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "rewards/ads/ad_manager.h"
 
@@ -75,7 +75,7 @@ void AdBannerUICtrl::LateUpdate() {
   double left = AutoHideBannerInterval - m_lastTime_SetBanner;
   if (m_lastTime_applicationResume >= 0)
     left = std::min<double>(left, kHideAfterResume - m_lastTime_applicationResume);
-  FramePacing::RequestFrameIn(left);
+  Frames::In(left);
 }
 
 void AdBannerUICtrl::SendStatus() {

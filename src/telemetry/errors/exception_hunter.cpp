@@ -2,7 +2,7 @@
 
 #include "bridge/sdk_manager.h"
 #include "engine/codec/digest.h"
-#include "engine/core/loop_wake.h"
+#include "engine/core/frames.h"
 
 namespace hueloom {
 namespace {
@@ -43,7 +43,7 @@ void ExceptionHunter::AddErrorInfo(ExceptionInfo eInfo) {
     if (mCurExceptionList.size() < kMaxWaitingEntries) mCurExceptionList.push_back(std::move(eInfo));
   }
   // A loop that rests has to hear of the batch to keep its time.
-  if (first) LoopWake::Wake();
+  if (first) Frames::Wake();
 }
 
 bool ExceptionHunter::AnyWaiting() {

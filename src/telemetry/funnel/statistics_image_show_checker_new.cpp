@@ -1,7 +1,7 @@
 #include "telemetry/funnel/statistics_image_show_checker_new.h"
 
 #include "app/data/data_helper.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "net/catalogue/pic_data.h"
@@ -65,7 +65,7 @@ void Checker::LateUpdate() {
   const auto* cell = GetComponent<RectTransform>();
   const bool isVisible = cell && IsRectTransformContained(cell->worldCorners(), m_area);
   mCurSumTime = isVisible ? mCurSumTime + Time::deltaTime() : 0;
-  if (isVisible) FramePacing::RequestFrameIn(mCheckStep - mCurSumTime);
+  if (isVisible) Frames::In(mCheckStep - mCurSumTime);
   if (mCurSumTime < mCheckStep) return;
 
   mCurSumTime = 0;

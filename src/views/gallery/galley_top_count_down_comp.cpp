@@ -4,7 +4,7 @@
 
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "widgets/text/localization_agent.h"
 
@@ -59,7 +59,7 @@ void GalleyTopCountDownComp::LateUpdate() {
   }
   // A change that the interval holds back asks for the frame that ends it.
   if (m_shown != FieldsOf(LeftToday())) {
-    FramePacing::RequestFrameIn(kRefreshInterval - m_timer + kPastTheInterval);
+    Frames::In(kRefreshInterval - m_timer + kPastTheInterval);
   }
 }
 

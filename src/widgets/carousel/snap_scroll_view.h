@@ -54,6 +54,7 @@ class SnapScrollView final : public UiComponent,
 
  private:
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
   int cardCount() const { return static_cast<int>(gridCenterList.size()); }
   bool HasCard(int index) const { return index >= 0 && index < cardCount(); }

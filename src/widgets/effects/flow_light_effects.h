@@ -23,6 +23,7 @@ class UIFlowLight final : public BaseUIShaderEffect {
 
   void OnApply(Material& material) override;
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
   Ref<Texture> m_FlowLightTex;
   float m_Multiplier = 1;

@@ -70,6 +70,7 @@ class SampleContainer : public UiComponent, public IDragHandler {
  private:
   void OnFirstFrame() override { SetUp(); }
   void LateUpdate() override;
+  bool wantsNextFrame() const override { return true; }
   void SetUp();
   void OnScrolled(Vec2 normalizedPosition);
   void setAnchor();

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/loop_wake.h"
+#include "engine/core/frames.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -76,11 +76,11 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
        [](SceneObject* o) { StartRoutineOn(o, AwaitForever(WakingWhile(NextFrame{}, &Wanted))); },
        std::nullopt},
       {"a tween", [](SceneObject* o) { DelayedCall(o, 5, [] {}); }, 0.0},
-      {"an update that polls", [](SceneObject* o) { o->AddComponent<Plain>(); }, 0.0},
+      {"an update that asks for nothing", [](SceneObject* o) { o->AddComponent<Plain>(); }, std::nullopt},
       {"an update that has nothing to do", [](SceneObject* o) { o->AddComponent<Polling>(); }, std::nullopt},
-      {"a deadline", [](SceneObject*) { FramePacing::RequestFrameIn(3); }, 3.0},
-      {"a request", [](SceneObject*) { FramePacing::RequestFrame(); }, 0.0},
-      {"a wake", [](SceneObject*) { LoopWake::Wake(); }, 0.0},
+      {"a deadline", [](SceneObject*) { Frames::In(3); }, 3.0},
+      {"a request", [](SceneObject*) { Frames::Next(); }, 0.0},
+      {"a wake", [](SceneObject*) { Frames::Wake(); }, 0.0},
   };
   for (const Case& test : cases) {
     SceneObject* const host = SceneObject::Create(test.what);
@@ -102,7 +102,7 @@ TEST_F(FramePacingTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
   SceneObject* const host = SceneObject::Create("host");
   StartRoutineOn(host, AwaitForever(Seconds(4)));
   auto* polling = host->AddComponent<Polling>();
-  EXPECT_NEAR(DueAfter([] { FramePacing::RequestFrameIn(1); }).value(), 1 - test::kFrameSeconds, 1e-6);
+  EXPECT_NEAR(DueAfter([] { Frames::In(1); }).value(), 1 - test::kFrameSeconds, 1e-6);
   polling->busy = true;
   EXPECT_EQ(DueAfter([] {}), 0.0);
   polling->busy = false;

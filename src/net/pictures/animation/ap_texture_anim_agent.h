@@ -30,6 +30,7 @@ class APTextureAnimAgent : public Component {
 
   void OnDestroy() override { StopAndRelease(); }
   void Update() override;
+  bool wantsNextFrame() const override { return true; }
 
   void OnBundleLoaded(const std::shared_ptr<AssetbundleCache>& bundle);
   void LoadNextFrame();
