@@ -12,8 +12,8 @@ class RenderTexture;
 class ShaderProgram;
 
 // What the GL driver that draws asks of the game beyond the API, in one place: the renderer, the texture
-// shelf and the window ask here rather than guess. Only the software rasteriser asks for anything; a GPU's
-// driver needs none of it.
+// shelf, the shader programs, render textures and the window ask here rather than guess. Only the software
+// rasteriser asks for anything; a GPU's driver needs none of it.
 struct DriverNeeds {
   // For a program's `main`, before any thread exists. The software rasteriser starts a thread for each core
   // and wakes every one of them for each frame that it draws, however little of the screen changed, so that
