@@ -85,8 +85,9 @@ size_t g_unflushedTriangles = 0;
 void BindScreenAnd(RenderTexture* copy, bool toScreen);
 
 // A quad of a material that copies rows (Material::copiesRows): its source's rows run down as the target's
-// run up, so that a software renderer, which keeps the screen top row first, copies them as memory. Where
-// the quad's texels pass the source's last row, the rest comes from its first, as a repeating texture's do.
+// run up, so that they are copied as memory where the driver copies so (DriverNeeds::screenLayoutForCopies).
+// Where the quad's texels pass the source's last row, the rest comes from its first, as a repeating texture's
+// do.
 void CopyRows(RenderTexture* target, const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
   auto* from = dynamic_cast<RenderTexture*>(draw.mainTexture);
   if (!from || draw.firstIndex + 6 > draw.mesh->indices().size()) return;

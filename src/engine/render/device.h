@@ -38,8 +38,8 @@ struct Device {
   // PutOnScreen alone. A texture drawn into apart from the screen may differ from it by rounding.
   static void CopyScreen(RenderTexture* into);
   // Puts back the pixels of `area` from a copy that CopyScreen made, past any clip and scissor. Stored
-  // upside down, as a software renderer keeps the screen, and in the screen's layout (CreateLikeScreen),
-  // the copy goes back as plain rows of memory rather than as a draw for the rasteriser's threads.
+  // upside down and in the screen's layout (CreateLikeScreen), the copy goes back as plain rows of memory
+  // where the driver copies so (DriverNeeds::screenLayoutForCopies), rather than as a draw.
   static void PutOnScreen(RenderTexture* from, const PixelRect& area);
   static Bitmap Read(RenderTexture* target, Vec2i origin, Vec2i size);
   // Bottom row first, into rows of rowLength RGBA texels.

@@ -2,11 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstdlib>
 
+#include "engine/application/system_info.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/texture.h"
 
 namespace hueloom {
@@ -33,7 +37,12 @@ void DriverNeeds::LimitRasteriserThreads() {
 
 DriverNeeds DriverNeeds::Of(std::string_view renderer) {
   if (!renderer.starts_with(kSoftwareRenderer)) return {};
-  return {.trianglesPerFlush = 2048, .holdsDeletedStorage = true, .keepsUnflushedFrames = true};
+  return {.trianglesPerFlush = 2048,
+          .holdsDeletedStorage = true,
+          .keepsUnflushedFrames = true,
+          .buildsCodeAtFirstDraw = true,
+          .keepsCompilerLibrary = true,
+          .screenLayoutForCopies = true};
 }
 
 const DriverNeeds& DriverNeeds::current() {
@@ -70,6 +79,27 @@ void DriverNeeds::ReleaseDeletedStorage() {
     glDeleteSync(drawing);
     if (status != GL_SIGNALED) return;
   }
+}
+
+void DriverNeeds::BuildDrawCode(const ShaderProgram& program, const Material& material, int pass,
+                                RenderTexture* target, Vec2i sampledSize) {
+  if (!current().buildsCodeAtFirstDraw) return;
+  const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 1 : 3; };
+  const TemporaryTexture standIn(side(sampledSize.x), side(sampledSize.y));
+  const Ref<Material> copy = Material::Copy(material);
+  for (const ShaderProgram::Uniform& uniform : program.uniforms()) {
+    if (uniform.kind == ShaderProgram::Kind::Sampler) copy->SetTexture(uniform.id, standIn.get());
+  }
+  // The code is built before the empty scissor leaves out every pixel.
+  const DrawCall draw{.mesh = Mesh::Quad(), .material = copy, .scissor = Rect{0, 0, 0, 0}};
+  Device::Draw(target, Mat4(1), std::span(&draw, 1), pass);
+  Destroy(copy);
+}
+
+void DriverNeeds::ReleaseCompiler() {
+  if (!current().keepsCompilerLibrary) return;
+  glReleaseShaderCompiler();
+  SystemInfo::ReturnFreeMemory();
 }
 
 }  // namespace hueloom

@@ -1,8 +1,7 @@
 #include "engine/render/graphics.h"
 
-#include <bit>
-
 #include "engine/render/device.h"
+#include "engine/render/driver_needs.h"
 #include "engine/render/shader_program.h"
 
 namespace hueloom {
@@ -45,18 +44,7 @@ void Graphics::Prepare(Material* material, int pass, RenderTexture* target, Vec2
   if (!material) material = CopyMaterial();
   Shader* shader = material->shader();
   const ShaderProgram* program = shader ? shader->Program(pass, material->keywords()) : nullptr;
-  if (!program) return;
-  // Of a texture's size, the driver's code depends only on whether each side is a power of two.
-  const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 1 : 3; };
-  const TemporaryTexture standIn(side(sampledSize.x), side(sampledSize.y));
-  const Ref<Material> copy = Material::Copy(*material);
-  for (const ShaderProgram::Uniform& uniform : program->uniforms()) {
-    if (uniform.kind == ShaderProgram::Kind::Sampler) copy->SetTexture(uniform.id, standIn.get());
-  }
-  // The driver builds its code before the empty scissor leaves out every pixel.
-  const DrawCall draw{.mesh = Mesh::Quad(), .material = copy, .scissor = Rect{0, 0, 0, 0}};
-  Device::Draw(target, Mat4(1), std::span(&draw, 1), pass);
-  Destroy(copy);
+  if (program) DriverNeeds::BuildDrawCode(*program, *material, pass, target, sampledSize);
 }
 
 }  // namespace hueloom

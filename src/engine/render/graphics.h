@@ -23,11 +23,10 @@ struct Graphics {
   // a material. The active render texture is left as it was.
   static void Blit(Texture* source, RenderTexture* destination, Material* material = nullptr, int pass = 0);
 
-  // Has the driver ready what drawing one pass of `material` into a target like `target` (null is the
-  // screen) needs, as if each texture that it samples were a render texture of `sampledSize`; draws nothing.
-  // A null `material` is the plain copy of Blit.
-  // A software driver builds code for each pass, state, target and kind of texture when it first draws with
-  // them, which can take a visible frame: call this while a loading screen shows.
+  // Has ready what drawing one pass of `material` into a target like `target` (null is the screen) needs, as
+  // if each texture that it samples were a render texture of `sampledSize`: its program, and what the driver
+  // builds as it first draws (DriverNeeds::BuildDrawCode). Draws nothing. A null `material` is the plain copy
+  // of Blit. Either can take a visible frame: call this while a loading screen shows.
   static void Prepare(Material* material, int pass, RenderTexture* target, Vec2i sampledSize);
 };
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/render/device.h"
+#include "engine/render/driver_needs.h"
 
 namespace hueloom {
 namespace {
 
 constexpr int kIdleFramesKept = 180;
-// GL_EXT_texture_format_BGRA8888's layout. Window systems keep their screens blue first, whatever the
-// driver names as its read format, and a software renderer copies between equal layouts as memory.
+// GL_EXT_texture_format_BGRA8888's layout, the screen's where the driver asks for copies in it
+// (DriverNeeds::screenLayoutForCopies).
 constexpr GLint kBgra = 0x80E1;
 
 bool HasWord(std::string_view list, std::string_view word) {
@@ -136,7 +137,7 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Upload() {
   if (m_framebuffer) return;
   // This can run in the middle of another target's draw, so it leaves the drawing state alone.
-  const bool blueFirst = m_likeScreen && OffersBlueFirst();
+  const bool blueFirst = m_likeScreen && DriverNeeds::current().screenLayoutForCopies && OffersBlueFirst();
   if (blueFirst) {
     glTexImage2D(GL_TEXTURE_2D, 0, kBgra, m_width, m_height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
   } else {

@@ -11,9 +11,9 @@ class RenderTexture : public Texture {
  public:
   // Any `depthBits` above 0 gives a depth and a stencil buffer.
   static Ref<RenderTexture> Create(int width, int height, int depthBits = 0);
-  // Without depth, and laid out in memory as the screen is where the driver says so (blue first), so that
-  // a software renderer copies pixels between the two as plain memory. Only for blits to and from the
-  // screen: sampled, its channels may come out in another order.
+  // Without depth, and laid out in memory as the screen is where the driver asks for that
+  // (DriverNeeds::screenLayoutForCopies). Only for blits to and from the screen: sampled, its channels may
+  // come out in another order.
   static Ref<RenderTexture> CreateLikeScreen(int width, int height);
 
   // Borrows a bilinear, clamped texture with undefined contents. Give it back with ReleaseTemporary;

@@ -102,7 +102,7 @@ void RowRing::Draw(std::span<const std::int64_t> strips, std::span<const std::ui
     }
     for (; i < end; ++i) m_slots[SlotOf(strips[i])] = {strips[i], digests[i], true};
   }
-  // Upside down, as the screen of a software renderer is kept.
+  // Upside down, as the screen's copies are kept (DriverNeeds::screenLayoutForCopies).
   const Mat4 toClip =
       glm::translate(Mat4(1), Vec3(-1, 1, 0)) *
       glm::scale(Mat4(1), Vec3(2.0f / static_cast<float>(m_width), -2.0f / static_cast<float>(m_height), 1));

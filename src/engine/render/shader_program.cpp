@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/application/frame_phases.h"
-#include "engine/application/system_info.h"
+#include "engine/render/driver_needs.h"
 
 namespace hueloom {
 namespace {
@@ -14,22 +14,16 @@ namespace {
 // Whether a program was compiled since the compiler was last let go.
 bool g_compilerHeld = false;
 
-// The driver keeps the compiler's library of built-in functions (6 to 11 MiB on the software renderer) for as
-// long as the context might compile again. Most frames compile nothing, so it goes at the end of each frame
-// that did, after that frame's draws, and the next program builds it again: its link takes about 2 ms, where
-// one found in the shader cache takes 0.3. Its pages lie among what the frame's draws kept, so the heap is
-// trimmed after it (2 ms), which hands back the other holes of a board's opening too: the big board at rest
-// went from 215 to 196 MiB resident.
+// What the driver keeps of the compiler goes after each frame that compiled, where it keeps anything
+// (DriverNeeds::keepsCompilerLibrary): most frames compile nothing.
 void LetTheCompilerGo() {
-  if (!std::exchange(g_compilerHeld, false)) return;
-  glReleaseShaderCompiler();
-  SystemInfo::ReturnFreeMemory();
+  if (std::exchange(g_compilerHeld, false)) DriverNeeds::ReleaseCompiler();
 }
 
 // Before the late updates and before the frame's draws as well, when what ran before them compiled: a board
 // builds and prepares its effects in its updates, its late updates draw the shadow of every placed piece, and
-// its first frame is the heaviest to draw. Let go only before the draws, the library and the holes that the
-// building left stood beside that shadow: 8 MiB at the big board's opening.
+// its first frame is the heaviest to draw. Let go only before the draws, what the compiler kept and the holes
+// that the building left stood beside that shadow: 8 MiB at the big board's opening.
 const FrameHook kLetTheCompilerGoBeforeTheLateUpdates(FramePhase::Animation, &LetTheCompilerGo, 100);
 const FrameHook kLetTheCompilerGoBeforeTheDraws(FramePhase::Render, &LetTheCompilerGo, -2);
 const FrameHook kLetTheCompilerGo(FramePhase::Render, &LetTheCompilerGo, 1);

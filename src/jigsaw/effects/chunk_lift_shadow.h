@@ -14,7 +14,7 @@ class ChunkLiftShadow : public MeshRenderer {
   // Draws in under the piece as that sinks into its slot.
   void Land(float seconds);
   void Hide();
-  // Has the driver ready, while the board loads, for what Show and the first frame of a shadow draw.
+  // Has ready, while the board loads, what Show and the first frame of a shadow draw.
   void Prepare() const;
 
  private:

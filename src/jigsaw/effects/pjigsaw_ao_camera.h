@@ -10,7 +10,7 @@ class ChunkObject;
 
 // Blurs `source` into `destination` with the shader "Jigsaw_poly/Jigsaw_AOPass"; the two may be the same.
 void BlurShadow(RenderTexture* source, RenderTexture* destination, float blurSize, int iterations);
-// Has the driver ready, while the board loads, for BlurShadow of a texture of `size`, with its final copy
+// Has ready, while the board loads, what BlurShadow of a texture of `size` draws, with its final copy
 // when the source is not the destination.
 void PrepareBlurShadow(Vec2i size, bool copies);
 
@@ -23,7 +23,7 @@ class PJigsawAOCamera : public Component {
   // Renders again after this frame's updates.
   void MarkDirty() { m_DirtyFlag = true; }
   void DoReset();
-  // Has the driver ready, while the board loads, for the first render, of copies like `renderer`.
+  // Has ready, while the board loads, what the first render draws, of copies like `renderer`.
   void Prepare(const ChunkAORenderer& renderer) const;
 
  private:

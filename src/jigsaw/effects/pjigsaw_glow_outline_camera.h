@@ -21,7 +21,7 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
   void SetGlobalColor(Color color);
   void ApplyGlobalColor() const;
-  // Has the driver ready, while the board loads, for every draw of a glow like `outline`'s, which would
+  // Has ready, while the board loads, every draw of a glow like `outline`'s, which would
   // otherwise stall the first frame that shows one.
   void Prepare(const ChunkOutline& outline) const;
   RenderTexture* GetRT() const { return m_RT; }

@@ -13,7 +13,7 @@ class ChunkEffect : public Component {
   // Puts it just above the piece's top, at a point of the piece's local space.
   void Set(Vec2 localPos);
   void PlayCompleteEff() { completeEffObj->Play(); }
-  // Has the driver ready, while the board loads, for the sparkle's first frame.
+  // Has ready, while the board loads, what the sparkle's first frame draws.
   void Prepare() const;
 };
 

@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "driver_calls.h"
 #include "engine/render/device.h"
-#include "support/engine_test.h"
+#include "render_fixture.h"
 
 namespace hueloom::test {
 namespace {
 
 TEST(DriverNeedsTest, OnlyTheSoftwareRasteriserAsksForAnything) {
-  const DriverNeeds software{
-      .trianglesPerFlush = 2048, .holdsDeletedStorage = true, .keepsUnflushedFrames = true};
+  const DriverNeeds software{.trianglesPerFlush = 2048,
+                             .holdsDeletedStorage = true,
+                             .keepsUnflushedFrames = true,
+                             .buildsCodeAtFirstDraw = true,
+                             .keepsCompilerLibrary = true,
+                             .screenLayoutForCopies = true};
   const struct {
     std::string renderer;
     DriverNeeds needs;
@@ -55,6 +61,38 @@ TEST(DriverNeedsTest, AWindowLeavesTheEnvironmentAloneAndItsDriverIsAskedByName)
     EXPECT_EQ(DriverNeeds::current(), DriverNeeds::Of(Device::name())) << Device::name();
   }
   EXPECT_EQ(DriverNeeds::current(), DriverNeeds{}) << "without a context";
+}
+
+// A pass is prepared by a draw into a target like its own with every pixel left out, so that the driver
+// builds its code while a loading screen shows; what the pass samples stands in at the smallest size of the
+// same kind (whether each side is a power of two), and the material keeps its own textures.
+TEST_F(RenderTest, APreparedPassIsDrawnOnceWithoutAPixelAndSmallStandIns) {
+  const TemporaryTexture target(4, 4);
+  {
+    const ActiveTargetScope scope(target.get());
+    Graphics::Clear(kGreen.ToColor());
+  }
+  const Ref<Material> material = Material::Create(Shader::Define("Tinted", kTinted));
+  const struct {
+    Vec2i sampled;
+    Vec2i standIn;
+  } cases[] = {{{96, 96}, {3, 3}}, {{512, 96}, {1, 3}}, {{96, 512}, {3, 1}}};
+  for (const auto& [sampled, standIn] : cases) {
+    SCOPED_TRACE(testing::PrintToString(sampled));
+    const DriverCalls calls;
+    Graphics::Prepare(material.get(), 0, target.get(), sampled);
+    EXPECT_EQ(calls.triangles, 2U);
+    const auto made = [&calls](Vec2i size) {
+      return std::ranges::any_of(calls.storages, [size](const DriverCalls::Storage& storage) {
+        return storage.kind == DriverCalls::Storage::Kind::Made &&
+               Vec2i(storage.width, storage.height) == size;
+      });
+    };
+    EXPECT_TRUE(made(standIn));
+    EXPECT_FALSE(made(sampled));
+  }
+  EXPECT_EQ(material->GetTexture("_MainTex"), nullptr);
+  EXPECT_THAT(ReadBack(target.get())->GetPixels32(), testing::Each(kGreen));
 }
 
 }  // namespace
