@@ -59,6 +59,7 @@ TEST(AchievementToast, ShowsTheHighestLevelOfAFrameAndLosesNoLaterOne) {
   RunSeconds(3);
   EXPECT_EQ(TextOf(kToast + "/txt_number"), "15K");
   ASSERT_FALSE(IsWindowShown(kToast)) << "it should be fading out";
+  Frames::TakeDue();
   Achievements().ModifyAchievement(Common, 11, 5);
   EXPECT_EQ(Frames::TakeDue(), 0.0) << "a level waits for its toast";
   UntilWindow(kToast, 2);
