@@ -4,6 +4,7 @@
 #include "app/storage/path_define.h"
 #include "app/storage/purifier_manager.h"
 #include "app/storage/save_spell.h"
+#include "engine/core/frames.h"
 #include "engine/storage/files.h"
 #include "support/scripted_native.h"
 
@@ -110,8 +111,10 @@ TEST_F(Storage, QueuedFilesAreWrittenOneAFrameOrAllAtOnce) {
   for (const char* name : {"1", "2", "3"}) {
     FileWriter::Instance()->WriteFile(folder + name, ToBytes(name), [&](const auto&) { ++finished; });
   }
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "a queued file asks for the frame that writes it";
   RunFrames(1);
   EXPECT_EQ(ListFiles(folder), std::vector<std::string>{"1"});
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "so do those still queued";
 
   FileWriter::Instance()->FlushWriteProcess(false);
   EXPECT_EQ(ListFiles(folder).size(), 3u);

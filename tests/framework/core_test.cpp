@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/core/coroutine_controller.h"
@@ -87,10 +88,13 @@ TEST_F(MainLoopTest, AFailingActionOnlyDelaysTheRest) {
   bool ran = false;
   MainLoop::DispatchMainQueue([] { throw std::runtime_error("expected by the test"); });
   MainLoop::DispatchMainQueue([&] { ran = true; });
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "posts wake the loop";
   RunFrames();
   EXPECT_FALSE(ran);
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "what is left asks for the next frame";
   RunFrames();
   EXPECT_TRUE(ran);
+  EXPECT_EQ(Frames::TakeDue(), std::nullopt);
 }
 
 Routine CountSeconds(int* steps) {

@@ -4,6 +4,7 @@
 
 #include "app/events/game_response.h"
 #include "engine/codec/image.h"
+#include "engine/core/frames.h"
 #include "engine/scene/world.h"
 #include "framework/window/ui_manager.h"
 #include "rewards/achievements/detail/panel_achievement_info.h"
@@ -58,8 +59,9 @@ TEST(AchievementToast, ShowsTheHighestLevelOfAFrameAndLosesNoLaterOne) {
   RunSeconds(3);
   EXPECT_EQ(TextOf(kToast + "/txt_number"), "15K");
   ASSERT_FALSE(IsWindowShown(kToast)) << "it should be fading out";
+  Frames::TakeDue();
   Achievements().ModifyAchievement(Common, 11, 5);
-  EXPECT_TRUE(World::AnyWantsNextFrame()) << "a level waits for its toast";
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "a level waits for its toast";
   UntilWindow(kToast, 2);
   EXPECT_EQ(TextOf(kToast + "/txt_describe"), "Complete 5 puzzles of Birds category");
   RunSeconds(3);

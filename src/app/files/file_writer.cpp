@@ -1,11 +1,13 @@
 #include "app/files/file_writer.h"
 
 #include "app/storage/file_util.h"
+#include "engine/core/frames.h"
 
 namespace hueloom {
 
 void FileWriter::WriteFile(std::string filePath, Bytes bytes, FileWriteRequest::FinishCallback onFinish) {
   m_WriteRequestQueue.push_back({std::move(filePath), std::move(bytes), std::move(onFinish)});
+  Frames::Next();
 }
 
 bool FileWriter::WriteFileImmediate(const std::string& filePath, ByteView bytes) {
@@ -18,6 +20,7 @@ void FileWriter::FlushWriteProcess(bool callFinish) {
 
 void FileWriter::Update() {
   if (!m_WriteRequestQueue.empty()) WriteNext(true);
+  if (!m_WriteRequestQueue.empty()) Frames::Next();
 }
 
 void FileWriter::WriteNext(bool callFinish) {

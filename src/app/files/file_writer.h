@@ -30,7 +30,6 @@ class FileWriter : public SceneSingleton<FileWriter> {
 
  private:
   void Update() override;
-  bool wantsNextFrame() const override { return !m_WriteRequestQueue.empty(); }
   void WriteNext(bool callFinish);
 
   std::deque<FileWriteRequest> m_WriteRequestQueue;

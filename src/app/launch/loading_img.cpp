@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 
 namespace hueloom {
@@ -15,10 +16,15 @@ constexpr float kPeriod = 36;
 
 }  // namespace
 
+void loading_Img::OnEnable() {
+  Frames::Next();
+}
+
 void loading_Img::Update() {
   m_elapsed = std::fmod(m_elapsed + Time::deltaTime(), kPeriod);
   image_middle->transform()->SetLocalEulerAngles({0, 0, -kMiddleSpeed * m_elapsed});
   image_big->transform()->SetLocalEulerAngles({0, 0, -kBigSpeed * m_elapsed});
+  Frames::Next();
 }
 
 }  // namespace hueloom

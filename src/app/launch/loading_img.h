@@ -11,8 +11,8 @@ class loading_Img : public Component {
   Ref<Image> image_big;
 
  private:
+  void OnEnable() override;
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
 
   float m_elapsed = 0;
 };

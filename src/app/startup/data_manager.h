@@ -41,9 +41,8 @@ class DataManager : public SceneSingleton<DataManager>, public PictureLoader, pu
 
  private:
   void OnInit() override;
-  void Update() override;
   // Its counters sum the time between frames and ask for the frames in which they run out.
-  bool wantsNextFrame() const override { return false; }
+  void Update() override;
   Routine Load(std::function<void(float)> report);
 
   std::shared_ptr<BuildinPicDataProxy> m_BuildInPicDataProxy;

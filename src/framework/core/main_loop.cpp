@@ -26,7 +26,12 @@ struct Dispatch {
 }  // namespace
 
 void MainLoop::Init() {
-  if (!Immortal<Dispatch>().dispatcher) SceneObject::Create("[MainLoop]")->AddComponent<MainLoop>();
+  Dispatch& dispatch = Immortal<Dispatch>();
+  if (dispatch.dispatcher) return;
+  SceneObject::Create("[MainLoop]")->AddComponent<MainLoop>();
+  // What a worker posted before there was a dispatcher may have woken a frame that has gone.
+  const std::lock_guard guard(dispatch.lock);
+  if (!dispatch.posted.empty()) Frames::Next();
 }
 
 MainLoop* MainLoop::instance() {
@@ -45,12 +50,6 @@ void MainLoop::DispatchMainQueue(Action action) {
   Frames::Wake();
 }
 
-bool MainLoop::wantsNextFrame() const {
-  Dispatch& dispatch = Immortal<Dispatch>();
-  const std::lock_guard guard(dispatch.lock);
-  return !dispatch.posted.empty() || !dispatch.due.empty();
-}
-
 void MainLoop::OnWake() {
   World::KeepAcrossScenes(sceneObject());
   Immortal<Dispatch>().dispatcher = this;
@@ -65,10 +64,15 @@ void MainLoop::Update() {
     dispatch.posted.clear();
   }
 
+  // Those behind an action that throws run in the next frame.
   struct Pass {
-    bool& running;
-    ~Pass() { running = false; }
-  } pass{dispatch.inPass = true};
+    Dispatch& dispatch;
+    ~Pass() {
+      dispatch.inPass = false;
+      if (!dispatch.due.empty()) Frames::Next();
+    }
+  } pass{dispatch};
+  dispatch.inPass = true;
   while (!dispatch.due.empty()) {
     const Action action = std::move(dispatch.due.front());
     dispatch.due.pop_front();

@@ -18,9 +18,8 @@ class MainLoop : public Component {
 
  private:
   void OnWake() override;
+  // Posts wake the loop; what a pass leaves asks for the next frame.
   void Update() override;
-  // Posts wake the loop.
-  bool wantsNextFrame() const override;
 };
 
 }  // namespace hueloom

@@ -15,6 +15,11 @@ void FrameRateMeter::Count(float interval) {
   m_seconds = 0;
 }
 
+void FPS::Update() {
+  m_meter.Count(timeInterval);
+  Frames::Next();
+}
+
 void FPS::OnGui() {
   Gui::FloatingLabel({Gui::screenSize().x - 180, 0}, fmt::format("FPS: {:.1f}", m_meter.rate()), 40,
                      Color{1, 0, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/frames.h"
 #include "engine/gui/gui.h"
 
 namespace hueloom {
@@ -25,8 +26,12 @@ class FPS : public GuiComponent {
   void OnGui() override;
 
  private:
-  void Update() override { m_meter.Count(timeInterval); }
-  bool wantsNextFrame() const override { return true; }
+  // It counts frames, so it keeps them coming while it shows.
+  void OnEnable() override {
+    GuiComponent::OnEnable();
+    Frames::Next();
+  }
+  void Update() override;
 
   FrameRateMeter m_meter;
 };

@@ -20,8 +20,8 @@ class UITestOpen : public Component {
   std::string namespaceName;
 
  private:
+  // Keys come with events.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
   const WindowClass* Resolve() const;
 };
 

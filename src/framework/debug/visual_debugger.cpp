@@ -1,5 +1,6 @@
 #include "framework/debug/visual_debugger.h"
 
+#include "engine/core/frames.h"
 #include "framework/debug/device_pages.h"
 
 namespace hueloom {
@@ -31,9 +32,15 @@ void VisualDebugger::OnInit() {
   sceneObject()->AddComponent<View>();
 }
 
+void VisualDebugger::OnEnable() {
+  m_console.StartListening();
+  Frames::Next();
+}
+
 void VisualDebugger::Update() {
   m_meter.Count(m_FPSInterval);
   m_console.TakeInNewLines();
+  Frames::Next();
 }
 
 void VisualDebugger::Draw() {

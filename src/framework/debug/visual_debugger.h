@@ -15,10 +15,10 @@ class VisualDebugger : public SceneSingleton<VisualDebugger> {
   class View;
 
   void OnInit() override;
-  void OnEnable() override { m_console.StartListening(); }
+  void OnEnable() override;
   void OnDisable() override { m_console.StopListening(); }
+  // Its frame rate counts frames, so it keeps them coming while it shows.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
   void Draw();
   void DrawDetails(const std::string& rate);
 

@@ -11,8 +11,8 @@ class ParticleEffect : public Component {
 
  private:
   void OnDisable() override { m_isPlaying = false; }
+  // While it plays, it looks in every frame whether its systems have died out.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
 
   bool m_isPlaying = false;
 };

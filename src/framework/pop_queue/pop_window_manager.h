@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/core/frames.h"
 #include "framework/core/scene_singleton.h"
 #include "framework/window/base_window.h"
 #include "framework/window/pop_window_scene.h"
@@ -18,6 +19,7 @@ class PopWindowManager : public SceneSingleton<PopWindowManager> {
   template <class T>
   void AddWindow(PopWindowScene scene, UIWindowContextData data = {}, std::function<bool()> checkFun = {}) {
     Of(scene).winList.push_back({&typeid(T), std::move(data), std::move(checkFun)});
+    Frames::Next();
   }
 
   // Setting Main or Paint makes Other active exactly when neither of them is.
@@ -38,7 +40,10 @@ class PopWindowManager : public SceneSingleton<PopWindowManager> {
 
   // Holds back every queue; what is showing stays.
   bool Stop() const { return m_stop; }
-  void SetStop(bool stop) { m_stop = stop; }
+  void SetStop(bool stop) {
+    m_stop = stop;
+    Frames::Next();
+  }
 
  private:
   struct PopWindowInfo {
@@ -54,10 +59,13 @@ class PopWindowManager : public SceneSingleton<PopWindowManager> {
     std::deque<PopWindowInfo> winList;
     bool active = false;
     Ref<BaseWindow> curWindow;
+    bool isLeaving = false;  // The window is hiding; it goes when its object is inactive.
   };
 
+  void OnInit() override;
+  // A queue goes on in the frame after what may let it: a window added, a scene made active, the queue let
+  // go, or its window gone.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
   PopWindowListItem& Of(PopWindowScene scene) { return m_itemDic.at(static_cast<size_t>(scene)); }
 
   std::array<PopWindowListItem, 3> m_itemDic;

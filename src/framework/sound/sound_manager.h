@@ -73,10 +73,9 @@ class SoundManager : public SceneSingleton<SoundManager> {
 
  private:
   void OnInit() override;
+  // A sound that plays has asked for the frame in which it ends; a looping one never ends by itself.
   void Update() override { m_soundSource.OnUpdate(); }
   void LateUpdate() override { m_soundPlayList.clear(); }
-  // A sound that plays has asked for the frame in which it ends; a looping one never ends by itself.
-  bool wantsNextFrame() const override { return false; }
 
   void LoadSounds();
   bool IsFirstRequestOfFrame(const AudioClip& clip);

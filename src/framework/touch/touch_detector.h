@@ -42,8 +42,8 @@ class TouchDetector : public Component {
   void ForceEndTouch();
 
  private:
+  // Fingers come with events.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
   void OnDisable() override { m_HasTouched = false; }
   void FollowFinger();
   void FindNewFinger();

@@ -85,9 +85,8 @@ class WindowStack {
 template <class T>
 class BaseUIManager : public SceneSingleton<T>, public WindowStack {
  private:
-  void Update() override { HandKeysToTopWindow(); }
   // Keys come with events.
-  bool wantsNextFrame() const override { return false; }
+  void Update() override { HandKeysToTopWindow(); }
 };
 
 }  // namespace hueloom

@@ -23,7 +23,6 @@ class BackgroundRenderer : public MeshRenderer {
 
  protected:
   void Update() override;
-  bool wantsNextFrame() const override { return false; }
 
  private:
   int m_frame = -1;

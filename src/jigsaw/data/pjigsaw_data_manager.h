@@ -24,9 +24,8 @@ class PJigsawDataManager : public SceneSingleton<PJigsawDataManager> {
 
  protected:
   void OnInit() override;
-  void Update() override;
   // It only sums the time between frames.
-  bool wantsNextFrame() const override { return false; }
+  void Update() override;
 
  private:
   Routine LoadProxies();

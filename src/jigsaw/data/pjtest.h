@@ -10,8 +10,8 @@ namespace hueloom {
 // click drops it.
 class PJTest : public Component {
  protected:
+  // Keys and clicks come with events.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
 
  private:
   void CarryChunk();

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/transform.h"
 #include "jigsaw/camera/pjigsaw_camera.h"
 #include "jigsaw/data/chunk_object_data.h"
+#include "jigsaw/effects/pjigsaw_glow_outline_camera.h"
 
 namespace hueloom {
 namespace {
 
 std::vector<ChunkOutline*>& Showing() {
   return Immortal<std::vector<ChunkOutline*>>();
+}
+
+void TellGlow() {
+  const PJigsawCamera* rig = PJigsawCamera::Instance();
+  if (rig && rig->glowOutlineCamera) rig->glowOutlineCamera->OnOutlinesChanged();
 }
 
 }  // namespace
@@ -23,11 +30,13 @@ const std::vector<ChunkOutline*>& ChunkOutline::AllShowingOutlines() {
 
 void ChunkOutline::OnEnable() {
   Showing().push_back(this);
+  TellGlow();
 }
 
 void ChunkOutline::OnDisable() {
   m_StartAnim = false;
   std::erase(Showing(), this);
+  TellGlow();
 }
 
 void ChunkOutline::BuildOutline(const ChunkObjectData& data, Mesh* topMesh) {
@@ -87,12 +96,14 @@ void ChunkOutline::PlayShowAnim() {
   anim->Advance(0);
   m_StartAnim = true;
   PushMaterialValues();
+  Frames::Next();
 }
 
 void ChunkOutline::LateUpdate() {
   if (!m_StartAnim) return;
   PushMaterialValues();
-  if (anim->IsInState(kEmptyState)) Hide();
+  if (anim->IsInState(kEmptyState)) return Hide();
+  Frames::Next();
 }
 
 void ChunkOutline::PushMaterialValues() {

@@ -53,8 +53,8 @@ class ChunkOutline : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { Destroy(m_OutlineMesh); }
+  // Asks for the next frame while its animation plays.
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return true; }
 
   void Bake();
   void PushMaterialValues();

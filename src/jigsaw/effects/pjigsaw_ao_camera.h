@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/frames.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -20,8 +21,11 @@ class PJigsawAOCamera : public Component {
   float blurSize = 2;
   int iteration = 3;
 
-  // Renders again after this frame's updates.
-  void MarkDirty() { m_DirtyFlag = true; }
+  // Renders again after this frame's updates, or in the next frame if they are over.
+  void MarkDirty() {
+    m_DirtyFlag = true;
+    Frames::Next();
+  }
   void DoReset();
   // Has ready, while the board loads, what the first render draws, of copies like `renderer`.
   void Prepare(const ChunkAORenderer& renderer) const;
@@ -30,7 +34,6 @@ class PJigsawAOCamera : public Component {
   void OnWake() override;
   void OnDestroy() override;
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return m_DirtyFlag; }
 
   Ref<RenderTexture> m_RT;
   bool m_DirtyFlag = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/frames.h"
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
 #include "jigsaw/effects/chunk_outline.h"
@@ -28,6 +29,7 @@ void PJigsawGlowOutlineCamera::OnDestroy() {
 
 void PJigsawGlowOutlineCamera::Enable() {
   m_IsEnable = true;
+  OnOutlinesChanged();
 }
 
 void PJigsawGlowOutlineCamera::Disable() {
@@ -64,8 +66,12 @@ void PJigsawGlowOutlineCamera::Prepare(const ChunkOutline& outline) const {
   PJigsawCamera::Instance()->mainCamera->GetComponent<PJigsawGlowOutlinePostEffect>()->Prepare();
 }
 
-bool PJigsawGlowOutlineCamera::wantsNextFrame() const {
+bool PJigsawGlowOutlineCamera::NeedsSwitch() const {
   return m_IsEnable && camera()->enabled() == ChunkOutline::AllShowingOutlines().empty();
+}
+
+void PJigsawGlowOutlineCamera::OnOutlinesChanged() const {
+  if (NeedsSwitch()) Frames::Next();
 }
 
 void PJigsawGlowOutlineCamera::LateUpdate() {

@@ -19,6 +19,8 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   void Enable();
   void Disable();
   bool IsEnable() const { return m_IsEnable && camera()->enabled(); }
+  // An outline has come or gone: the camera is switched in the next frame if that changes whether it draws.
+  void OnOutlinesChanged() const;
   void SetGlobalColor(Color color);
   void ApplyGlobalColor() const;
   // Has ready, while the board loads, every draw of a glow like `outline`'s, which would
@@ -30,8 +32,8 @@ class PJigsawGlowOutlineCamera : public BoardAlignedCamera, public ImageFilter {
   void OnWake() override;
   void OnDestroy() override;
   void LateUpdate() override;
-  // When an outline has come or gone since its camera was last switched.
-  bool wantsNextFrame() const override;
+  // Whether an outline has come or gone since its camera was last switched.
+  bool NeedsSwitch() const;
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
   // Its texture is made as a glow starts and goes as the last glow ends.
   void LetTextureGo();

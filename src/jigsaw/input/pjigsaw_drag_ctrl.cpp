@@ -1,5 +1,6 @@
 #include "jigsaw/input/pjigsaw_drag_ctrl.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
@@ -63,6 +64,7 @@ void PJigsawDragCtrl::Update() {
     m_wheelZoom = 0;
   }
   UpdateRing();
+  if (m_MoveSpeed >= 0.001f || m_press || m_pinchSpan || m_wheelZoom != 0) Frames::Next();
 }
 
 bool PJigsawDragCtrl::CanCtrl() const {

@@ -21,8 +21,8 @@ class PJigsawLongPressProgress : public Component {
   void SetProgress(float progress) { spRenderer->material()->SetFloat("_FillAmount", progress); }
 
  private:
+  // It is shown only while a finger is held, which keeps the frames coming.
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return true; }
 };
 
 // Turns fingers and the wheel into taps, long presses, pans and zooms of the board. It moves no pieces, and
@@ -55,11 +55,8 @@ class PJigsawDragCtrl : public BoardView {
     bool wasLongPress = false;
   };
 
+  // Asks for the next frame while it glides, zooms, or a finger is down.
   void Update() override;
-  // While it glides, zooms, or a finger is down.
-  bool wantsNextFrame() const override {
-    return m_MoveSpeed >= 0.001f || m_press || m_pinchSpan || m_wheelZoom != 0;
-  }
 
   bool CanCtrl() const;
   void Glide();

@@ -56,6 +56,7 @@ void AdBannerUICtrl::ShowOrHideAdBanner(bool isShow, bool force) {
   if (isShow == m_currentBannerAdStatus && !force) return;
   m_currentBannerAdStatus = isShow;
   m_isDirty = true;
+  Frames::Next();
 }
 
 void AdBannerUICtrl::OnAppPause(bool paused) {

@@ -22,9 +22,8 @@ class AdBannerUICtrl : public SceneSingleton<AdBannerUICtrl> {
   void OnInit() override;
   void OnDestroy() override;
   void OnAppPause(bool paused) override;
-  void LateUpdate() override;
   // Its timers ask for the frames in which they run out.
-  bool wantsNextFrame() const override { return m_isDirty; }
+  void LateUpdate() override;
 
   void OnBannerReadyChanged(bool ready);
   void TryToShowOrHideAdBanner() { ShowOrHideAdBanner(GetCanShowAdBanner(), false); }

@@ -3,6 +3,7 @@
 #include "app/events/game_response.h"
 #include "app/startup/game_system.h"
 #include "bridge/sdk_manager.h"
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "rewards/ads/ad_control.h"
@@ -75,6 +76,7 @@ bool AdManager::ShowInterstitialAD(OnFinish onFinish) {
 
   self->m_StartCheck_InterstitialADShow = true;
   self->m_Timer_CheckInterstitialADShow = 0;
+  Frames::In(kInterstitialWatchdogSeconds);
   StatisticsHelper_New::Liquidity::WatchInner();
   if (!self->m_AdControl->ShowInterstitialAD(AdDefine::kPlacement, 0, 0)) {
     self->m_StartCheck_InterstitialADShow = false;
@@ -88,7 +90,9 @@ bool AdManager::ShowInterstitialAD(OnFinish onFinish) {
 void AdManager::Update() {
   if (!m_StartCheck_InterstitialADShow) return;
   m_Timer_CheckInterstitialADShow += Time::deltaTime();
-  if (m_Timer_CheckInterstitialADShow < kInterstitialWatchdogSeconds) return;
+  if (m_Timer_CheckInterstitialADShow < kInterstitialWatchdogSeconds) {
+    return Frames::In(kInterstitialWatchdogSeconds - m_Timer_CheckInterstitialADShow);
+  }
   m_StartCheck_InterstitialADShow = false;
   m_IsIn_InterstitialAD = false;
   Log::Warning("插屏广告没有播放出来!");

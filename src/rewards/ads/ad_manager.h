@@ -55,9 +55,8 @@ class AdManager : public SceneSingleton<AdManager> {
 
  private:
   void OnInit() override;
+  // Only its watchdog counts, and it asks for the frame in which it runs out.
   void Update() override;
-  // Only its watchdog counts frames.
-  bool wantsNextFrame() const override { return m_StartCheck_InterstitialADShow; }
   void OnApplicationPause(bool pause);
   void OnVideoEnded(bool success, const OnFinish& onFinish);
   void RecordReturn(ReturnType type);

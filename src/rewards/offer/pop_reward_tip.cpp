@@ -1,5 +1,6 @@
 #include "rewards/offer/pop_reward_tip.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/ui_tweens.h"
@@ -51,6 +52,7 @@ void PopRewardTip::Show(float endingTime) {
   m_startTime = Time::time();
   m_endingTime = endingTime;
   m_run = true;
+  Frames::Next();
   img_progress->SetFillAmount(1);
   SlideTo(kShownX);
   StatisticsHelper_New::Send_Wand_Popup(StatisticsHelper_New::Action_Wand_Popup::Show);
@@ -71,7 +73,8 @@ void PopRewardTip::Update() {
   if (!m_run) return;
   const double left = 1 - (Time::time() - m_startTime) / (m_endingTime - m_startTime);
   img_progress->SetFillAmount(static_cast<float>(left));
-  if (left < 0.01) Hide(true);
+  if (left < 0.01) return Hide(true);
+  Frames::Next();
 }
 
 }  // namespace hueloom

@@ -23,8 +23,8 @@ class PopRewardTip : public Component {
   void Hide(bool animate);
 
  private:
+  // Its ring runs down in every frame while it shows.
   void Update() override;
-  bool wantsNextFrame() const override { return m_run; }
   void SlideTo(float x);
 
   Ref<Button> btn_main;

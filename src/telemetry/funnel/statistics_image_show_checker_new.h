@@ -37,9 +37,8 @@ class StatisticsImageShowChecker_New : public Component {
   using Corners = std::array<Vec3, 4>;
   static constexpr float mCheckStep = 1;
 
-  void LateUpdate() override;
   // It asks for the frame in which a shown picture has been seen long enough.
-  bool wantsNextFrame() const override { return false; }
+  void LateUpdate() override;
   void OnDisable() override { mCurSumTime = 0; }
   void CheckShowRecord();
   void UpdateTargetArea();

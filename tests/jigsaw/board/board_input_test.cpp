@@ -86,6 +86,19 @@ TEST_F(BoardInputTest, TheBoardFollowsTheFingerAndGlidesOnlyAfterAFlick) {
   EXPECT_THAT(m_events, IsEmpty());
 }
 
+TEST_F(BoardInputTest, AGlidePlayedAtRestEndsWhereOnePlayedEveryFrameEnds) {
+  const Vec2 start = At(kMiddle);
+  const auto glideFor = [&](bool atRest) {
+    input().DoReset();
+    Drag(start, start + Vec2(80, 0), 0.08);
+    atRest ? void(RunSecondsAtRest(0.5)) : RunSeconds(0.5);
+    return At(kMiddle);
+  };
+  const Vec2 everyFrame = glideFor(false);
+  ASSERT_GT(everyFrame.x, start.x + 100);
+  EXPECT_EQ(glideFor(true), everyFrame);
+}
+
 TEST_F(BoardInputTest, NothingMovesTheBoardFromOverAWindowOrWithoutControl) {
   const Vec2 start = At(kMiddle);
   const auto tryEverything = [&] {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/codec/json.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/ui/raw_image.h"
 #include "net/pictures/cache/assetbundle_cache.h"
@@ -87,6 +88,7 @@ void APTextureAnimAgent::StartPlay() {
   m_AnimTimer = 0;
   m_TotalPlayFrame = 0;
   m_State = State::Playing;
+  Frames::In(StepSeconds());
   if (const Action onPlayAnim = std::exchange(m_onPlayAnim, {})) onPlayAnim();
 }
 
@@ -96,15 +98,25 @@ int APTextureAnimAgent::FrameAt(int step) const {
   return last - std::abs(step % (2 * last) - last);
 }
 
+void APTextureAnimAgent::OnEnable() {
+  if (m_State == State::Playing) Frames::Next();
+}
+
+float APTextureAnimAgent::StepSeconds() const {
+  return 1 / std::max(kSlowestFps, static_cast<float>(m_APFrameAnimData.fps));
+}
+
 // One step a frame at most: after a hitch the animation catches up rather than skips.
 void APTextureAnimAgent::Update() {
   if (m_State != State::Playing || m_frames.empty()) return;
-  const float step = 1 / std::max(kSlowestFps, static_cast<float>(m_APFrameAnimData.fps));
+  const float step = StepSeconds();
   m_AnimTimer += Time::deltaTime();
-  if (m_AnimTimer < step) return;
-  m_AnimTimer -= step;
-  const int frame = FrameAt(++m_TotalPlayFrame);
-  if (RawImage* image = GetComponent<RawImage>()) image->SetTexture(m_frames[frame]);
+  if (m_AnimTimer >= step) {
+    m_AnimTimer -= step;
+    const int frame = FrameAt(++m_TotalPlayFrame);
+    if (RawImage* image = GetComponent<RawImage>()) image->SetTexture(m_frames[frame]);
+  }
+  Frames::In(step - m_AnimTimer);
 }
 
 }  // namespace hueloom

@@ -28,14 +28,16 @@ class APTextureAnimAgent : public Component {
  private:
   static constexpr int kNoCallback = -9999;
 
+  void OnEnable() override;
   void OnDestroy() override { StopAndRelease(); }
+  // While it plays, asks for the frame in which the next picture is due.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
 
   void OnBundleLoaded(const std::shared_ptr<AssetbundleCache>& bundle);
   void LoadNextFrame();
   void StartPlay();
   int FrameAt(int step) const;
+  float StepSeconds() const;
   template <class Asset>
   void LoadAsset(const std::string& name, void (APTextureAnimAgent::*onLoaded)(Asset*));
   void OnDescriptionLoaded(TextAsset* description);

@@ -16,9 +16,9 @@ class GameAssetBackgroundLoader : public SceneSingleton<GameAssetBackgroundLoade
   void LoadImageIcon(const std::string& picNameID);
 
  private:
+  // Starts the next load in the frame after one is queued or the last has finished.
   void Update() override;
-  // A finished load comes back with a request or a job.
-  bool wantsNextFrame() const override { return m_PicNameinLoading.empty() && !m_ImageIconLoadQueue.empty(); }
+  void AskForNext() const;
 
   std::deque<std::string> m_ImageIconLoadQueue;
   std::string m_PicNameinLoading;

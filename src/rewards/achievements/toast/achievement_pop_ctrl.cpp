@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/data/data_helper.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "rewards/achievements/toast/achievement_toast.h"
 #include "views/popups/pop_ui_task_mananger.h"
@@ -12,10 +13,12 @@ namespace hueloom {
 void AchievementPopCtrl::PopAndCheck(AchievementCategroy bigCategory, int smallCategory, int level) {
   if (!record || record->level < level) record = {bigCategory, smallCategory, level, Time::frameCount()};
   NeedUpdateIdList.push_back(DataHelper::GetIdByAchievementType(bigCategory, smallCategory));
+  Frames::Next();
 }
 
 void AchievementPopCtrl::Update() {
-  if (!record || record->ignorFrame >= Time::frameCount()) return;
+  if (!record) return;
+  if (record->ignorFrame >= Time::frameCount()) return Frames::Next();
   const AchievementLevel reached{record->bigCategory, record->smallCategory, record->level};
   record.reset();
   const PopUITaskMananger::ShowViewHandle show = [reached] {

@@ -24,9 +24,8 @@ class AchievementPopCtrl : public SceneSingleton<AchievementPopCtrl> {
   void PopAndCheck(AchievementCategroy bigCategory, int smallCategory, int level);
 
  private:
+  // A level that waits for its toast asks for the next frame.
   void Update() override;
-  // Only a level that waits for its toast needs the next frame.
-  bool wantsNextFrame() const override { return record.has_value(); }
 
   std::optional<AchievementPopRecord> record;
   std::vector<int> NeedUpdateIdList;
