@@ -123,8 +123,16 @@ TEST_F(ListTest, AChangeOutsideThePassAsksForTheFrameThatFollowsIt) {
   };
   const Case cases[] = {
       {"a cell given back", [this] { list->DeleteData(0); }, 1},
-      {"a move by code", [this] { list->SetContentPosition({0, 550}, false); }, 6},
-      {"a move that is clamped", [this] { list->SetContentPosition({0, 5000}, true); }, 19},
+      {"a move by code",
+       [this] {
+         list->SetContentPosition({0, 550}, false);
+       },
+       6},
+      {"a move that is clamped",
+       [this] {
+         list->SetContentPosition({0, 5000}, true);
+       },
+       19},
   };
   for (const Case& test : cases) {
     test.change();
