@@ -118,21 +118,19 @@ TEST_F(ListTest, AChangeOutsideThePassAsksForTheFrameThatFollowsIt) {
   Frames::TakeDue();
   struct Case {
     const char* what;
-    std::function<void()> change;
     int firstShown;
+    std::function<void()> change;
   };
   const Case cases[] = {
-      {"a cell given back", [this] { list->DeleteData(0); }, 1},
-      {"a move by code",
+      {"a cell given back", 1, [this] { list->DeleteData(0); }},
+      {"a move by code", 6,
        [this] {
          list->SetContentPosition({0, 550}, false);
-       },
-       6},
-      {"a move that is clamped",
+       }},
+      {"a move that is clamped", 19,
        [this] {
          list->SetContentPosition({0, 5000}, true);
-       },
-       19},
+       }},
   };
   for (const Case& test : cases) {
     test.change();
