@@ -9,6 +9,7 @@
 #include "support/ui_driver.h"
 #include "support/window_commands.h"
 #include "views/common/message_box.h"
+#include "views/common/panel_base_loading.h"
 #include "views/common/panel_common_down_pop_view.h"
 #include "views/common/panel_common_tip_view.h"
 #include "views/common/panel_loading_mask.h"
@@ -64,6 +65,21 @@ TEST_F(CommonWindows, ATouchEndsAToastOnlyAfterTwoSeconds) {
     Tap(kBackdrop);
     EXPECT_EQ(IsWindowShown("Panel_CommonTipView"), staysShown);
   }
+}
+
+// The bar asks for its frames while it is behind, and for none while it waits for the next target.
+TEST_F(CommonWindows, AtRestTheLoadingBarRunsToEachTargetAndFinishesOnce) {
+  Panel_BaseLoading* const loading = UIManager::Instance()->ShowWindow<Panel_BaseLoading>();
+  int finished = 0;
+  loading->onFinish = [&] { ++finished; };
+  RunSeconds(1);
+  loading->SetTargetProgress(50);
+  const int toHalf = RunSecondsAtRest(3);
+  EXPECT_EQ(finished, 0);
+  EXPECT_LT(toHalf, 120) << "it rests at half";
+  loading->SetTargetProgress(100);
+  RunSecondsAtRest(3);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(CommonWindows, TheBusyMaskOffersAWayOutAndThenGivesUp) {

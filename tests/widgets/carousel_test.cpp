@@ -65,6 +65,22 @@ TEST_F(SnapTest, ADragEndsWithTheNearestCardInTheMiddleAndAFlickCoastsFirst) {
   EXPECT_NEAR(x(), -90, 15);
 }
 
+// Played as a sleeping loop plays it, a glide asks for each of its frames and ends where it ends when every
+// frame runs, with the cards scaled to it.
+TEST_F(SnapTest, AtRestAGlideEndsOnTheNearestCardAndAMoveByCodeOnItsOwn) {
+  Pull({800, 960}, {-520, 0});
+  RunSecondsAtRest(1);
+  EXPECT_THAT(selected, ElementsAre(1, 2));
+  EXPECT_EQ(CanvasRect("2"), (Rect{440, 810, 200, 300}));
+  EXPECT_LT(CanvasRect("1").width, CanvasRect("2").width);
+
+  snap->SnapMoveTo(5, true);
+  RunSecondsAtRest(1);
+  EXPECT_THAT(selected, ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(x(), -5 * 220);
+  EXPECT_EQ(CanvasRect("5"), (Rect{440, 810, 200, 300}));
+}
+
 TEST_F(SnapTest, AMoveByCodeSelectsWhatItPassesAndGivesWayToAFinger) {
   snap->SnapMoveTo(9, true);
   snap->SnapMoveTo(3, true);

@@ -32,6 +32,12 @@ Node Tile(const std::function<void(T&)>& setUp = {}) {
   return Picture().Tint(kRed).With<T>(setUp);
 }
 
+// The sweep and the wait between sweeps step with the frames, so it asks for each of them, from the first.
+TEST_F(EffectsTest, AFlowLightAsksForEveryFrameWhileItHasAGraphic) {
+  Show([] { return Nodes{Tile<UIFlowLight>([](auto& e) { e.SetFlowLightTex(Strip({kGreen})); })}; });
+  EXPECT_GE(RunSecondsAtRest(2), 120);
+}
+
 TEST_F(EffectsTest, EachEffectDrawsWhatItsNameSays) {
   struct Case {
     const char* name;

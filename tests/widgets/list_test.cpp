@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/frames.h"
 #include "engine/input/screen.h"
 #include "tile.h"
 #include "widgets/list/gallery_scroll_view.h"
@@ -107,6 +108,37 @@ TEST_F(ListTest, ScrollingByCodeStopsAtTheEndAndCanBeCutShort) {
   list->StopScroll(true);
   EXPECT_EQ(offset(), 2000);
   EXPECT_EQ(finished, 1);
+}
+
+// What the list's own pass takes up, a cell given back or the content moved by code, asks for the frame of
+// that pass; once it has followed, the list asks for nothing.
+TEST_F(ListTest, AChangeOutsideThePassAsksForTheFrameThatFollowsIt) {
+  ShowRows(30);
+  RunFrames();
+  Frames::TakeDue();
+  struct Case {
+    const char* what;
+    int firstShown;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a cell given back", 1, [this] { list->DeleteData(0); }},
+      {"a move by code", 6,
+       [this] {
+         list->SetContentPosition({0, 550}, false);
+       }},
+      {"a move that is clamped", 19,
+       [this] {
+         list->SetContentPosition({0, 5000}, true);
+       }},
+  };
+  for (const Case& test : cases) {
+    test.change();
+    EXPECT_EQ(Frames::TakeDue(), 0.0) << test.what;
+    RunFrames();
+    EXPECT_EQ(Shown(list).front(), test.firstShown) << test.what;
+    EXPECT_EQ(Frames::TakeDue(), std::nullopt) << test.what;
+  }
 }
 
 TEST_F(ListTest, AnAcceptedPullHoldsTheListAndTheTailIsAskedForByDragAndWheel) {

@@ -96,12 +96,9 @@ class BaseWindow : public Component {
   // The engine's hooks. OnAwake comes before OnInitProperty.
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  // A window that overrides either keeps the frames coming while it is shown, unless HasFrameWork says no.
-  virtual void OnUpdate() { m_overridesOnUpdate = false; }
-  virtual void OnLateUpdate() { m_overridesOnLateUpdate = false; }
-  // Whether those hooks have work in the next frame even if nothing else brings one (see
-  // `Component::wantsNextFrame`): false for hooks that only follow what asks for its own frames.
-  virtual bool HasFrameWork() const { return true; }
+  // These bring no frames: a window that animates in them asks `Frames` for the next, as any component does.
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
   virtual void OnDestroyWindow() {}
 
   // Wraps a button's handler, a lambda or `Bind(this, &X::OnFoo)`, so that a locked window ignores the tap.
@@ -134,9 +131,6 @@ class BaseWindow : public Component {
   void OnFirstFrame() final;
   void Update() final { OnUpdate(); }
   void LateUpdate() final { OnLateUpdate(); }
-  bool wantsNextFrame() const final {
-    return (m_overridesOnUpdate || m_overridesOnLateUpdate) && HasFrameWork();
-  }
   void OnDestroy() final { OnDestroyWindow(); }
 
   UIWindowProperty m_windowProperty;
@@ -150,8 +144,6 @@ class BaseWindow : public Component {
   int m_minPanelDepth = 1;
   bool m_isShown = false;
   bool m_isLock = false;
-  bool m_overridesOnUpdate = true;
-  bool m_overridesOnLateUpdate = true;
 };
 
 }  // namespace hueloom

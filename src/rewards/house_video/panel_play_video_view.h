@@ -34,9 +34,8 @@ class Panel_PlayVideoView : public BaseWindow {
   void OnBeforeShow(const UIWindowContextData& showData) override;
   void OnAfterShow(const UIWindowContextData& showData) override;
   void OnHide(const UIWindowContextData& hideData) override;
-  void OnUpdate() override;
   // The countdown follows the player, which asks for the frames of a clip that plays.
-  bool HasFrameWork() const override { return false; }
+  void OnUpdate() override;
 
   void UpdateVideoStatus(VideoStatusEnum status);
   void SetTexture(Texture* texture);

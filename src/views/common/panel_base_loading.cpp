@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
 #include "framework/window/ui_manager.h"
@@ -33,6 +34,11 @@ void Panel_BaseLoading::OnBeforeShow(const UIWindowContextData&) {
   progressBar->SetFillAmount(0);
 }
 
+void Panel_BaseLoading::SetTargetProgress(float target) {
+  m_target = target;
+  AskWhileBehind();
+}
+
 void Panel_BaseLoading::OnUpdate() {
   const float target = std::min(m_target, kFull);
   if (m_progress >= target) return;
@@ -40,6 +46,11 @@ void Panel_BaseLoading::OnUpdate() {
   m_progress = std::min(m_progress + m_speed * Time::deltaTime(), target);
   progressBar->SetFillAmount(m_progress / kFull);
   if (m_progress == kFull && onFinish) onFinish();
+  AskWhileBehind();
+}
+
+void Panel_BaseLoading::AskWhileBehind() const {
+  if (m_progress < std::min(m_target, kFull)) Frames::Next();
 }
 
 }  // namespace hueloom

@@ -8,7 +8,7 @@ namespace hueloom {
 // A cover with a progress bar that gathers speed as it chases a target. Progress runs from 0 to 100.
 class Panel_BaseLoading : public BaseWindow {
  public:
-  void SetTargetProgress(float target) { m_target = target; }
+  void SetTargetProgress(float target);
 
   // Called once per show, when the bar is full.
   Action onFinish;
@@ -17,7 +17,9 @@ class Panel_BaseLoading : public BaseWindow {
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override;
   void OnBeforeShow(const UIWindowContextData&) override;
+  // The bar asks for its frames while it is behind its target.
   void OnUpdate() override;
+  void AskWhileBehind() const;
 
   Ref<Image> progressBar;
   float m_progress = 0;

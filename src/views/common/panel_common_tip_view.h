@@ -24,6 +24,7 @@ class Panel_CommonTipView : public BaseWindow {
  private:
   void BuildLayout(RectTransform* root) override;
   void OnInitProperty(UIWindowProperty& property) override;
+  // A touch brings its own frame, and the toast's tweens theirs.
   void OnUpdate() override;
   void OnAndroidBackDown() override;
   void OnBeforeHide(const UIWindowContextData&) override;

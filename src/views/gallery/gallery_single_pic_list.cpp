@@ -4,6 +4,7 @@
 
 #include "app/data/data_helper.h"
 #include "app/events/game_response.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/kit/theme.h"
 #include "net/catalogue/net_data_helper.h"
@@ -31,6 +32,8 @@ constexpr size_t kPlaceholderCount = 12;
 constexpr float kCalmSpeed = 200;
 constexpr float kCalmTime = 1;
 constexpr size_t kPreloadCount = 18;
+// A frame that comes this long after the lull's second finds it over.
+constexpr double kPastTheLull = 0.002;
 
 void BuildLoadingRow(SceneObject* root) {
   root->AddComponent<ScrollViewItem>();
@@ -119,6 +122,7 @@ void GallerySinglePicList::StartOrStopPreloadIcon(bool start) {
   canPreloadIcon = start;
   stopTime = 0;
   isNewScroll = true;
+  if (start) Frames::Next();
 }
 
 void GallerySinglePicList::OnInit() {
@@ -174,10 +178,11 @@ void GallerySinglePicList::Update() {
   if (std::abs(myScrollView->velocity().y) > kCalmSpeed) {
     isNewScroll = true;
     stopTime = 0;
-    return;
+  } else {
+    stopTime += Time::deltaTime();
+    if (stopTime > kCalmTime && std::exchange(isNewScroll, false)) PreloadIcons();
   }
-  stopTime += Time::deltaTime();
-  if (stopTime > kCalmTime && std::exchange(isNewScroll, false)) PreloadIcons();
+  if (isNewScroll) Frames::In(kCalmTime - stopTime + kPastTheLull);
 }
 
 // Until the catalogue has anything, the class of all pictures shows the built-in ones.

@@ -49,9 +49,9 @@ class GallerySinglePicList : public PageViewItem {
   void OnRefreshData(int index, const std::any& data) override;
   void OnRefresh() override;
   void OnRecycle() override;
+  // Until the icons are preloaded after a scroll has calmed down, it asks for the frame in which the lull
+  // has lasted long enough.
   void Update() override;
-  // Until the icons are preloaded after a scroll has calmed down.
-  bool wantsNextFrame() const override { return canPreloadIcon && isNewScroll; }
 
   bool isShowingClass() const { return m_picClass && sceneObject()->activeInHierarchy(); }
   std::vector<std::shared_ptr<IPicData>> GetData() const;

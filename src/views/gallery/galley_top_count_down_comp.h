@@ -16,9 +16,8 @@ class GalleyTopCountDownComp : public BaseUIComponent {
  private:
   void OnInit() override;
   void OnBeforeShow() override;
-  void LateUpdate() override;
   // The clock's samples and the refresh interval ask for the frames in which the line changes.
-  bool wantsNextFrame() const override { return false; }
+  void LateUpdate() override;
   void FitToLanguage();
   void RefreshText();
 

@@ -46,9 +46,8 @@ class NewGalleryWindow : public Component, public IGameMainPanel, public IPictur
   Ref<RectTransform> topRect;
 
  private:
-  void Update() override;
   // The canvas changes width only with the window, whose events wake the loop.
-  bool wantsNextFrame() const override { return false; }
+  void Update() override;
   void MarkDirty();
   void RerfreshAllUI();
   void OnBegainPageListScroll(ScrollViewItem* page, bool isAutoScroll);

@@ -32,7 +32,7 @@ void GuideStep1Comp::ShowGuide(SpecialDragListItem* item, std::function<void(boo
   });
 }
 
-// Both move when a desktop window is resized.
+// Both move when a desktop window is resized. The hand loops for as long as the guide shows, so frames come.
 void GuideStep1Comp::LateUpdate() {
   if (orgin_guide_item && CellAndSlot() != m_pointedAt) PointAtCell();
 }

@@ -24,7 +24,6 @@ class GuideStep1Comp : public BaseUIComponent {
  private:
   void OnAfterHide() override;
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return true; }
   void PointAtCell();
   std::pair<Vec3, Vec2> CellAndSlot() const;
 

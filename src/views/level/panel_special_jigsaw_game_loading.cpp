@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -66,8 +67,14 @@ void View::ShowPicture(Texture2D* texture) {
 
 void View::StartProgress() {
   m_isProgressStart = true;
+  AskWhileRunning();
   m_slowLoadWatch.Stop();
   m_slowLoadWatch = StartRoutine(WatchSlowLoad());
+}
+
+void View::SetTragetProgress(float progress) {
+  m_tragetProgress = Clamp01(progress);
+  AskWhileRunning();
 }
 
 void View::OnInitProcess(const PJigsawInitProcessArgs& args) {
@@ -115,6 +122,13 @@ void View::OnUpdate() {
     SetPercentText(m_currentProgress);
   }
   if (finishdata && m_currentProgress >= 1) Exit(ExitReason::LoadingFinish, finishdata);
+  AskWhileRunning();
+}
+
+void View::AskWhileRunning() const {
+  if ((m_isProgressStart && m_currentProgress < m_tragetProgress) || (finishdata && m_currentProgress >= 1)) {
+    Frames::Next();
+  }
 }
 
 void View::SetPercentText(float progress) {

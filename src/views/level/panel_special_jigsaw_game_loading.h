@@ -22,7 +22,7 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
   // Lets the bar run, and starts the wait after which a slow load offers the way back.
   void StartProgress();
   // From 0 to 1. The bar never moves backwards.
-  void SetTragetProgress(float progress) { m_tragetProgress = Clamp01(progress); }
+  void SetTragetProgress(float progress);
 
  private:
   void BuildLayout(RectTransform* root) override;
@@ -33,7 +33,9 @@ class Panel_SpecialJigsawGameLoading : public BaseWindow {
   void OnInitEnd() override;
   void OnBeforeShow(const UIWindowContextData&) override;
   void OnAfterHide(const UIWindowContextData&) override;
+  // The bar asks for its frames while it runs, and for the one that closes the window once it is full.
   void OnUpdate() override;
+  void AskWhileRunning() const;
 
   void OnInitProcess(const PJigsawInitProcessArgs& args);
   void OnInitPreFinish(const PJigsawInitPreFinishArgs& args);

@@ -25,9 +25,8 @@ class SpecialJigsawGameViewRecord : public Component {
   void ResetData();
 
  private:
-  void Update() override { Tick(); }
   // It only sums the time between frames.
-  bool wantsNextFrame() const override { return false; }
+  void Update() override { Tick(); }
 
   bool isPauseTime = true;
   bool isStart = false;  // A piece was placed in this visit.

@@ -1,5 +1,6 @@
 #include "views/strip/chunk_obj_ctrl.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 
@@ -25,6 +26,7 @@ void ChunkObjCtrl::OnDragCheck(bool inContent, int itemId, Vec2 pointPos) {
   cur_drag_start = pointPos + OFFSET_CONFIG_Start;
   cur_tween_factor = 0;
   canMoveOffsetAni = true;
+  Frames::Next();
   currentTile = PJigsawController::Instance()->SpawnChunk(itemId, cur_drag_start);
 }
 
@@ -33,6 +35,7 @@ void ChunkObjCtrl::Update() {
   cur_tween_factor += Time::deltaTime() / kSettleSeconds;
   canMoveOffsetAni = cur_tween_factor < 1;
   SetPosOnScreenPos(Lerp(cur_drag_start, cur_drag_target, cur_tween_factor));
+  if (canMoveOffsetAni) Frames::Next();
 }
 
 bool ChunkObjCtrl::OnCheckChunkComplete() {

@@ -23,8 +23,8 @@ class ChunkObjCtrl : public Component {
   void DiscardChunk();
 
  private:
+  // The piece settles away from the finger, asking for its frames until it has.
   void Update() override;
-  bool wantsNextFrame() const override { return canMoveOffsetAni; }
   void SetPosOnScreenPos(Vec2 point);
 
   Ref<IChunkObject> currentTile;

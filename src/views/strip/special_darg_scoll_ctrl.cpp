@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -22,7 +23,7 @@ SpecialDargScollCtrl::GesTureType GetDragDirectorCondition(const PointerEventDat
 void SpecialDargScollCtrl::SetItems(const std::vector<SpecialDragItemData>& datas, bool caluImmediately) {
   ClearAllItems();
   for (const SpecialDragItemData& data : datas) gridList.emplace_back(PopItem())->SetData(data);
-  is_dirty = true;
+  MarkDirty();
   if (caluImmediately) CaluItemPosAndContentSize();
 }
 
@@ -39,11 +40,11 @@ void SpecialDargScollCtrl::TryToRemoveItem(SpecialDragListItem* item, bool ani) 
     if (RemoveItem(item)) PushItem(item);
   });
   if (!ani) return remove();
-  item->PlayCanvasHideAni().OnUpdate(Bind(this, [this] { is_dirty = true; })).OnComplete(remove);
+  item->PlayCanvasHideAni().OnUpdate(Bind(this, &SpecialDargScollCtrl::MarkDirty)).OnComplete(remove);
 }
 
 bool SpecialDargScollCtrl::RemoveItem(SpecialDragListItem* item) {
-  is_dirty = true;
+  MarkDirty();
   return std::erase(gridList, item) > 0;
 }
 
@@ -52,7 +53,7 @@ bool SpecialDargScollCtrl::TryToInsertItem(SpecialDragListItem* item) {
   if (GetItemById(item->GetId())) return true;
   const auto comesAfter = [item](const auto& other) { return other->GetId() > item->GetId(); };
   gridList.insert(std::ranges::find_if(gridList, comesAfter), item);
-  is_dirty = true;
+  MarkDirty();
   return true;
 }
 
@@ -66,6 +67,11 @@ SpecialDragListItem* SpecialDargScollCtrl::PopItem() {
 void SpecialDargScollCtrl::PushItem(SpecialDragListItem* item) {
   item->Reset();
   cacheList.push_back(item);
+}
+
+void SpecialDargScollCtrl::MarkDirty() {
+  is_dirty = true;
+  Frames::Next();
 }
 
 void SpecialDargScollCtrl::LateUpdate() {

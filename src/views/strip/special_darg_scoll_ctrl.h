@@ -70,9 +70,10 @@ class SpecialDargScollCtrl : public Component,
   static constexpr int kNoPointer = -1;
 
   void OnWake() override { s_instance = this; }
-  void LateUpdate() override;
   // Its view moves only with its scroll rect, which asks for its own frames.
-  bool wantsNextFrame() const override { return is_dirty; }
+  void LateUpdate() override;
+  // The cells take their places in the next late update, which it asks for.
+  void MarkDirty();
 
   RectTransform* content() const { return scrollRect->content; }
   void CaluItemPosAndContentSize();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -21,6 +22,8 @@ void SnapScrollView::Init() {
   if (!scrollRect->horizontal || contentRectTrans->pivot().x > 0) Log::Error("目前只支持横向从左往右列表");
   scrollHalfSize = scrollRect->viewRect()->size() / 2.0f;
   snapDecelerate = scrollRect->decelerationRate;
+  // The scroll rect moves the content after the update; the next one scales the cards to it.
+  scrollRect->onValueChanged.Add(this, [this](Vec2) { AskWhileMoving(); });
   isInited = true;
 }
 
@@ -104,6 +107,12 @@ void SnapScrollView::Update() {
     UpdateSnapInertia();
   }
   if (contentRectTrans->anchoredPosition() != m_scaledAt) UpdateScale();
+  AskWhileMoving();
+}
+
+void SnapScrollView::AskWhileMoving() const {
+  if (!isInited) return;
+  if (snapState != SnapState::None || contentRectTrans->anchoredPosition() != m_scaledAt) Frames::Next();
 }
 
 void SnapScrollView::OnBeginDrag(const PointerEventData&) {
@@ -129,6 +138,7 @@ void SnapScrollView::SnapMoveTo(int index, bool isAnimation) {
 
 void SnapScrollView::StartSnap() {
   if (isSnap && cardCount() > 0) snapState = SnapState::Inertia;
+  AskWhileMoving();
 }
 
 void SnapScrollView::UpdateSnapInertia() {

@@ -53,8 +53,10 @@ class SnapScrollView final : public UiComponent,
   void OnEndDrag(const PointerEventData&) override { StartSnap(); }
 
  private:
+  // A glide asks for its frames while it lasts; a move of the content after it asks for the frame that
+  // scales the cards to it.
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
+  void AskWhileMoving() const;
 
   int cardCount() const { return static_cast<int>(gridCenterList.size()); }
   bool HasCard(int index) const { return index >= 0 && index < cardCount(); }

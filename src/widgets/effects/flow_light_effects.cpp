@@ -1,5 +1,6 @@
 #include "widgets/effects/flow_light_effects.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 
 namespace hueloom {
@@ -9,8 +10,14 @@ void UIFlowLight::OnApply(Material& material) {
   material.SetFloat("_FlowLightMultiplier", m_Multiplier);
 }
 
+void UIFlowLight::OnEnable() {
+  BaseUIShaderEffect::OnEnable();
+  Frames::Next();
+}
+
 void UIFlowLight::Update() {
   if (!material() || !m_Graphic) return;
+  Frames::Next();
   if (m_State == State::Wait) {
     m_WaitTimer += Time::deltaTime();
     if (m_WaitTimer < m_ScrollWaitInterval) return;

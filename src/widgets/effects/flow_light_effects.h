@@ -22,8 +22,10 @@ class UIFlowLight final : public BaseUIShaderEffect {
   enum class State { Scroll, Wait };
 
   void OnApply(Material& material) override;
+  // The sweep and the wait between sweeps step with the frames, which it asks for while it has a graphic to
+  // light.
+  void OnEnable() override;
   void Update() override;
-  bool wantsNextFrame() const override { return true; }
 
   Ref<Texture> m_FlowLightTex;
   float m_Multiplier = 1;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -38,7 +39,10 @@ void PullRefresh::FinishRefresh() {
 
 void PullRefresh::ForceFinish() {
   FinishRefresh();
-  if (scrollRect && offset() < 0) scrollRect->content->SetAnchoredPosition(kVertical, 0);
+  if (!scrollRect || offset() >= 0) return;
+  scrollRect->content->SetAnchoredPosition(kVertical, 0);
+  // The list follows it in its next pass.
+  Frames::Next();
 }
 
 void PullRefresh::OnTouchScrollEnd(Vec2, Vec2, const PointerEventData& event) {
@@ -46,8 +50,10 @@ void PullRefresh::OnTouchScrollEnd(Vec2, Vec2, const PointerEventData& event) {
   const float rise = event.position.y - event.pressPosition.y;
   if (rise < 0 && pullDownSetting.enable && offset() <= -pullDownSetting.height) {
     m_status = Status::TriggerPullDown;
+    Frames::Next();
   } else if (rise > 0 && pullUpSetting.enable && offset() >= endOffset() + pullUpSetting.height) {
     m_status = Status::TriggerPullUp;
+    Frames::Next();
   } else if (rise > 0) {
     CheckTail();
   }

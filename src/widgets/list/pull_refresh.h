@@ -49,11 +49,8 @@ class PullRefresh final : public Component {
 
  private:
   void OnFirstFrame() override { Init(); }
+  // Only a pull that has been let go triggers anything: it asks for the next update.
   void Update() override;
-  // Only a pull that has been let go triggers anything.
-  bool wantsNextFrame() const override {
-    return m_status == Status::TriggerPullDown || m_status == Status::TriggerPullUp;
-  }
   void Reset();
   void OnTouchScrollEnd(Vec2 previous, Vec2 current, const PointerEventData& event);
   void OnWheelScroll(const PointerEventData& event);

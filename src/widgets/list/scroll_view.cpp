@@ -1,6 +1,7 @@
 // The list's entries, their layout, and the work of each frame.
 #include "widgets/list/scroll_view.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 
 namespace hueloom {
@@ -25,6 +26,7 @@ void ScrollView::OnInit() {
   content->SetPivot({0, 1});
   content->SetSize(size);
   content->SetAnchoredPosition(Vec2(0));
+  AskIfMovedSincePass();
   if (!m_pool.hasTemplates()) WarnIfDebug("ScrollView has no templates");
 }
 
@@ -182,7 +184,17 @@ void ScrollView::SetContentPosition(Vec2 pos, bool isClamp) {
     SetContentAnchoredPosition(GetClampContentPosition(pos));
   } else {
     content->SetAnchoredPosition(pos);
+    AskIfMovedSincePass();
   }
+}
+
+void ScrollView::SetContentAnchoredPosition(Vec2 position) {
+  ScrollRect::SetContentAnchoredPosition(position);
+  AskIfMovedSincePass();
+}
+
+void ScrollView::AskIfMovedSincePass() const {
+  if (!m_inPass && content && content->anchoredPosition() != m_contentPreAnchoredPosition) Frames::Next();
 }
 
 Vec2 ScrollView::GetClampContentPosition(Vec2 pos) const {
@@ -204,16 +216,16 @@ void ScrollView::OnRefresh() {
 }
 
 void ScrollView::LateUpdate() {
+  m_inPass = true;
   ScrollRect::LateUpdate();
   OnLateUpdate();
   for (ScrollViewItem* cell : m_pool.ParkWaiting(rect_itemPool ? rect_itemPool->sceneObject() : nullptr)) {
     if (cell) OnRecycleItem.Raise(cell);
   }
-}
-
-bool ScrollView::wantsNextFrame() const {
-  return ScrollRect::wantsNextFrame() || m_pool.hasWaiting() ||
-         (content && content->anchoredPosition() != m_contentPreAnchoredPosition);
+  m_inPass = false;
+  // Whatever the events' handlers did.
+  AskIfMovedSincePass();
+  if (m_pool.hasWaiting()) Frames::Next();
 }
 
 void ScrollView::OnLateUpdate() {

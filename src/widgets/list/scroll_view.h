@@ -101,6 +101,7 @@ class ScrollView : public ScrollRect {
   void SetSpaceY(float space) { m_space.y = space; }
 
   void SetContentPosition(Vec2 pos, bool isClamp);
+  void SetContentAnchoredPosition(Vec2 position) override;
   void ResetContentAnchoredPosition() { SetContentAnchoredPosition(Vec2(0)); }
   void ClampContentPosition() { SetContentPosition(content->anchoredPosition(), true); }
   Vec2 GetClampContentPosition(Vec2 pos) const;
@@ -146,10 +147,10 @@ class ScrollView : public ScrollRect {
   enum class Edge { Near, Far };
   static constexpr int kStepsPerCheck = 10;
 
+  // Follows the content and parks the cells given back. A move of the content after the pass, or a cell
+  // given back, asks for the next one.
   void LateUpdate() override;
   virtual void OnLateUpdate();
-  // Also while the content has moved since the last pass, or cells wait to be parked.
-  bool wantsNextFrame() const override;
   virtual void OnInit();
   virtual void OnCheckInit();
   virtual void OnBeforeLayout() {}
@@ -218,6 +219,7 @@ class ScrollView : public ScrollRect {
  private:
   // The cells for the entries in view, as laid out.
   void ShowLaidOut();
+  void AskIfMovedSincePass() const;
   bool FillUpTo(End end);
   void LayOutInLine(RectAxis direction);
   Vec2 CalculateContentTargetPosByItem(const ScrollViewItemData& entry);
@@ -234,6 +236,7 @@ class ScrollView : public ScrollRect {
   // The viewport's size at the last Refresh; unset while entries wait for the next one.
   std::optional<Vec2> m_refreshedSize;
   Vec2 m_contentPreAnchoredPosition{0};
+  bool m_inPass = false;  // Within LateUpdate, which looks at the moves made in it once it is done.
 
   bool m_isCanDrag = true;
   Vec2 m_dragThreshold{0};

@@ -1,4 +1,5 @@
 // The list's chain of visible cells.
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "widgets/list/scroll_view.h"
 
@@ -54,6 +55,8 @@ void ScrollView::ReadyRecycleItem(ScrollViewItem* cell) {
   if (m_lastItem == cell) m_lastItem = cell->preItem();
   Unlink(cell);
   m_pool.GiveBack(cell);
+  // It is parked at the end of the pass, the next one outside it.
+  if (!m_inPass) Frames::Next();
 }
 
 ScrollViewItem* ScrollView::TakeCell(const ScrollViewItemData& entry, End end) {

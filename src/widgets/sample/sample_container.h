@@ -69,8 +69,9 @@ class SampleContainer : public UiComponent, public IDragHandler {
 
  private:
   void OnFirstFrame() override { SetUp(); }
+  // The viewport changes size only with the window, whose events wake the loop; a scroll is followed as it
+  // is reported.
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return true; }
   void SetUp();
   void OnScrolled(Vec2 normalizedPosition);
   void setAnchor();
