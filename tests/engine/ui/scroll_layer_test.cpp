@@ -125,6 +125,20 @@ TEST_F(ScrollLayerTest, AListThatStopsAsksForTheFrameThatDrawsItAtRest) {
   EXPECT_EQ(FramePacing::TakeDue(), std::nullopt);
 }
 
+// Content that shrinks in the layout of a frame, after the list's late update, is left past its end: the
+// list asks for the frames that spring it back, as a sleeping loop plays them.
+TEST_F(ScrollLayerTest, ContentThatShrinksPastItsEndSpringsBackAtRest) {
+  list->SetVerticalNormalizedPosition(0);
+  Frame();
+  ASSERT_EQ(DueAfterFrame(), std::nullopt) << "at rest at its end";
+  for (int i = 4; i < 10; ++i) boxes[i]->sceneObject()->SetActive(false);
+  Frame();
+  ASSERT_LT(list->verticalNormalizedPosition(), -0.1f) << "past its end";
+  int frames = 0;
+  while (FramePacing::TakeDue() && frames++ < 120) Frame();
+  EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 1e-3) << "after " << frames << " frames";
+}
+
 // A copy of rows neither blends nor rounds corners: a list that is faded, or clipped with rounded corners,
 // moves drawn as it is, as it would be without its layer.
 TEST_F(ScrollLayerTest, AFadedOrRoundedListMovesDrawnAsItIs) {
