@@ -131,7 +131,7 @@ TEST_F(ScrollLayerTest, ContentThatShrinksPastItsEndSpringsBackAtRest) {
   list->SetVerticalNormalizedPosition(0);
   Frame();
   ASSERT_EQ(DueAfterFrame(), std::nullopt) << "at rest at its end";
-  for (int i = 4; i < 10; ++i) boxes[i]->sceneObject()->SetActive(false);
+  for (int i = 6; i < 10; ++i) boxes[i]->sceneObject()->SetActive(false);
   Frame();
   ASSERT_LT(list->verticalNormalizedPosition(), -0.1f) << "past its end";
   int frames = 0;
