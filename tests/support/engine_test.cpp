@@ -4,6 +4,7 @@
 
 #include "engine/application/application.h"
 #include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -35,6 +36,12 @@ int RunSecondsAtRest(double seconds) {
   }
   Time::SetFixedStep(kFrameSeconds);
   return frames;
+}
+
+std::optional<double> DueAfterFrame() {
+  Frames::TakeDue();
+  RunFrames();
+  return Frames::TakeDue();
 }
 
 bool RunUntil(const std::function<bool()>& done, double seconds) {

@@ -18,6 +18,8 @@ void RunSeconds(double seconds);
 // Runs `seconds` as a loop at rest would, and answers how many frames that took: each frame comes when the
 // one before said it was due, and none sooner than the target rate allows.
 int RunSecondsAtRest(double seconds);
+// What `Frames` was asked in one more frame, apart from what was asked before it.
+std::optional<double> DueAfterFrame();
 // False if `seconds` of frames passed without `done` holding.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double seconds = 30);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -14,22 +14,21 @@ namespace {
 
 struct Enabled : std::vector<Ref<Animator>> {};
 
+bool IsRunning(const Animator* animator) {
+  return animator && animator->isActiveAndEnabled();
+}
+
+// An enabled animator moves something each frame.
 void AdvanceAll() {
-  std::erase_if(Immortal<Enabled>(),
-                [](const Animator* animator) { return !animator || !animator->isActiveAndEnabled(); });
+  std::erase_if(Immortal<Enabled>(), [](const Animator* animator) { return !IsRunning(animator); });
   const Enabled snapshot = Immortal<Enabled>();
   for (Animator* animator : snapshot) {
     if (animator) animator->Advance(Time::deltaTime() * animator->speed);
   }
+  if (std::ranges::any_of(Immortal<Enabled>(), &IsRunning)) Frames::Next();
 }
 
 const FrameHook kAdvance(FramePhase::Animation, &AdvanceAll);
-// An enabled animator moves something each frame.
-const FrameDemand kAnimating([] {
-  return std::ranges::any_of(Immortal<Enabled>(), [](const Animator* animator) {
-    return animator && animator->isActiveAndEnabled();
-  });
-});
 
 }  // namespace
 
@@ -42,6 +41,7 @@ float AnimationClip::length() const {
 void Animator::OnEnable() {
   Enabled& enabled = Immortal<Enabled>();
   if (std::ranges::count(enabled, this, &Ref<Animator>::get) == 0) enabled.emplace_back(this);
+  Frames::Next();
 }
 
 void Animator::AddState(AnimationClip clip) {

@@ -77,7 +77,7 @@ void Engine::RunFrame(double restedSeconds) {
   RoutineScheduler::Update();
   Tweens::Update();
   // Whatever was made since the first pass is set up before it is drawn.
-  World::RunFirstFrameHooks();
+  World::RunFirstFrameHooks(true);
   FrameHook::RunPhase(FramePhase::Animation);
   World::RunLateUpdates();
 
@@ -85,6 +85,7 @@ void Engine::RunFrame(double restedSeconds) {
   if (m_window) FrameHook::RunPhase(FramePhase::Render);
   RoutineScheduler::EndFrame();
   FlushDestroyed();
+  World::EndFrame();
 }
 
 void Engine::Run() {

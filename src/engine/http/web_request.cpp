@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/application/application.h"
-#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
 #include "engine/codec/utf8.h"
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/http/transfer.h"
@@ -22,9 +22,6 @@ struct InFlight {
   std::vector<WebRequest*> requests;
   std::chrono::milliseconds steppedPatience{5000};
 };
-
-// Transfers are pumped by frames.
-const FrameDemand kInFlight([] { return !Immortal<InFlight>().requests.empty(); });
 
 }  // namespace
 
@@ -61,6 +58,7 @@ void WebRequest::Send() {
   if (m_transfer->isLoopback()) m_awaitedUntil = Clock::now() + Immortal<InFlight>().steppedPatience;
   Immortal<InFlight>().requests.push_back(this);
   Update();
+  if (!m_isDone) Frames::Next();
 }
 
 void WebRequest::Abort() {
@@ -85,6 +83,8 @@ void WebRequest::UpdateAll() {
   if (requests.empty()) return;
   Transfer::PumpAll();
   for (WebRequest* request : requests) request->Update();
+  // Transfers are pumped by frames.
+  if (!Immortal<InFlight>().requests.empty()) Frames::Next();
 }
 
 bool WebRequest::IsAnyAwaited() {

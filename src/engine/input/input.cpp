@@ -4,7 +4,7 @@
 #include <deque>
 #include <utility>
 
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 
@@ -69,9 +69,6 @@ bool Apply(const TouchReport& report) {
   State().pointer = report.position;
   return true;
 }
-
-// A finger that rests on the screen may still mean something as time passes (a long press).
-const FrameDemand kTouching([] { return !Input::touches().empty(); });
 
 }  // namespace
 
@@ -138,6 +135,8 @@ void Input::BeginFrame() {
   }
   while (!state.reports.empty() && Apply(state.reports.front())) state.reports.pop_front();
   state.current = std::exchange(state.posted, {});
+  // A finger that rests on the screen may still mean something as time passes (a long press).
+  if (!state.touches.empty()) Frames::Next();
 }
 
 }  // namespace hueloom

@@ -1,3 +1,4 @@
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
 
@@ -63,12 +64,14 @@ class SwitchToggle final : public Toggle {
   Tween m_slide;
 };
 
+// Turns on the clock, so it moves in every frame that it is enabled.
 class Spin final : public Component {
+  void OnEnable() override { Frames::Next(); }
   void Update() override {
     constexpr double kDegreesPerSecond = 330;
     transform()->SetLocalEulerAngles({0, 0, -std::fmod(Time::unscaledTime() * kDegreesPerSecond, 360)});
+    Frames::Next();
   }
-  bool wantsNextFrame() const override { return true; }
 };
 
 }  // namespace

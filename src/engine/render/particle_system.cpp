@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
@@ -20,6 +21,7 @@ Vec2 Heading(float degrees) {
 void ParticleSystem::OnEnable() {
   MeshRenderer::OnEnable();
   if (settings.playOnEnable) Play();
+  if (IsAlive()) Frames::Next();
 }
 
 void ParticleSystem::OnDisable() {
@@ -39,6 +41,7 @@ void ParticleSystem::Play() {
   m_elapsed = 0;
   m_owed = 0;
   Emit(settings.burst);
+  Frames::Next();
 }
 
 void ParticleSystem::Clear() {
@@ -63,12 +66,14 @@ void ParticleSystem::Emit(int count) {
          .tumble = Pick(settings.tumble),
          .color = colorCount ? settings.colors[Random::Range(0, colorCount)] : Color::White()});
   }
+  if (count > 0) Frames::Next();
 }
 
 void ParticleSystem::LateUpdate() {
   if (!IsAlive()) return;
   Advance(settings.realTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   RebuildMesh();
+  if (IsAlive()) Frames::Next();
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -65,7 +65,6 @@ class ParticleSystem : public MeshRenderer {
   void OnDisable() override;
   void OnDestroy() override;
   void LateUpdate() override;
-  bool wantsNextFrame() const override { return IsAlive(); }
   DrawCall MakeDraw() const override;
 
  private:

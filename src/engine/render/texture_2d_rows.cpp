@@ -6,8 +6,8 @@
 #include <chrono>
 #include <utility>
 
-#include "engine/application/frame_pacing.h"
 #include "engine/codec/image.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/render/device.h"
 #include "engine/render/mip_chain.h"
@@ -22,15 +22,20 @@ using texture_2d::Shelf;
 
 namespace {
 
-// Textures streamed whose bands are still to come.
+// Textures streamed whose bands are still to come, and textures whose whole storage is on its way. While
+// either has one, each frame takes what came: a band waiting for the next frame would stand beside the
+// storage it goes into.
 std::vector<Ref<Texture2D>> g_streamed;
-
-// Textures whose whole storage is on its way.
 std::vector<Ref<Texture2D>> g_becomingWhole;
 
-// A band waiting for the next frame would stand beside the storage it goes into.
-const FrameDemand kStreaming([] { return !g_streamed.empty(); });
-const FrameDemand kBecomingWhole([] { return !g_becomingWhole.empty(); });
+void Await(std::vector<Ref<Texture2D>>& waiting, Texture2D* texture) {
+  waiting.emplace_back(texture);
+  Frames::Next();
+}
+
+void AwaitMore(const std::vector<Ref<Texture2D>>& waiting) {
+  if (!waiting.empty()) Frames::Next();
+}
 
 }  // namespace
 
@@ -154,27 +159,29 @@ Ref<Texture2D> Texture2D::Streamed(int width, int height, Decode decode) {
   // With nothing to load on demand: of its size, not readable, and no pixels in memory.
   Ref<Texture2D> texture = OnDemand(width, height, {}, true);
   texture->m_decode = std::move(decode);
-  g_streamed.push_back(texture);
+  Await(g_streamed, texture);
   return texture;
 }
 
 void Texture2D::StartInBands() {
   m_decode = m_inBands;
-  g_streamed.push_back(this);
+  Await(g_streamed, this);
 }
 
 void Texture2D::WriteStreamed() {
   // The first frame shows as soon as it can; the storage can wait for the next.
-  if (Time::frameCount() < 2) return;
-  std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) {
-    return !texture || !texture->m_uploadDue || (!texture->m_decode && !texture->m_stream);
-  });
-  for (const Ref<Texture2D>& texture : g_streamed) {
-    // One storage a frame: the driver clears it, which is most of the cost.
-    const bool starting = !texture->m_stream;
-    texture->TakeStreamed(false);
-    if (starting) return;
+  if (Time::frameCount() >= 2) {
+    std::erase_if(g_streamed, [](const Ref<Texture2D>& texture) {
+      return !texture || !texture->m_uploadDue || (!texture->m_decode && !texture->m_stream);
+    });
+    for (const Ref<Texture2D>& texture : g_streamed) {
+      // One storage a frame: the driver clears it, which is most of the cost.
+      const bool starting = !texture->m_stream;
+      texture->TakeStreamed(false);
+      if (starting) break;
+    }
   }
+  AwaitMore(g_streamed);
 }
 
 bool Texture2D::SendBands(RowStream& stream, bool toEnd) {
@@ -230,7 +237,7 @@ void Texture2D::MakeWhole(bool now) {
     glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(m_width, m_height), layout, m_width, m_height);
     if (m_format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     m_wholeStream = std::make_shared<RowStream>();
-    g_becomingWhole.push_back(this);
+    Await(g_becomingWhole, this);
     m_wholeDecode(m_wholeStream);
   }
   if (now || Time::isStepped()) TakeWhole(true);
@@ -240,6 +247,7 @@ void Texture2D::WriteWhole() {
   std::erase_if(g_becomingWhole,
                 [](const Ref<Texture2D>& texture) { return !texture || !texture->m_wholeStream; });
   for (const Ref<Texture2D>& texture : std::vector(g_becomingWhole)) texture->TakeWhole(false);
+  AwaitMore(g_becomingWhole);
 }
 
 void Texture2D::TakeWhole(bool toEnd) {

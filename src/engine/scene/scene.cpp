@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -25,8 +25,6 @@ struct Scenes {
   std::vector<PendingLoad> pending;
 };
 
-const FrameDemand kLoading([] { return !Immortal<Scenes>().pending.empty(); });
-
 }  // namespace
 
 Scene::Scene(std::string name, Recipe recipe) {
@@ -35,6 +33,8 @@ Scene::Scene(std::string name, Recipe recipe) {
 
 void Scene::Load(std::string name, SceneLoadMode mode, Action onLoaded) {
   Immortal<Scenes>().pending.push_back({std::move(name), mode, std::move(onLoaded)});
+  // Loaded at the start of the next frame.
+  Frames::Next();
 }
 
 bool Scene::LoadNow(std::string_view name, SceneLoadMode mode) {

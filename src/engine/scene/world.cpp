@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/scene/component_call.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 // Components in the order in which they were enabled. Hooks append to it, so it is walked by index.
 struct Scheduled : std::vector<Ref<Component>> {};
+
+// Between the last pass of first-frame hooks and the end of the frame.
+bool g_afterLastPass = false;
 
 SceneObject* FindActive(SceneObject* object, std::string_view path) {
   if (!object->activeSelf()) return nullptr;
@@ -57,9 +61,10 @@ int World::objectCount() {
 void World::Schedule(Component* component) {
   const bool hasWork = !component->m_started || component->m_wantsUpdate || component->m_wantsLateUpdate;
   if (hasWork && !std::exchange(component->m_scheduled, true)) Immortal<Scheduled>().emplace_back(component);
+  if (!component->m_started && g_afterLastPass) Frames::Next();
 }
 
-void World::RunFirstFrameHooks() {
+void World::RunFirstFrameHooks(bool lastOfFrame) {
   Scheduled& scheduled = Immortal<Scheduled>();
   for (std::size_t i = 0; i < scheduled.size(); ++i) {
     Component* const component = scheduled[i];
@@ -67,6 +72,11 @@ void World::RunFirstFrameHooks() {
       component->Call(&Component::OnFirstFrame);
     }
   }
+  g_afterLastPass = lastOfFrame;
+}
+
+void World::EndFrame() {
+  g_afterLastPass = false;
 }
 
 void World::RunUpdates() {

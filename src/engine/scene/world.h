@@ -40,9 +40,12 @@ struct World {
 
   // Called by the engine.
   static void Schedule(Component* component);
-  static void RunFirstFrameHooks();
+  // A component scheduled after the last pass of a frame, and before the frame ends, has its first frame in
+  // the next one, and asks for it.
+  static void RunFirstFrameHooks(bool lastOfFrame = false);
   static void RunUpdates();
   static void RunLateUpdates();
+  static void EndFrame();
   // Whether a component has yet to start, or wants its update hooks to run in the next frame.
   static bool AnyWantsNextFrame();
   static void NotifyPause(bool paused);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -15,7 +16,9 @@ using StatePtr = std::shared_ptr<TweenState>;
 
 struct Playing : std::vector<StatePtr> {};
 
+// A tween plays from the next frame on.
 StatePtr Launch(const Object* owner) {
+  Frames::Next();
   return Immortal<Playing>().emplace_back(std::make_shared<TweenState>(owner));
 }
 
@@ -76,6 +79,7 @@ void Tween::Pause() const {
 }
 void Tween::Play() const {
   Assign(m_state, &TweenState::paused, false);
+  if (isPlaying()) Frames::Next();
 }
 
 bool Tween::isActive() const {
@@ -187,11 +191,10 @@ void Tweens::Update() {
   // What the dead ones captured is released only after the list is whole again.
   const Playing beforeSweep = Immortal<Playing>();
   std::erase_if(Immortal<Playing>(), [](const StatePtr& state) { return state->isDead(); });
-}
-
-bool Tweens::AnyPlaying() {
-  return std::ranges::any_of(Immortal<Playing>(),
-                             [](const StatePtr& state) { return !state->isDead() && !state->paused; });
+  // What goes on, or was launched or played again by a callback, moves in the next frame.
+  if (std::ranges::any_of(Immortal<Playing>(), [](const StatePtr& state) { return !state->paused; })) {
+    Frames::Next();
+  }
 }
 
 void Tweens::KillAll() {

@@ -109,8 +109,6 @@ struct Tweens {
   // Called by the frame loop.
   static void Update();
   static void KillAll();
-  // Whether any tween that is not paused still runs, and so needs the next frame.
-  static bool AnyPlaying();
 };
 
 }  // namespace hueloom

@@ -1,7 +1,12 @@
 #include "engine/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/application/frame_phases.h"
+#include "engine/core/frames.h"
+#include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_layer.h"
@@ -35,7 +40,18 @@ Vec2 ClampTo(const Rect& range, Vec2 position) {
   return glm::clamp(position, range.min(), range.max());
 }
 
+struct Enabled : std::vector<Ref<ScrollRect>> {};
+
 }  // namespace
+
+// Once the canvases are rebuilt, so that content resized or moved by anything in the frame is seen.
+const FrameHook ScrollRect::kAskForEnabled(FramePhase::UiRebuild, &ScrollRect::AskForEnabled, 1);
+
+void ScrollRect::AskForEnabled() {
+  std::erase_if(Immortal<Enabled>(),
+                [](const ScrollRect* scroll) { return !scroll || !scroll->isActiveAndEnabled(); });
+  for (const ScrollRect* scroll : Immortal<Enabled>()) scroll->AskWhileUnsettled();
+}
 
 ScrollRect::ScrollRect() = default;
 
@@ -87,6 +103,7 @@ void ScrollRect::SetNormalizedPosition(RectAxis axis, float value) {
   content->SetAnchoredPosition(axis, range.max()[axis] - value * range.size()[axis]);
   m_placed = m_rest = content->anchoredPosition();
   m_velocity[axis] = m_wheelTravel[axis] = 0;
+  AskWhileUnsettled();
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
@@ -95,9 +112,19 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
   if (vertical) content->SetAnchoredPosition(kVertical, position.y);
   // A scroll by code to where the content already is counts as one too.
   m_placed = m_rest = content->anchoredPosition();
+  AskWhileUnsettled();
 }
 
-bool ScrollRect::wantsNextFrame() const {
+void ScrollRect::SetVelocity(Vec2 velocity) {
+  m_velocity = velocity;
+  AskWhileUnsettled();
+}
+
+void ScrollRect::AskWhileUnsettled() const {
+  if (Unsettled()) Frames::Next();
+}
+
+bool ScrollRect::Unsettled() const {
   if (!content) return false;
   if (m_drag || m_velocity != Vec2(0) || m_wheelTravel != Vec2(0)) return true;
   // The frame after the last move draws the content at rest, as it is, rather than through the layer.
@@ -246,6 +273,13 @@ void ScrollRect::LateUpdate() {
   // The frame in which the content starts or stops moving gathers the tree again, to draw it the new way.
   if (m_layer && m_layer->SetMoving(moved, content->sceneObject())) sceneObject()->Touch();
   if (moved) onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollRect::OnEnable() {
+  UiComponent::OnEnable();
+  Enabled& enabled = Immortal<Enabled>();
+  if (std::ranges::count(enabled, this, &Ref<ScrollRect>::get) == 0) enabled.emplace_back(this);
+  AskWhileUnsettled();
 }
 
 void ScrollRect::OnDisable() {

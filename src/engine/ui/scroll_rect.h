@@ -14,6 +14,7 @@ namespace hueloom {
 // on or below its object to be hit, and leaves clipping to a RectMask2D. Disabled, it neither moves nor
 // springs. When the view changes size, the content goes at once to where the last scroll left it, as far as
 // the new range allows: a window reshaped and reshaped back shows what it showed.
+struct FrameHook;
 class ScrollLayer;
 
 class ScrollRect : public UiComponent,
@@ -49,7 +50,7 @@ class ScrollRect : public UiComponent,
 
   // In canvas units a second.
   Vec2 velocity() const { return m_velocity; }
-  void SetVelocity(Vec2 velocity) { m_velocity = velocity; }
+  void SetVelocity(Vec2 velocity);
   virtual void StopMovement();
 
   // (0, 0) shows the content's bottom left corner, (1, 1) its top right one.
@@ -74,9 +75,8 @@ class ScrollRect : public UiComponent,
   void OnScroll(const PointerEventData& event) override;
 
  protected:
+  void OnEnable() override;
   void LateUpdate() override;
-  // While it is held, coasts, springs back, or has a move to report.
-  bool wantsNextFrame() const override;
   void OnDisable() override;
   // Shows the content at `shown`, the nearest that the present range allows to `position`, and keeps
   // `position` as its resting one, which a later and larger range reaches.
@@ -97,6 +97,12 @@ class ScrollRect : public UiComponent,
   Rect TravelRange() const;
   void TrackVelocity();
   float Coast(RectAxis axis, float position, const Rect& range);
+  // While it is held, coasts, springs back, or has a move to report, it moves in the next frame.
+  bool Unsettled() const;
+  void AskWhileUnsettled() const;
+  // After the layout of each frame, which may have left the content past an end, each enabled one asks.
+  static void AskForEnabled();
+  static const FrameHook kAskForEnabled;
 
   std::optional<Drag> m_drag;
   std::deque<Sample> m_samples;

@@ -1,6 +1,7 @@
 #include "engine/ui/skeleton_graphic.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
@@ -9,6 +10,9 @@ namespace hueloom {
 
 void SkeletonGraphic::SetSkeletonData(const SkeletonData& data) {
   m_skeleton.emplace(data);
+  m_skeleton->onStart.Add(this, [this] {
+    if (isActiveAndEnabled()) AskWhilePlaying();
+  });
   SetVerticesDirty();
 }
 
@@ -16,8 +20,18 @@ void SkeletonGraphic::Advance(float seconds) {
   if (m_skeleton && m_skeleton->Advance(seconds)) SetVerticesDirty();
 }
 
+void SkeletonGraphic::AskWhilePlaying() const {
+  if (timeScale != 0 && m_skeleton && m_skeleton->isPlaying()) Frames::Next();
+}
+
+void SkeletonGraphic::OnEnable() {
+  Graphic::OnEnable();
+  AskWhilePlaying();
+}
+
 void SkeletonGraphic::Update() {
   if (timeScale != 0) Advance(Time::deltaTime() * timeScale);
+  AskWhilePlaying();
 }
 
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {

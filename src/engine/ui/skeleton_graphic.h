@@ -20,8 +20,10 @@ class SkeletonGraphic final : public Graphic {
   Texture* mainTexture() const override { return m_texture; }
 
  private:
+  void OnEnable() override;
   void Update() override;
-  bool wantsNextFrame() const override { return timeScale != 0 && m_skeleton && m_skeleton->isPlaying(); }
+  // While a clip plays at a speed, it moves in the next frame.
+  void AskWhilePlaying() const;
   void OnPopulateMesh(VertexHelper& mesh) override;
 
   std::optional<Skeleton> m_skeleton;

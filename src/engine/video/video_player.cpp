@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/application/application.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 
@@ -27,6 +28,7 @@ void VideoPlayer::SetTargetTexture(RenderTexture* target) {
 void VideoPlayer::Play() {
   if (m_decoder && m_time >= info().seconds) Rewind();
   m_wantsToPlay = true;
+  if (isPlaying() && isActiveAndEnabled()) Frames::Next();
 }
 
 void VideoPlayer::Rewind() {
@@ -50,7 +52,16 @@ void VideoPlayer::OnDestroy() {
   Stop();
 }
 
+void VideoPlayer::OnEnable() {
+  if (isPlaying()) Frames::Next();
+}
+
 void VideoPlayer::Update() {
+  Step();
+  if (isPlaying()) Frames::Next();
+}
+
+void VideoPlayer::Step() {
   if (m_opening && m_opening->isDone()) return FinishPreparing();
   if (!isPlaying() || Application::isPaused()) return;
 

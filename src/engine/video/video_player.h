@@ -43,9 +43,10 @@ class VideoPlayer : public Component {
   double time() const { return m_time; }
 
  private:
+  void OnEnable() override;
+  // A clip that opens wakes the loop when its job ends; one that plays asks for each next frame.
   void Update() override;
-  // A clip that opens wakes the loop when its job ends.
-  bool wantsNextFrame() const override { return isPlaying(); }
+  void Step();
   void OnDestroy() override;
 
   void FinishPreparing();

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/core/frames.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
@@ -25,18 +29,27 @@ bool Wanted() {
   return g_wanted;
 }
 
-class Polling : public Component {
+class Moving : public Component {
  public:
   bool busy = false;
 
  private:
-  void Update() override {}
-  bool wantsNextFrame() const override { return busy; }
+  void Update() override {
+    if (busy) Frames::Next();
+  }
 };
 
 class Plain : public Component {
  private:
   void Update() override {}
+};
+
+// Adds a component in its first late update, after the frame's last first-frame hooks.
+class AddsLate : public Component {
+  void LateUpdate() override {
+    if (!std::exchange(m_added, true)) sceneObject()->AddComponent<Plain>();
+  }
+  bool m_added = false;
 };
 
 // What the loop hears once a frame has run with one thing live.
@@ -77,7 +90,7 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
        std::nullopt},
       {"a tween", [](SceneObject* o) { DelayedCall(o, 5, [] {}); }, 0.0},
       {"an update that asks for nothing", [](SceneObject* o) { o->AddComponent<Plain>(); }, std::nullopt},
-      {"an update that has nothing to do", [](SceneObject* o) { o->AddComponent<Polling>(); }, std::nullopt},
+      {"an update that has nothing to do", [](SceneObject* o) { o->AddComponent<Moving>(); }, std::nullopt},
       {"a deadline", [](SceneObject*) { Frames::In(3); }, 3.0},
       {"a request", [](SceneObject*) { Frames::Next(); }, 0.0},
       {"a wake", [](SceneObject*) { Frames::Wake(); }, 0.0},
@@ -101,12 +114,103 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
 TEST_F(FramePacingTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
   SceneObject* const host = SceneObject::Create("host");
   StartRoutineOn(host, AwaitForever(Seconds(4)));
-  auto* polling = host->AddComponent<Polling>();
+  auto* moving = host->AddComponent<Moving>();
   EXPECT_NEAR(DueAfter([] { Frames::In(1); }).value(), 1 - test::kFrameSeconds, 1e-6);
-  polling->busy = true;
+  moving->busy = true;
   EXPECT_EQ(DueAfter([] {}), 0.0);
-  polling->busy = false;
+  moving->busy = false;
   EXPECT_NEAR(DueAfter([] {}).value(), 4 - 3 * test::kFrameSeconds, 1e-6);
+}
+
+const Scene kNothing("nothing", [](SceneObject*) {});
+
+// Each starts late in a frame, after the hooks that would see it, as a reply or a late update starts
+// things: it asks for the next frame itself, and again in each frame while it goes on, and then no more.
+// Only `Frames` is heard here, not what the loop still polls.
+TEST_F(FramePacingTest, WhatStartsAsksForItsFramesWhileItGoesOnAndThenNoMore) {
+  struct Case {
+    const char* what;
+    std::function<std::function<void()>(SceneObject*)> prepare;  // Answers how it starts.
+    int frames;                                                  // At least this many frames go on.
+    std::function<void(SceneObject*)> stop;                      // Null: it stops by itself.
+  };
+  const auto animator = [](SceneObject* o) { return o->GetComponent<Animator>(); };
+  const Case cases[] = {
+      {"a tween",
+       [](SceneObject* o) { return [o] { TweenValue(o, 0.0f, 1.0f, 0.2f, [](float) {}); }; },
+       10,
+       {}},
+      {"a paused tween played again",
+       [](SceneObject* o) {
+         const Tween paused = TweenValue(o, 0.0f, 1.0f, 0.2f, [](float) {});
+         paused.Pause();
+         return [paused] { paused.Play(); };
+       },
+       10,
+       {}},
+      {"a tween started by a tween's callback",
+       [](SceneObject* o) {
+         return [o] { DelayedCall(o, 0, [o] { TweenValue(o, 0.0f, 1.0f, 0.2f, [](float) {}); }); };
+       },
+       10,
+       {}},
+      {"a scene to load",
+       [](SceneObject*) { return [] { Scene::Load("nothing", SceneLoadMode::Additive); }; },
+       0,
+       {}},
+      {"a component before its first frame",
+       [](SceneObject* o) {
+         return [o] {
+           o->AddComponent<AddsLate>();
+           RunFrames();
+         };
+       },
+       0,
+       {}},
+      {"an animator", [](SceneObject* o) { return [o] { o->AddComponent<Animator>(); }; }, 30,
+       [&](SceneObject* o) { animator(o)->SetEnabled(false); }},
+      {"an animator enabled again",
+       [](SceneObject* o) {
+         o->AddComponent<Animator>()->SetEnabled(false);
+         return [o] { o->GetComponent<Animator>()->SetEnabled(true); };
+       },
+       30, [&](SceneObject* o) { animator(o)->SetEnabled(false); }},
+      // A touch wakes the loop by itself; held, it asks for the frames that may make it a long press.
+      {"a finger on the screen",
+       [](SceneObject*) {
+         return [] {
+           Input::PostTouchDown(1, Vec2(5));
+           RunFrames();
+         };
+       },
+       30, [](SceneObject*) { Input::PostTouchUp(1, Vec2(5)); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    SceneObject* const host = SceneObject::Create(test.what);
+    const std::function<void()> start = test.prepare(host);
+    RunFrames();
+    Frames::TakeDue();
+    RunFrames();
+    ASSERT_EQ(Frames::TakeDue(), std::nullopt) << "at rest before it starts";
+    start();
+    EXPECT_EQ(Frames::TakeDue(), 0.0) << "as it starts";
+    for (int frame = 0; frame < test.frames; ++frame) {
+      RunFrames();
+      EXPECT_EQ(Frames::TakeDue(), 0.0) << "while it goes on, at frame " << frame;
+    }
+    if (test.stop) test.stop(host);
+    int frames = 0;
+    do {
+      RunFrames();
+    } while (Frames::TakeDue() && ++frames < 60);
+    EXPECT_LT(frames, 60) << "it stops asking";
+    RunFrames();
+    EXPECT_EQ(Frames::TakeDue(), std::nullopt) << "at rest again";
+    Destroy(host);
+    RunFrames();
+    Frames::TakeDue();
+  }
 }
 
 Routine CountSteps(Wait wait, int* steps) {

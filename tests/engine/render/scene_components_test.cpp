@@ -1,9 +1,9 @@
+#include "engine/core/frames.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace hueloom::test {
@@ -63,15 +63,16 @@ TEST_F(RenderComponentsTest, ParticlesEmitForTheDurationAndThenDieOut) {
   system->settings = {.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = {1, 1}};
   system->Play();
   EXPECT_EQ(system->particleCount(), 5);
-  EXPECT_TRUE(World::AnyWantsNextFrame());
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "a system that plays asks for its frames";
   RunSeconds(0.8);
+  EXPECT_EQ(DueAfterFrame(), 0.0) << "and so do particles that live on";
   EXPECT_FALSE(system->isPlaying());
   EXPECT_NEAR(system->particleCount(), 15, 1);
   EXPECT_EQ(system->mesh->vertices().size(), 4u * system->particleCount());
   RunSeconds(0.8);
   EXPECT_FALSE(system->IsAlive());
   EXPECT_TRUE(system->mesh->indices().empty());
-  EXPECT_FALSE(World::AnyWantsNextFrame()) << "a system that has died out lets the loop rest";
+  EXPECT_EQ(DueAfterFrame(), std::nullopt) << "a system that has died out lets the loop rest";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
@@ -118,11 +119,28 @@ TEST_F(ScrollLayerTest, AtRestTheListIsDrawnAsWithoutItsLayer) {
 // The list that stops is drawn at rest in the next frame, so a sleeping loop must not skip that frame.
 TEST_F(ScrollLayerTest, AListThatStopsAsksForTheFrameThatDrawsItAtRest) {
   Frame();
-  ASSERT_EQ(FramePacing::TakeDue(), std::nullopt) << "a list at rest sleeps";
-  MoveBy(33.3f);
-  EXPECT_EQ(FramePacing::TakeDue(), 0.0) << "the frame after the last move draws the list at rest";
+  ASSERT_EQ(Frames::TakeDue(), std::nullopt) << "a list at rest sleeps";
+  // The move is made in a frame, as a drag makes it, and what it asked is taken at the end of that frame.
+  list->SetContentAnchoredPosition(list->content->anchoredPosition() + Vec2(0, 33.3f));
+  Frames::TakeDue();
   Frame();
-  EXPECT_EQ(FramePacing::TakeDue(), std::nullopt);
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "the frame after the last move draws the list at rest";
+  Frame();
+  EXPECT_EQ(Frames::TakeDue(), std::nullopt);
+}
+
+// Content that shrinks in the layout of a frame, after the list's late update, is left past its end: the
+// list asks for the frames that spring it back, as a sleeping loop plays them.
+TEST_F(ScrollLayerTest, ContentThatShrinksPastItsEndSpringsBackAtRest) {
+  list->SetVerticalNormalizedPosition(0);
+  Frame();
+  ASSERT_EQ(DueAfterFrame(), std::nullopt) << "at rest at its end";
+  for (int i = 6; i < 10; ++i) boxes[i]->sceneObject()->SetActive(false);
+  Frame();
+  ASSERT_LT(list->verticalNormalizedPosition(), -0.1f) << "past its end";
+  int frames = 0;
+  while (FramePacing::TakeDue() && frames++ < 120) Frame();
+  EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 1e-3) << "after " << frames << " frames";
 }
 
 // A copy of rows neither blends nor rounds corners: a list that is faded, or clipped with rounded corners,

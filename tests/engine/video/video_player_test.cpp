@@ -3,7 +3,6 @@
 #include "engine/application/application.h"
 #include "engine/codec/image.h"
 #include "engine/render/render_texture.h"
-#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -59,10 +58,10 @@ TEST_F(VideoPlayerTest, PlaysUprightInTimeAndEndsOnce) {
   test::RunSeconds(0.2);
   EXPECT_GT(PixelAtHeight(28).b, 240);
   EXPECT_EQ(ends, 0);
-  EXPECT_TRUE(World::AnyWantsNextFrame());
+  EXPECT_EQ(test::DueAfterFrame(), 0.0) << "a clip that plays asks for its frames";
   test::RunSeconds(3);
   EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(World::AnyWantsNextFrame()) << "an ended clip lets the loop rest";
+  EXPECT_EQ(test::DueAfterFrame(), std::nullopt) << "an ended clip lets the loop rest";
 
   player->Play();
   EXPECT_GT(PixelAtHeight(28).r, 240);
