@@ -70,7 +70,7 @@ TEST(WandsJourney, AHouseVideoWatchedToItsEndPaysAWandAndTheBankRefills) {
   ASSERT_TRUE(RunUntil([] { return FindNode("Panel_PlayVideoView/closeBtn") != nullptr; }, 7));
   TakeShot("wands_video_end");
   RunFrames(2);
-  EXPECT_FALSE(World::AnyWantsNextFrame()) << "the end card lets the loop rest";
+  EXPECT_NE(DueAfterFrame(), 0.0) << "the end card lets the loop rest";
   EXPECT_EQ(Wands(), 7);
   // The clip leads to a page of our own server, and to nowhere else.
   std::vector<std::string> opened;

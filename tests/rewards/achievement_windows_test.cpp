@@ -66,7 +66,7 @@ TEST(AchievementToast, ShowsTheHighestLevelOfAFrameAndLosesNoLaterOne) {
   EXPECT_EQ(TextOf(kToast + "/txt_describe"), "Complete 5 puzzles of Birds category");
   RunSeconds(3);
   EXPECT_FALSE(FindNode(kToast));
-  EXPECT_FALSE(World::AnyWantsNextFrame()) << "with nothing to show, the loop may rest";
+  EXPECT_NE(DueAfterFrame(), 0.0) << "with nothing to show, the loop may rest";
 }
 
 TEST(AchievementList, OpensAtWhatWaitsAndClaimsALevelATap) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -52,7 +52,7 @@ void RunFrameAfterRest() {
 void RestCommand(Arguments& arguments, Reply&) {
   Rest& rest = Immortal<Rest>();
   for (double left = SecondsOf(arguments);;) {
-    if (!rest.due) rest.due = FramePacing::TakeDue();
+    if (!rest.due) rest.due = Frames::TakeDue();
     const std::optional<double> due = *rest.due;
     const double until = due ? std::max(*due, kFrameSeconds) - rest.slept : left + 1;
     if (until > left) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/application/application.h"
-#include "engine/application/frame_pacing.h"
 #include "engine/core/frames.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -29,7 +28,7 @@ int RunSecondsAtRest(double seconds) {
   int frames = 0;
   for (double rested = 0; rested < seconds; ++frames) {
     const double left = std::max(seconds - rested, kFrameSeconds);
-    const double step = std::clamp(FramePacing::TakeDue().value_or(left), kFrameSeconds, left);
+    const double step = std::clamp(Frames::TakeDue().value_or(left), kFrameSeconds, left);
     Time::SetFixedStep(step);
     RunFrames();
     rested += step;

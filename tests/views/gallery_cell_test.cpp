@@ -1,6 +1,6 @@
 #include "app/clock/time_manager.h"
 #include "app/state/global_data.h"
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "jigsaw/data/pjigsaw_player_save_data.h"
 #include "net/catalogue/pic_data.h"
@@ -76,7 +76,7 @@ int FramesUntilTheClockMoves() {
   const DateTime before = TimeManager::Instance()->GetTime();
   int frames = 0;
   for (; frames < 100 && TimeManager::Instance()->GetTime() == before; ++frames) {
-    const std::optional<double> due = FramePacing::TakeDue();
+    const std::optional<double> due = Frames::TakeDue();
     Time::SetFixedStep(due.value_or(0) > 0 ? *due : 1.0 / 60);
     RunFrames();
   }

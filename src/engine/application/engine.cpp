@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "engine/application/application.h"
-#include "engine/application/frame_pacing.h"
 #include "engine/application/frame_phases.h"
+#include "engine/core/frames.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/resource.h"
@@ -99,7 +99,7 @@ void Engine::Run() {
     const int rate = Application::isPaused() ? kPausedFrameRate : std::max(Application::targetFrameRate(), 1);
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
-    const std::optional<double> next = FramePacing::TakeDue();
+    const std::optional<double> next = Frames::TakeDue();
     if (!m_window || next == 0.0) {
       std::this_thread::sleep_until(due);
       continue;

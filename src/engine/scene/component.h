@@ -58,10 +58,6 @@ class Component : public Destroyable {
   virtual void OnDisable() {}
   // Only for a component that has woken. Refs into the dying tree still work here.
   virtual void OnDestroy() {}
-  // Asked after each frame of a component that overrides Update or LateUpdate and this: whether its hooks
-  // have work in the next frame though nothing asked `Frames` for one. A component that animates asks
-  // `Frames` itself instead, and answers nothing here.
-  virtual bool wantsNextFrame() const { return false; }
 
   // These reach every woken component of an active object.
   virtual void OnAppPause(bool /*paused*/) {}
@@ -77,7 +73,8 @@ class Component : public Destroyable {
   friend class SceneObject;
   friend struct World;
 
-  // Each frame while active and enabled. A class that does not override one is not called again.
+  // Each frame that runs, while active and enabled. A class that does not override one is not called again.
+  // They bring no frames: a component that animates in them asks `Frames` for the next one.
   virtual void Update() { m_wantsUpdate = false; }
   virtual void LateUpdate() { m_wantsLateUpdate = false; }
 

@@ -105,17 +105,6 @@ void World::RunLateUpdates() {
   });
 }
 
-bool World::AnyWantsNextFrame() {
-  for (const Component* component : Immortal<Scheduled>()) {
-    if (!component || !component->m_running) continue;
-    if (!component->m_started) return true;
-    if ((component->m_wantsUpdate || component->m_wantsLateUpdate) && component->wantsNextFrame()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 template <class Hook>
 void World::Broadcast(Hook hook) {
   for (Component* component : FindComponents<Component>()) {

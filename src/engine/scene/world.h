@@ -46,8 +46,6 @@ struct World {
   static void RunUpdates();
   static void RunLateUpdates();
   static void EndFrame();
-  // Whether a component has yet to start, or wants its update hooks to run in the next frame.
-  static bool AnyWantsNextFrame();
   static void NotifyPause(bool paused);
   static void NotifyFocus(bool focused);
   static void NotifyQuit();

@@ -21,7 +21,12 @@ void SkeletonGraphic::Advance(float seconds) {
 }
 
 void SkeletonGraphic::AskWhilePlaying() const {
-  if (timeScale != 0 && m_skeleton && m_skeleton->isPlaying()) Frames::Next();
+  if (m_timeScale != 0 && m_skeleton && m_skeleton->isPlaying()) Frames::Next();
+}
+
+void SkeletonGraphic::SetTimeScale(float scale) {
+  m_timeScale = scale;
+  if (isActiveAndEnabled()) AskWhilePlaying();
 }
 
 void SkeletonGraphic::OnEnable() {
@@ -30,7 +35,7 @@ void SkeletonGraphic::OnEnable() {
 }
 
 void SkeletonGraphic::Update() {
-  if (timeScale != 0) Advance(Time::deltaTime() * timeScale);
+  if (m_timeScale != 0) Advance(Time::deltaTime() * m_timeScale);
   AskWhilePlaying();
 }
 

@@ -9,7 +9,9 @@ namespace hueloom {
 // lie on one page of the atlas.
 class SkeletonGraphic final : public Graphic {
  public:
-  float timeScale = 1;
+  // How fast its clips play; 0 holds them. A speed again asks for the frames of a clip that plays.
+  float timeScale() const { return m_timeScale; }
+  void SetTimeScale(float scale);
 
   // `data` must outlive the graphic.
   void SetSkeletonData(const SkeletonData& data);
@@ -28,6 +30,7 @@ class SkeletonGraphic final : public Graphic {
 
   std::optional<Skeleton> m_skeleton;
   Ref<Texture> m_texture;
+  float m_timeScale = 1;
 };
 
 }  // namespace hueloom

@@ -93,7 +93,7 @@ void UISkeletonPlayer::PlayWithTimeScale(const std::string& aniName, bool loop, 
                                          bool isReset) {
   Play(aniName, loop, isReset);
   m_playInfo.timeScale = timeScale;
-  if (skeleton()) m_animPlayer->timeScale = timeScale;
+  if (skeleton()) m_animPlayer->SetTimeScale(timeScale);
 }
 
 void UISkeletonPlayer::Start(bool isReset, float timeScale) {
@@ -102,7 +102,7 @@ void UISkeletonPlayer::Start(bool isReset, float timeScale) {
   skeleton()->ClearTrack();
   skeleton()->Play(m_curAniName, m_loop);
   m_animPlayer->Advance(0);
-  m_animPlayer->timeScale = timeScale;
+  m_animPlayer->SetTimeScale(timeScale);
 }
 
 void UISkeletonPlayer::Stop() {
@@ -111,11 +111,11 @@ void UISkeletonPlayer::Stop() {
 }
 
 void UISkeletonPlayer::Pause() {
-  if (skeleton()) m_animPlayer->timeScale = 0;
+  if (skeleton()) m_animPlayer->SetTimeScale(0);
 }
 
 void UISkeletonPlayer::Resume() {
-  if (skeleton()) m_animPlayer->timeScale = 1;
+  if (skeleton()) m_animPlayer->SetTimeScale(1);
 }
 
 void UISkeletonPlayer::SetToSetupPose() {

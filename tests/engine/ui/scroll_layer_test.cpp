@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "engine/application/frame_pacing.h"
 #include "engine/core/frames.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_loop.h"
@@ -139,7 +138,7 @@ TEST_F(ScrollLayerTest, ContentThatShrinksPastItsEndSpringsBackAtRest) {
   Frame();
   ASSERT_LT(list->verticalNormalizedPosition(), -0.1f) << "past its end";
   int frames = 0;
-  while (FramePacing::TakeDue() && frames++ < 120) Frame();
+  while (Frames::TakeDue() && frames++ < 120) Frame();
   EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 1e-3) << "after " << frames << " frames";
 }
 

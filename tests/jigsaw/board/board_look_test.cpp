@@ -1,4 +1,4 @@
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/layers.h"
@@ -148,9 +148,9 @@ TEST(BoardPictureTest, TheCutsHaveTheirLargestLevelInTheFirstFrameZoomedInAndLea
 
 // Whether the loop would wake for a frame once the frames now due have run.
 bool WakesAgain() {
-  FramePacing::TakeDue();
+  Frames::TakeDue();
   RunFrames();
-  return FramePacing::TakeDue().has_value();
+  return Frames::TakeDue().has_value();
 }
 
 TEST(BoardPictureTest, AStillBoardSleepsZoomedInAndInAWindowWideEnoughToReadTheLargestLevelAtRest) {

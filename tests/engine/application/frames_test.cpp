@@ -1,4 +1,4 @@
-#include "engine/application/frame_pacing.h"
+#include "engine/core/frames.h"
 
 #include <chrono>
 #include <thread>
@@ -17,7 +17,7 @@
 namespace hueloom {
 namespace {
 
-using FramePacingTest = test::EngineTest;
+using FramesTest = test::EngineTest;
 using test::RunFrames;
 
 Routine AwaitForever(Wait wait) {
@@ -56,12 +56,12 @@ class AddsLate : public Component {
 std::optional<double> DueAfter(const std::function<void()>& setUp) {
   setUp();
   RunFrames();
-  return FramePacing::TakeDue();
+  return Frames::TakeDue();
 }
 
-TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
+TEST_F(FramesTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
   RunFrames();
-  EXPECT_EQ(FramePacing::TakeDue(), std::nullopt) << "an empty world sleeps";
+  EXPECT_EQ(Frames::TakeDue(), std::nullopt) << "an empty world sleeps";
 
   struct Case {
     const char* what;
@@ -107,11 +107,11 @@ TEST_F(FramePacingTest, EachThingThatMovesOrWaitsAnswersForTheNextFrame) {
     }
     Destroy(host);
     RunFrames();
-    FramePacing::TakeDue();
+    Frames::TakeDue();
   }
 }
 
-TEST_F(FramePacingTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
+TEST_F(FramesTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
   SceneObject* const host = SceneObject::Create("host");
   StartRoutineOn(host, AwaitForever(Seconds(4)));
   auto* moving = host->AddComponent<Moving>();
@@ -127,7 +127,7 @@ const Scene kNothing("nothing", [](SceneObject*) {});
 // Each starts late in a frame, after the hooks that would see it, as a reply or a late update starts
 // things: it asks for the next frame itself, and again in each frame while it goes on, and then no more.
 // Only `Frames` is heard here, not what the loop still polls.
-TEST_F(FramePacingTest, WhatStartsAsksForItsFramesWhileItGoesOnAndThenNoMore) {
+TEST_F(FramesTest, WhatStartsAsksForItsFramesWhileItGoesOnAndThenNoMore) {
   struct Case {
     const char* what;
     std::function<std::function<void()>(SceneObject*)> prepare;  // Answers how it starts.
@@ -222,7 +222,7 @@ Routine CountSteps(Wait wait, int* steps) {
 
 // The work of a poll can start at any time between its steps: from then on, the wait wakes the loop at the
 // time it was given, not a whole period later. While frames come, it steps as it would anyway.
-TEST_F(FramePacingTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
+TEST_F(FramesTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
   SceneObject* const host = SceneObject::Create("host");
   struct Case {
     const char* what;
@@ -253,7 +253,7 @@ TEST_F(FramePacingTest, AWaitThatIsWantedOnlySometimesKeepsItsTime) {
 
 // A ring after the routines' pass, as from a late update or a reply, needs the next frame for its worker; a
 // bell that nobody sleeps on asks for none.
-TEST_F(FramePacingTest, ARingAsksForTheNextFrameOnlyWhileARoutineSleepsOnTheBell) {
+TEST_F(FramesTest, ARingAsksForTheNextFrameOnlyWhileARoutineSleepsOnTheBell) {
   const Doorbell idle;
   idle.Ring();
   EXPECT_EQ(DueAfter([] {}), std::nullopt) << "no sleeper";
@@ -264,7 +264,7 @@ TEST_F(FramePacingTest, ARingAsksForTheNextFrameOnlyWhileARoutineSleepsOnTheBell
   StartRoutineOn(host, CountSteps(bell.NextRing(), &steps));
   EXPECT_EQ(DueAfter([] {}), std::nullopt) << "not rung";
   bell.Ring();
-  EXPECT_EQ(FramePacing::TakeDue(), 0.0) << "rung";
+  EXPECT_EQ(Frames::TakeDue(), 0.0) << "rung";
   EXPECT_EQ(DueAfter([] {}), std::nullopt) << "heard";
   EXPECT_EQ(steps, 1);
 }
@@ -278,21 +278,21 @@ Routine CountWantedSteps(Wait wait, int* steps) {
 
 // A rest with nothing wanted lets the clock fall due unseen; work that comes during it waits for the next of
 // the clock's times, as when the loop woke for each, and not for a step the moment the loop wakes.
-TEST_F(FramePacingTest, AClockThatFellDueAtRestKeepsToItsTimesOnceWanted) {
+TEST_F(FramesTest, AClockThatFellDueAtRestKeepsToItsTimesOnceWanted) {
   SceneObject* const host = SceneObject::Create("host");
   g_wanted = false;
   int steps = 0;
   const RoutineHandle routine =
       StartRoutineOn(host, CountWantedSteps(WakingWhile(Seconds(1), &Wanted), &steps));
   RunFrames();
-  ASSERT_EQ(FramePacing::TakeDue(), std::nullopt);
+  ASSERT_EQ(Frames::TakeDue(), std::nullopt);
   // The loop rests for a while, and what it woke for wants the clock.
   Time::SetFixedStep(10.25);
   g_wanted = true;
   RunFrames();
   Time::SetFixedStep(test::kFrameSeconds);
   EXPECT_EQ(steps, 0);
-  const std::optional<double> due = FramePacing::TakeDue();
+  const std::optional<double> due = Frames::TakeDue();
   ASSERT_TRUE(due);
   EXPECT_NEAR(*due, 0.75 - test::kFrameSeconds, 1e-6);
   test::RunSeconds(*due);
@@ -302,7 +302,7 @@ TEST_F(FramePacingTest, AClockThatFellDueAtRestKeepsToItsTimesOnceWanted) {
 }
 
 // On the system's clock, a hitch slows the game down, but a rest of the loop's own does not.
-TEST(FramePacingClock, ARestAdvancesGameTimeInFull) {
+TEST(FramesClock, ARestAdvancesGameTimeInFull) {
   Time::SetFixedStep(std::nullopt);
   Time::BeginFrame();
   std::this_thread::sleep_for(std::chrono::milliseconds(450));
