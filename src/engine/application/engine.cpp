@@ -77,7 +77,7 @@ void Engine::RunFrame(double restedSeconds) {
   RoutineScheduler::Update();
   Tweens::Update();
   // Whatever was made since the first pass is set up before it is drawn.
-  World::RunFirstFrameHooks(true);
+  World::RunFirstFrameHooks();
   FrameHook::RunPhase(FramePhase::Animation);
   World::RunLateUpdates();
 

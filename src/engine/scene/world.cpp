@@ -10,8 +10,8 @@ namespace {
 // Components in the order in which they were enabled. Hooks append to it, so it is walked by index.
 struct Scheduled : std::vector<Ref<Component>> {};
 
-// Between the last pass of first-frame hooks and the end of the frame.
-bool g_afterLastPass = false;
+// From the start of this frame's updates to its end.
+bool g_updatesBegun = false;
 
 SceneObject* FindActive(SceneObject* object, std::string_view path) {
   if (!object->activeSelf()) return nullptr;
@@ -61,10 +61,10 @@ int World::objectCount() {
 void World::Schedule(Component* component) {
   const bool hasWork = !component->m_started || component->m_wantsUpdate || component->m_wantsLateUpdate;
   if (hasWork && !std::exchange(component->m_scheduled, true)) Immortal<Scheduled>().emplace_back(component);
-  if (!component->m_started && g_afterLastPass) Frames::Next();
+  if (hasWork && g_updatesBegun) Frames::Next();
 }
 
-void World::RunFirstFrameHooks(bool lastOfFrame) {
+void World::RunFirstFrameHooks() {
   Scheduled& scheduled = Immortal<Scheduled>();
   for (std::size_t i = 0; i < scheduled.size(); ++i) {
     Component* const component = scheduled[i];
@@ -72,14 +72,14 @@ void World::RunFirstFrameHooks(bool lastOfFrame) {
       component->Call(&Component::OnFirstFrame);
     }
   }
-  g_afterLastPass = lastOfFrame;
 }
 
 void World::EndFrame() {
-  g_afterLastPass = false;
+  g_updatesBegun = false;
 }
 
 void World::RunUpdates() {
+  g_updatesBegun = true;
   Scheduled& scheduled = Immortal<Scheduled>();
   for (std::size_t i = 0; i < scheduled.size(); ++i) {
     Component* const component = scheduled[i];

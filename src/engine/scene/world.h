@@ -40,9 +40,9 @@ struct World {
 
   // Called by the engine.
   static void Schedule(Component* component);
-  // A component scheduled after the last pass of a frame, and before the frame ends, has its first frame in
-  // the next one, and asks for it.
-  static void RunFirstFrameHooks(bool lastOfFrame = false);
+  // A component scheduled once this frame's updates have begun has its next update in the next frame, and
+  // asks for it: only there can it ask for more.
+  static void RunFirstFrameHooks();
   static void RunUpdates();
   static void RunLateUpdates();
   static void EndFrame();

@@ -52,6 +52,23 @@ class AddsLate : public Component {
   bool m_added = false;
 };
 
+// Adds a component in its first update, which starts in the frame's last first-frame hooks and updates in
+// the next frame.
+class AddsInUpdate : public Component {
+  void Update() override {
+    if (!std::exchange(m_added, true)) sceneObject()->AddComponent<Plain>();
+  }
+  bool m_added = false;
+};
+
+// Enables its object's other component again in its first late update, after that frame's updates.
+class EnablesLate : public Component {
+  void LateUpdate() override {
+    if (!std::exchange(m_enabled, true)) sceneObject()->GetComponent<Plain>()->SetEnabled(true);
+  }
+  bool m_enabled = false;
+};
+
 // What the loop hears once a frame has run with one thing live.
 std::optional<double> DueAfter(const std::function<void()>& setUp) {
   setUp();
@@ -162,6 +179,26 @@ TEST_F(FramesTest, WhatStartsAsksForItsFramesWhileItGoesOnAndThenNoMore) {
        [](SceneObject* o) {
          return [o] {
            o->AddComponent<AddsLate>();
+           RunFrames();
+         };
+       },
+       0,
+       {}},
+      {"a component added in an update",
+       [](SceneObject* o) {
+         return [o] {
+           o->AddComponent<AddsInUpdate>();
+           RunFrames();
+         };
+       },
+       0,
+       {}},
+      {"a component enabled again in a late update",
+       [](SceneObject* o) {
+         o->AddComponent<Plain>();
+         return [o] {
+           o->GetComponent<Plain>()->SetEnabled(false);
+           o->AddComponent<EnablesLate>();
            RunFrames();
          };
        },
