@@ -21,7 +21,7 @@ struct Journey {
 };
 
 const Journey kJourneys[] = {
-    {"TheFirstLaunchThroughTheGuideItsFinishAndReward",
+    {"TheFirstLaunchThroughTheGuideAndItsFinish",
      false,
      {"film 40", "place 1", "film 8", "place 1", "film 8", "place all",
       "until Panel_SpecialJigsawFinishView 10", "film 40", "tap Panel_SpecialJigsawFinishView/continue_btn",
