@@ -26,7 +26,8 @@ struct Frames {
   static void Wake();
 
   // The loop's side. Seconds of real time from the start of this frame until the next one is due: 0 for the
-  // next frame at the target rate, nothing when only input or a wake can bring one. Takes the requests.
+  // next frame at the target rate, nothing when only input or a wake can bring one. Takes the requests, but
+  // for a time that no frame has reached yet.
   static std::optional<double> TakeDue();
   // The window sets how a sleeping loop is woken; null for none.
   static void SetWaker(void (*wake)());

@@ -136,7 +136,12 @@ TEST_F(FramesTest, TheSoonestOfSeveralWinsAndAComponentCanChangeItsMind) {
   moving->busy = true;
   EXPECT_EQ(DueAfter([] {}), 0.0);
   moving->busy = false;
-  EXPECT_NEAR(DueAfter([] {}).value(), 4 - 3 * test::kFrameSeconds, 1e-6);
+  EXPECT_NEAR(DueAfter([] {}).value(), 1 - 3 * test::kFrameSeconds, 1e-6)
+      << "the frames that came before a time do not take it";
+  test::RunSeconds(1.5);
+  Frames::TakeDue();
+  EXPECT_NEAR(DueAfter([] {}).value(), 4 - 94 * test::kFrameSeconds, 1e-6)
+      << "once past it, the routine's time";
 }
 
 const Scene kNothing("nothing", [](SceneObject*) {});
