@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "app/data/data_helper.h"
@@ -5,6 +6,7 @@
 #include "app/state/global_data.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "jigsaw/board/pjigsaw_controller.h"
 #include "rewards/wands/prop_types.h"
 #include "support/puzzle_player.h"
@@ -106,6 +108,45 @@ TEST(DebugTools, TheOverlayListsTheLogAndTheDevice) {
   TapGui("降低一级图形质量");
   EXPECT_EQ(Application::targetFrameRate(), 30);
   EXPECT_TRUE(Gui::Find("[最低]"));
+}
+
+// The tools keep their places in the screen's own lengths: on a window made smaller, or made larger, each one
+// stands where it would have stood had the game started at that size, whatever sizes came between.
+TEST(DebugTools, TheToolsKeepTheirPlacesThroughResizes) {
+  ReturningPlayer player(Debugging());
+  const Vec2 size(Screen::size());
+  const std::vector<std::string> tools = {"FPS:60.0", "Options"};
+  std::vector<Rect> before;
+  for (const std::string& tool : tools) before.push_back(Gui::Find(tool).value_or(Rect()));
+  ASSERT_EQ(std::ranges::count(before, Rect()), 0);
+
+  for (const float ratio : {0.5f, 0.8f, 1.25f}) {
+    for (const Vec2i other : {Vec2i(500, 900), Vec2i(580, 1000), Vec2i(520, 940)}) {
+      Screen::SetSize(other);
+      RunFrames(2);
+    }
+    Screen::SetSize(Vec2i(glm::round(size * ratio)));
+    RunFrames(2);
+    // Within its window, a text moves by a pixel or two as padding and font are rounded at each scale.
+    for (size_t tool = 0; tool < tools.size(); ++tool) {
+      const std::optional<Rect> area = Gui::Find(tools[tool]);
+      ASSERT_TRUE(area) << tools[tool] << " at " << ratio;
+      EXPECT_NEAR(area->x, before[tool].x * ratio, 3) << tools[tool] << " at " << ratio;
+      EXPECT_NEAR(area->y, before[tool].y * ratio, 3) << tools[tool] << " at " << ratio;
+    }
+  }
+
+  // Back at the first size after many, each stands exactly where it stood.
+  for (int round = 0; round < 8; ++round) {
+    for (const Vec2i other : {Vec2i(500, 900), Vec2i(580, 1000), Vec2i(520, 940), Vec2i(560, 980)}) {
+      Screen::SetSize(other);
+      RunFrames(1);
+    }
+  }
+  Screen::SetSize(Vec2i(size));
+  RunFrames(2);
+  for (size_t tool = 0; tool < tools.size(); ++tool)
+    EXPECT_EQ(Gui::Find(tools[tool]), before[tool]) << tools[tool];
 }
 
 TEST(DebugTools, ThePuzzleToolsActOnTheBoard) {

@@ -57,12 +57,20 @@ Vec2 Gui::screenSize() {
 }
 
 void Gui::Window(const std::string& id, const Rect& area, const Action& content) {
-  ImGui::SetNextWindowPos(ToPixels(area.min()), ImGuiCond_Once);
+  GuiHost& host = *GuiHost::current();
+  // The library keeps a window where it was, in pixels; at another scale it goes where its lengths say.
+  GuiHost::Place& place = host.places.try_emplace(id, GuiHost::Place{area.min(), host.scale()}).first->second;
+  const ImVec2 placed = ToPixels(place.position);
+  ImGui::SetNextWindowPos(placed, place.scale == host.scale() ? ImGuiCond_Once : ImGuiCond_Always);
   ImGui::SetNextWindowSize(ToPixels(area.size()));
   ImGui::Begin(id.c_str(), nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize);
   const ImVec2 position = ImGui::GetWindowPos();
+  // Only a window that was dragged takes its lengths from its pixels, so that rounding never adds up.
+  if (position.x != placed.x || position.y != placed.y)
+    place.position = Vec2(position.x, position.y) / host.scale();
+  place.scale = host.scale();
   const ImVec2 size = ImGui::GetWindowSize();
-  GuiHost::current()->windows.push_back({position.x, position.y, size.x, size.y});
+  host.windows.push_back({position.x, position.y, size.x, size.y});
   g_lineIsOpen = false;
   // The library aborts on a window that is left open.
   Guarded(id, content);

@@ -29,7 +29,8 @@ struct Gui {
   // The screen in these lengths: larger than 720 x 1280 in one direction if it has another shape.
   static Vec2 screenSize();
 
-  // A window that can be dragged from where `area` first puts it. A size of 0 follows the content.
+  // A window that can be dragged from where `area` first puts it, and keeps its place in these lengths when
+  // the screen changes size. A size of 0 follows the content.
   static void Window(const std::string& id, const Rect& area, const Action& content);
   // A text outside any window, which takes no touches.
   static void FloatingLabel(Vec2 position, const std::string& text, float size, Color color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gui/gui.h"
@@ -17,6 +18,11 @@ class GuiHost final : public Component, private DrawSource, public ICanvasRaycas
     std::string text;
     Rect area;
   };
+  // Where a window stands, in Gui lengths, as it was drawn last at `scale`.
+  struct Place {
+    Vec2 position;
+    float scale = 0;
+  };
 
   static GuiHost* current() { return s_current; }
   // Makes the host if there is none. A component that is disabled or destroyed drops out by itself.
@@ -29,6 +35,8 @@ class GuiHost final : public Component, private DrawSource, public ICanvasRaycas
   // Of this frame, in pixels from the top left.
   std::vector<Rect> windows;
   std::vector<Item> items;
+  // By window, for as long as the host lives.
+  std::unordered_map<std::string, Place> places;
 
  private:
   void OnWake() override;
