@@ -110,15 +110,29 @@ TEST(DebugTools, TheOverlayListsTheLogAndTheDevice) {
   EXPECT_TRUE(Gui::Find("[最低]"));
 }
 
+// Where a text of each tool stands: the two tabs, then the options and the overlay's details, each opened
+// from its tab and closed again.
+std::vector<Rect> PlacesOfTheTools() {
+  std::vector<std::optional<Rect>> places = {Gui::Find("FPS:60.0"), Gui::Find("Options")};
+  TapGui("Options");
+  places.push_back(Gui::Find("Close"));
+  TapGui("Close");
+  TapGui("FPS:60.0");
+  places.push_back(Gui::Find("Console"));
+  TapGui("FPS:60.0");
+  std::vector<Rect> found;
+  for (const std::optional<Rect>& place : places) found.push_back(place.value());
+  return found;
+}
+
 // The tools keep their places in the screen's own lengths: on a window made smaller, or made larger, each one
-// stands where it would have stood had the game started at that size, whatever sizes came between.
+// stands where it would have stood had the game started at that size, whatever sizes came between, and the
+// tools that were closed meanwhile open there too.
 TEST(DebugTools, TheToolsKeepTheirPlacesThroughResizes) {
   ReturningPlayer player(Debugging());
   const Vec2 size(Screen::size());
-  const std::vector<std::string> tools = {"FPS:60.0", "Options"};
-  std::vector<Rect> before;
-  for (const std::string& tool : tools) before.push_back(Gui::Find(tool).value_or(Rect()));
-  ASSERT_EQ(std::ranges::count(before, Rect()), 0);
+  const char* const tools[] = {"FPS tab", "Options tab", "options", "details"};
+  const std::vector<Rect> before = PlacesOfTheTools();
 
   for (const float ratio : {0.5f, 0.8f, 1.25f}) {
     for (const Vec2i other : {Vec2i(500, 900), Vec2i(580, 1000), Vec2i(520, 940)}) {
@@ -127,12 +141,11 @@ TEST(DebugTools, TheToolsKeepTheirPlacesThroughResizes) {
     }
     Screen::SetSize(Vec2i(glm::round(size * ratio)));
     RunFrames(2);
+    const std::vector<Rect> after = PlacesOfTheTools();
     // Within its window, a text moves by a pixel or two as padding and font are rounded at each scale.
-    for (size_t tool = 0; tool < tools.size(); ++tool) {
-      const std::optional<Rect> area = Gui::Find(tools[tool]);
-      ASSERT_TRUE(area) << tools[tool] << " at " << ratio;
-      EXPECT_NEAR(area->x, before[tool].x * ratio, 3) << tools[tool] << " at " << ratio;
-      EXPECT_NEAR(area->y, before[tool].y * ratio, 3) << tools[tool] << " at " << ratio;
+    for (size_t tool = 0; tool < before.size(); ++tool) {
+      EXPECT_NEAR(after[tool].x, before[tool].x * ratio, 3) << tools[tool] << " at " << ratio;
+      EXPECT_NEAR(after[tool].y, before[tool].y * ratio, 3) << tools[tool] << " at " << ratio;
     }
   }
 
@@ -145,8 +158,32 @@ TEST(DebugTools, TheToolsKeepTheirPlacesThroughResizes) {
   }
   Screen::SetSize(Vec2i(size));
   RunFrames(2);
-  for (size_t tool = 0; tool < tools.size(); ++tool)
-    EXPECT_EQ(Gui::Find(tools[tool]), before[tool]) << tools[tool];
+  EXPECT_EQ(PlacesOfTheTools(), before);
+}
+
+// A tool dragged by its edge stays where it was put, and keeps that place in the screen's lengths.
+TEST(DebugTools, ADraggedToolKeepsWhereItWasPut) {
+  ReturningPlayer player(Debugging());
+  const Vec2 size(Screen::size());
+  const Rect start = Gui::Find("Options").value();
+  const Vec2 by(100, 200);
+  Press(start.min() - Vec2(4));
+  MoveTo(start.min() - Vec2(4) + by, 0.5);
+  Release();
+  RunFrames(2);
+  EXPECT_FALSE(Gui::Find("Close")) << "the drag pressed the button";
+  const Rect dragged(start.x + by.x, start.y + by.y, start.width, start.height);
+  EXPECT_EQ(Gui::Find("Options"), dragged);
+
+  Screen::SetSize(Vec2i(glm::round(size * 0.5f)));
+  RunFrames(2);
+  const std::optional<Rect> smaller = Gui::Find("Options");
+  ASSERT_TRUE(smaller);
+  EXPECT_NEAR(smaller->x, dragged.x * 0.5f, 3);
+  EXPECT_NEAR(smaller->y, dragged.y * 0.5f, 3);
+  Screen::SetSize(Vec2i(size));
+  RunFrames(2);
+  EXPECT_EQ(Gui::Find("Options"), dragged);
 }
 
 TEST(DebugTools, ThePuzzleToolsActOnTheBoard) {
