@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <thread>
 
 #include "app/data/data_helper.h"
