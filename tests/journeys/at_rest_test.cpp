@@ -36,6 +36,10 @@ const Journey kJourneys[] = {
      {"tap 360 262", "until Panel_SpecialJigsawGameView 20", "film 15", "place 3", "film 8",
       "tap magicPropComp/btn", "film 40", "drag 100 790 240 400 0.4", "film 10", "drag 240 790 100 790 0.2",
       "film 10", "back", "film 30"}},
+    {"TheQuitTipCountsDownAfterTheSurveyIsAnswered",
+     true,
+     {"back", "film 10", "tap btn_questionnaire", "pause", "resume", "film 10",
+      "tap Panel_ThankYou/btn_close", "film 10", "back", "film 40"}},
 };
 
 // What differs between two runs without anything moving wrongly: the gallery's countdown, which turns its

@@ -29,15 +29,17 @@ void Panel_QuitGameTip::OnBeforeShow(const UIWindowContextData&) {
 }
 
 void Panel_QuitGameTip::OnShow(const UIWindowContextData&) {
-  m_countdown = StartRoutine(CountDown());
+  m_counting = true;
 }
 
 void Panel_QuitGameTip::OnBeforeHide(const UIWindowContextData&) {
-  m_countdown.Stop();
+  m_counting = false;
 }
 
-Routine Panel_QuitGameTip::CountDown() {
-  while (ShowTimeLeft()) co_await Seconds{1};
+// The game clock moves only when it is sampled, and the sample's frame comes by itself: read late in the
+// frame, the time left changes in the frame that moved the clock.
+void Panel_QuitGameTip::OnLateUpdate() {
+  if (m_counting) m_counting = ShowTimeLeft();
 }
 
 bool Panel_QuitGameTip::ShowTimeLeft() {

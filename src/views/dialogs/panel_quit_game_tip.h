@@ -15,8 +15,8 @@ class Panel_QuitGameTip : public PopupWindow {
   void OnBeforeShow(const UIWindowContextData& showData) override;
   void OnShow(const UIWindowContextData& showData) override;
   void OnBeforeHide(const UIWindowContextData& hideData) override;
+  void OnLateUpdate() override;
 
-  Routine CountDown();
   // False once no time is left.
   bool ShowTimeLeft();
 
@@ -25,7 +25,7 @@ class Panel_QuitGameTip : public PopupWindow {
   Ref<Button> btn_close;
   Ref<Text> lb_time;
   DateTime nextDate;
-  RoutineHandle m_countdown;
+  bool m_counting = false;
 };
 
 // The same question for a new player, with the offer of a survey.
