@@ -179,5 +179,41 @@ TEST(AccountJourney, AnUploadRefusedAfterAPuzzleTellsThePlayerOverTheNextLoading
   EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
 }
 
+// A sync that the player asked for may still wait on the cloud when the upload after a puzzle is refused: its
+// end, which the sign-out brought about, does not tell over why the player was signed out.
+TEST(AccountJourney, ASyncEndedByAForcedSignOutLeavesThatToastShown) {
+  const ReturningPlayer player;
+  SignIn();
+  // Meanwhile the account has been signed in on another device, and the answer to the sync is slow to come.
+  std::promise<void> answer;
+  const StubServer cloud([held = answer.get_future().share()](const StubRequest& request) {
+    StubReply refused{.body = R"({"code":401})"};
+    if (request.path == "/userCenter/game-data") refused.heldUntil = held;
+    return refused;
+  });
+  Settings::SetString("hosts.account", cloud.origin());
+  WebRequest::SetSteppedPatience(std::chrono::milliseconds(1));
+  TapNode("oprerationBtn");
+  UntilWindow("Panel_AccountOperationView");
+  TapNode("btn_syncData");
+  RunSeconds(1);
+  TapNode("notFinish_noneBtn");
+  RunSeconds(1);
+  TapPicture(kStarted);
+  PlacePieces(2);
+  Back();
+  UntilWindow(kMainView);
+
+  const std::string toast = "You are signed in on another device. The current device has been signed out.";
+  ASSERT_TRUE(RunUntil([&] { return TextOf("Panel_CommonTipView/tip") == toast; }, 20))
+      << testing::PrintToString(ShownWindows());
+  answer.set_value();
+  ASSERT_TRUE(RunUntil([&] { return !AccountLoginUICtrl::IsSyncIngData(); }, 5));
+  RunSeconds(0.3);
+  EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), toast);
+  EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
+  TakeShot("forced_sign_out_over_an_ended_sync");
+}
+
 }  // namespace
 }  // namespace hueloom::test

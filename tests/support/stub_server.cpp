@@ -37,6 +37,14 @@ void Send(const StubReply& reply, httplib::Response& response, std::function<voi
     };
     return response.set_chunked_content_provider("application/octet-stream", sendOnce);
   }
+  if (reply.heldUntil.valid()) {
+    // Called once the handler has let go of the server's lock.
+    const auto sendLater = [reply](size_t, size_t, httplib::DataSink& sink) {
+      reply.heldUntil.wait_for(10s);
+      return sink.write(reply.body.data(), reply.body.size());
+    };
+    return response.set_content_provider(reply.body.size(), "application/octet-stream", sendLater);
+  }
   if (reply.fault == StubReply::Fault::None)
     return response.set_content(reply.body, "application/octet-stream");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ struct StubReply {
   std::string body;
   std::map<std::string, std::string> headers;
   Fault fault = Fault::None;
+  // When valid, the body goes out once this is ready (or after ten seconds), while the others are answered.
+  std::shared_future<void> heldUntil;
   // Over 1, the body is sent this many times over, in chunks and with no length, so that a huge answer
   // costs the server no memory.
   int repeat = 1;

@@ -75,6 +75,8 @@ void AccountLoginUICtrl::OnPlayerLogin(const PlayerLoginArgs& args) {
 }
 
 void AccountLoginUICtrl::OnForceLogout() {
+  // This answers a sync that the player asked for too: its end, which may come later, tells nothing over it.
+  isActiveSyncData = false;
   Toast("You are signed in on another device. The current device has been signed out.");
   onAccountLoginStatusChanged.Raise({ChangeType::logoutByForce, IsAccountLogined()});
 }
