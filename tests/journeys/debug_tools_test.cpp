@@ -171,7 +171,7 @@ TEST(DebugTools, ADraggedToolKeepsWhereItWasPut) {
   Release();
   RunFrames(2);
   EXPECT_FALSE(Gui::Find("Close")) << "the drag pressed the button";
-  const Rect dragged(start.x + by.x, start.y + by.y, start.width, start.height);
+  const Rect dragged{start.x + by.x, start.y + by.y, start.width, start.height};
   EXPECT_EQ(Gui::Find("Options"), dragged);
 
   Screen::SetSize(Vec2i(glm::round(size * 0.5f)));
