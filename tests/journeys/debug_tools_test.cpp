@@ -120,6 +120,7 @@ std::vector<Rect> PlacesOfTheTools() {
   places.push_back(Gui::Find("Console"));
   TapGui("FPS:60.0");
   std::vector<Rect> found;
+  found.reserve(places.size());
   for (const std::optional<Rect>& place : places) found.push_back(place.value());
   return found;
 }
