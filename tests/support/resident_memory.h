@@ -1,5 +1,6 @@
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -26,6 +27,14 @@ inline double PeakResidentMegabytes() {
     if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
+}
+
+// What the game's allocations hold now, in MiB: the heap's blocks in use and the blocks mapped on their own.
+// Unlike a resident size, it moves only with what the process allocates and frees, whatever the system does
+// with the pages meanwhile.
+inline double HeapMegabytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 inline void ResetPeakResident() {

@@ -221,14 +221,14 @@ TEST_F(RenderTest, ATextureDestroyedAtOnceLetsGoOfItsStorageAtOnce) {
       texture = picture;
     }
     glFinish();
-    [[maybe_unused]] const double held = ResidentMegabytes(true);
+    [[maybe_unused]] const double held = HeapMegabytesInUse();
     DriverCalls calls;
     DestroyImmediate(texture);
     if (made == Made::PixelsAlone) {
 #ifndef __SANITIZE_ADDRESS__
       // The pixels are 16 MiB of the game's own heap, which no pass of the driver holds. The address
       // sanitizer holds freed blocks back for a while, so only a plain build can tell.
-      EXPECT_LT(ResidentMegabytes(true), held - 15);
+      EXPECT_LT(HeapMegabytesInUse(), held - 15);
 #endif
     } else {
       const DriverCalls::Storage* deleted = calls.Deleted(storage);
