@@ -26,7 +26,9 @@ namespace {
 // The rate of the baked sounds, so that loading one needs no resampling.
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferFrames = 1024;
+// The device's buffer: 46 ms of sound, so that its thread wakes 21.5 times a second, music or not, and a
+// sound that starts waits for the next one. Half of this would double the wakes of a game at rest.
+constexpr int kBufferFrames = 2048;
 // A clip that does not loop plays on for silence to the end of one of these pieces, as it did when it was
 // written over silence of this size: a third of a second.
 constexpr size_t kTailBytes = 65536;
