@@ -468,6 +468,11 @@ size_t CameraView::IndexCount(size_t draw) const {
   return hueloom::IndexCount(m_draws[draw]);
 }
 
+PixelRect CameraView::RowsCopiedOver(size_t draw) const {
+  if (!m_draws[draw].material->copiesRows()) return {};
+  return Device::RowsCopiedOver(m_worldToClip, m_draws[draw], m_size);
+}
+
 void CameraView::DrawBottom(size_t count) const {
   if (clearsToColor()) Device::Clear(nullptr, m_background, false);
   Device::Draw(nullptr, m_worldToClip, std::span(m_draws).first(count));
