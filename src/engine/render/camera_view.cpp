@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/digest.h"
 #include "engine/core/resource.h"
 #include "engine/render/device.h"
 #include "engine/render/geometry.h"
@@ -19,37 +20,6 @@
 
 namespace hueloom {
 namespace {
-
-// A running hash of plain values, kept in a word rather than gathered into a buffer.
-class Digest {
- public:
-  // The values must have no padding.
-  template <class... T>
-  void Add(const T&... values) {
-    (AddBytes(&values, sizeof values), ...);
-  }
-  uint64_t value() const { return m_hash ^ (m_hash >> 29); }
-
- private:
-  void AddBytes(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) {
-      uint64_t word;
-      std::memcpy(&word, bytes, sizeof word);
-      Mix(word);
-    }
-    if (size == 0) return;
-    uint64_t word = 0;
-    std::memcpy(&word, bytes, size);
-    Mix(word ^ (uint64_t{size} << 56));
-  }
-  void Mix(uint64_t word) {
-    m_hash = (m_hash ^ (word * 0xFF51AFD7ED558CCDull)) * 0xC4CEB9FE1A85EC53ull;
-    m_hash ^= m_hash >> 32;
-  }
-
-  uint64_t m_hash = 0x9E3779B97F4A7C15ull;
-};
 
 // Passes that differ only in how they blend, test and write share a program, and differ only here.
 void AddPassState(const PassState& state, Digest& digest) {
@@ -466,6 +436,11 @@ void CameraView::DrawUnfiltered(RenderTexture* target, const std::optional<Pixel
 
 size_t CameraView::IndexCount(size_t draw) const {
   return hueloom::IndexCount(m_draws[draw]);
+}
+
+PixelRect CameraView::RowsCopiedOver(size_t draw) const {
+  if (!m_draws[draw].material->copiesRows()) return {};
+  return Device::RowsCopiedOver(m_worldToClip, m_draws[draw], m_size);
 }
 
 void CameraView::DrawBottom(size_t count) const {

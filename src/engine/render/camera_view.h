@@ -55,6 +55,9 @@ class CameraView {
   bool UsesDepthOrStencil(size_t draw) const { return UsesDepthOrStencil(std::span(&m_draws[draw], 1)); }
   // The triangles' indices that a draw sends.
   size_t IndexCount(size_t draw) const;
+  // The pixels on which a draw puts a copy of rows whatever lay beneath (Device::RowsCopiedOver); empty for a
+  // draw that is drawn.
+  PixelRect RowsCopiedOver(size_t draw) const;
 
   // With a clip, only the draws that reach into it are drawn; the device's screen clip must hold it.
   void Draw(const std::optional<PixelRect>& clip = std::nullopt) const;

@@ -84,13 +84,19 @@ size_t g_unflushedTriangles = 0;
 
 void BindScreenAnd(RenderTexture* copy, bool toScreen);
 
-// A quad of a material that copies rows (Material::copiesRows): its source's rows run down as the target's
-// run up, so that they are copied as memory where the driver copies so (DriverNeeds::screenLayoutForCopies).
-// Where the quad's texels pass the source's last row, the rest comes from its first, as a repeating texture's
-// do.
-void CopyRows(RenderTexture* target, const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
+// Where a quad of a material that copies rows (Material::copiesRows) lands on a target of `size`, and from
+// where in its source: the pixels that it replaces, before the screen's clip, and the source's texel column
+// and row boundary (counted down from the source's top) at the area's bottom left.
+struct RowCopy {
+  RenderTexture* from = nullptr;
+  PixelRect area;
+  int left = 0;
+  int top = 0;
+};
+
+RowCopy PlanRowCopy(const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
   auto* from = dynamic_cast<RenderTexture*>(draw.mainTexture);
-  if (!from || draw.firstIndex + 6 > draw.mesh->indices().size()) return;
+  if (!from || draw.firstIndex + 6 > draw.mesh->indices().size()) return {};
   const Mat4 toClip = worldToClip * draw.localToWorld;
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   Vec2 lowUv(0);
@@ -102,19 +108,29 @@ void CopyRows(RenderTexture* target, const Mat4& worldToClip, const DrawCall& dr
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }
-  PixelRect area{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
-                 static_cast<int>(high.y)};
-  const PixelRect quad = area;
-  area = area.Intersection({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+  const PixelRect quad{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
+                       static_cast<int>(high.y)};
+  PixelRect area = quad.Intersection({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
   if (draw.scissor) area = area.Intersection(Device::ScissorPixels(*draw.scissor));
-  if (!target && g_screenClip) area = area.Intersection(*g_screenClip);
-  if (area.isEmpty()) return;
-
   const Vec2 texels = from->size();
-  const int left = static_cast<int>(std::lround(lowUv.x * texels.x)) + area.x0 - quad.x0;
-  const auto height = static_cast<int>(texels.y);
+  return {from, area, static_cast<int>(std::lround(lowUv.x * texels.x)) + area.x0 - quad.x0,
+          static_cast<int>(std::lround(lowUv.y * texels.y)) - (area.y0 - quad.y0)};
+}
+
+// A quad of a material that copies rows: its source's rows run down as the target's run up, so that they are
+// copied as memory where the driver copies so (DriverNeeds::screenLayoutForCopies). Where the quad's texels
+// pass the source's last row, the rest comes from its first, as a repeating texture's do.
+void CopyRows(RenderTexture* target, const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
+  const RowCopy copy = PlanRowCopy(worldToClip, draw, size);
+  RenderTexture* const from = copy.from;
+  PixelRect area = copy.area;
+  if (!target && g_screenClip) area = area.Intersection(*g_screenClip);
+  if (!from || area.isEmpty()) return;
+
+  const int left = copy.left + area.x0 - copy.area.x0;
+  const auto height = static_cast<int>(from->size().y);
   // The source's row boundary above the target's row y, counted down from the top of the source.
-  const int top = static_cast<int>(std::lround(lowUv.y * texels.y)) - (area.y0 - quad.y0);
+  const int top = copy.top - (area.y0 - copy.area.y0);
   const int wrapped = ((top % height) + height) % height;
   const int start = wrapped == 0 ? height : wrapped;
 
@@ -158,6 +174,18 @@ std::string Device::version() {
 
 void Device::RedirectScreen(RenderTexture* texture) {
   g_screenStandIn = texture;
+}
+
+PixelRect Device::RowsCopiedOver(const Mat4& worldToClip, const DrawCall& draw, Vec2 size) {
+  const RowCopy copy = PlanRowCopy(worldToClip, draw, size);
+  if (!copy.from || copy.area.isEmpty()) return {};
+  // Only texels that the source has: its columns as they are, and its rows at most once round.
+  const Vec2 texels = copy.from->size();
+  if (copy.left < 0 || copy.left + copy.area.width() > static_cast<int>(texels.x) ||
+      copy.area.height() > static_cast<int>(texels.y)) {
+    return {};
+  }
+  return copy.area;
 }
 
 void Device::SetScreenClip(const std::optional<PixelRect>& clip) {

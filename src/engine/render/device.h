@@ -31,6 +31,10 @@ struct Device {
   static PixelRect ScissorPixels(const Rect& scissor);
 
   static void Clear(RenderTexture* target, std::optional<Color> color, bool depthAndStencil);
+  // The pixels of a target of `size` that a draw of a material that copies rows (Material::copiesRows) puts
+  // its source's texels on, whatever was there before, leaving aside the screen's clip; empty for any other
+  // draw.
+  static PixelRect RowsCopiedOver(const Mat4& worldToClip, const DrawCall& draw, Vec2 size);
   // Draws every pass of each draw's material, or only `onlyPass`.
   static void Draw(RenderTexture* target, const Mat4& worldToClip, std::span<const DrawCall> draws,
                    std::optional<int> onlyPass = std::nullopt);

@@ -94,6 +94,24 @@ bool Outweighs(std::span<const CameraView> views, size_t from, size_t to, const 
   return pixels > 0 && (indices >= kIndicesWorthCopying || pixels >= layers * clip.area());
 }
 
+// The most first entries that a draw copying rows over the whole of `damage` hides there: those before the
+// last such draw, provided that none of them is filtered or uses depth or stencil, which would leave the
+// draws above it something of theirs. None if no copy covers it.
+size_t HiddenByCopy(std::span<const CameraView> views, const PixelRect& damage) {
+  size_t hidden = 0;
+  size_t entry = 0;
+  for (const CameraView& view : views) {
+    if (view.isFiltered()) return hidden;
+    ++entry;
+    for (size_t draw = 0; draw < static_cast<size_t>(view.drawCount()); ++draw, ++entry) {
+      const PixelRect copied = view.RowsCopiedOver(draw);
+      if (!copied.isEmpty() && copied.Intersection(damage) == damage) hidden = entry;
+      if (view.UsesDepthOrStencil(draw)) return hidden;
+    }
+  }
+  return hidden;
+}
+
 void Forget() {
   g_state.covered = 0;
   g_state.steady = SIZE_MAX;
@@ -135,9 +153,16 @@ ScreenBackdrop::ScreenBackdrop(std::span<const CameraView> views, const PixelRec
     Destroy(std::exchange(state.image, nullptr).get());
     Forget();
   }
+  // A list that moves copies its rows over all that changed, as a fling does in each frame: neither the
+  // clear, nor the image, nor any draw beneath it would leave a pixel of theirs there.
+  if (!damage.isEmpty()) {
+    const size_t hidden = HiddenByCopy(views, damage);
+    if (hidden > m_using) m_hidden = hidden;
+  }
 }
 
 void ScreenBackdrop::Draw(bool cleared, const std::optional<PixelRect>& clip) const {
+  if (m_hidden && !m_taking) return DrawTop(m_hidden, clip);
   if (!cleared && !m_using) Device::Clear(nullptr, Color::Black(), false);
   if (m_taking) {
     State& state = g_state;

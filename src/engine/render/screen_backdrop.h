@@ -35,6 +35,7 @@ class ScreenBackdrop {
   std::span<const CameraView> m_views;
   size_t m_taking = 0;  // Entries of the frame that the image is to hold from now on, if any.
   size_t m_using = 0;   // Entries that the frame copies from the image, if any.
+  size_t m_hidden = 0;  // Entries that a copy of rows hides wherever the frame changes, if more than those.
 };
 
 }  // namespace hueloom

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/core/digest.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 
@@ -40,29 +40,13 @@ namespace {
 // Every edge may colour a pixel past its triangle's box: by rounding, and by a skirt.
 constexpr int kRowPadding = 3;
 
-class Digest {
- public:
-  void Add(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) m_hash = (m_hash ^ bytes[i]) * 0x100000001B3ull;
-  }
-  template <class T>
-  void Add(const T& value) {
-    Add(&value, sizeof value);
-  }
-  std::uint64_t value() const { return m_hash; }
-
- private:
-  std::uint64_t m_hash = 0xCBF29CE484222325ull;
-};
-
 // All that a graphic's pixels depend on, as gathered.
 std::uint64_t ItemDigest(const CanvasItem& item) {
   Graphic& graphic = *item.graphic;
   const VertexHelper& mesh = graphic.mesh();
   Digest digest;
-  digest.Add(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vertex));
-  digest.Add(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
+  digest.AddBytes(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vertex));
+  digest.AddBytes(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
   const UiScope& scope = item.scope;
   digest.Add(scope.toCanvas);
   digest.Add(scope.alpha);

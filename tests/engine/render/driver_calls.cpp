@@ -64,6 +64,7 @@ void DriverCalls::Clear() {
   triangles = 0;
   mostTrianglesUnflushed = 0;
   flushes = 0;
+  colourClears = 0;
   compilerReleases = 0;
   heapTrims = 0;
   storages.clear();
@@ -91,6 +92,13 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices
   static auto* const next = Next<decltype(glDrawElements)>("glDrawElements");
   DriverCallsAccess::Drawn(mode, count);
   next(mode, count, type, indices);
+}
+
+void glClear(GLbitfield buffers) {
+  static auto* const next = Next<decltype(glClear)>("glClear");
+  if (DriverCallsAccess::watching && (buffers & GL_COLOR_BUFFER_BIT))
+    ++DriverCallsAccess::watching->colourClears;
+  next(buffers);
 }
 
 void glFlush() {

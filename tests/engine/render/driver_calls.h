@@ -32,6 +32,8 @@ class DriverCalls {
   // The most triangles drawn between two flushes (or finishes), as the driver holds them sorted until then.
   size_t mostTrianglesUnflushed = 0;
   size_t flushes = 0;
+  // Clears that reach the colour buffer.
+  size_t colourClears = 0;
   // Times the compiler was let go, and the heap handed back after it.
   size_t compilerReleases = 0;
   size_t heapTrims = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/frames.h"
 #include "engine/input/screen.h"
+#include "engine/render/driver_calls.h"
 #include "engine/render/render_loop.h"
 #include "engine/render/row_ring.h"
 #include "engine/ui/canvas_group.h"
@@ -70,14 +71,19 @@ std::pair<Bitmap, Bitmap> ShownAndWhole() {
 }
 
 // 50 canvas units are 30 pixels: the moving frames show the rows where the frame at rest does, and only the
-// rasteriser's placement of a triangle on the screen may tell them apart.
+// rasteriser's placement of a triangle on the screen may tell them apart. The ring's rows cover all that such
+// a frame changes, so the screen beneath them is not cleared.
 TEST_F(ScrollLayerTest, AMoveShowsTheListAsAtRestAndDrawsOnlyTheRowsThatCameIntoView) {
   std::int64_t drawn = RowRing::stripsDrawn();
   MoveBy(50);
   EXPECT_GE(RowRing::stripsDrawn() - drawn, kViewRows / RowRing::kStrip) << "the first frame draws it all";
   for (int frame = 0; frame < 6; ++frame) {
     drawn = RowRing::stripsDrawn();
-    MoveBy(50);
+    {
+      const DriverCalls calls;
+      MoveBy(50);
+      EXPECT_EQ(calls.colourClears, 0U) << "frame " << frame;
+    }
     EXPECT_LE(RowRing::stripsDrawn() - drawn, 3) << "30 rows came into view at frame " << frame;
     const auto [shown, whole] = ShownAndWhole();
     EXPECT_EQ(DifferingPixels(shown, whole), 0) << "frame " << frame;
