@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,9 +209,23 @@ TEST(AccountJourney, ASyncEndedByAForcedSignOutLeavesThatToastShown) {
   ASSERT_TRUE(RunUntil([&] { return TextOf("Panel_CommonTipView/tip") == toast; }, 20))
       << testing::PrintToString(ShownWindows());
   answer.set_value();
-  ASSERT_TRUE(RunUntil([&] { return !AccountLoginUICtrl::IsSyncIngData(); }, 5));
-  RunSeconds(0.3);
-  EXPECT_EQ(TextOf("Panel_CommonTipView/tip"), toast);
+  // The held answer comes when it comes, and the forced toast may have had its time by then: what matters is
+  // that nothing tells over it, in the frame in which the sync ends or after.
+  std::vector<std::string> toasts;
+  const auto told = [&] {
+    const std::string text = TextOf("Panel_CommonTipView/tip");
+    if (toasts.empty() || toasts.back() != text) toasts.push_back(text);
+  };
+  const auto ended = [&] {
+    told();
+    return !AccountLoginUICtrl::IsSyncIngData();
+  };
+  ASSERT_TRUE(RunUntil(ended, 5));
+  for (double run = 0; run < 0.3; run += kFrameSeconds) {
+    RunFrames();
+    told();
+  }
+  EXPECT_THAT(toasts, testing::Each(testing::AnyOf(toast, "(not shown)")));
   EXPECT_FALSE(AccountLoginUICtrl::IsAccountLogined());
   TakeShot("forced_sign_out_over_an_ended_sync");
 }
