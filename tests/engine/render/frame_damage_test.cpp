@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <string>
 
+#include "driver_calls.h"
 #include "engine/input/screen.h"
 #include "render_fixture.h"
 
@@ -249,6 +251,78 @@ TEST_F(RenderTest, AnImageOfTheBottomLeavesOutWhatChangedInTheFrameBefore) {
   RenderLoop::Invalidate();
   ASSERT_TRUE(RenderLoop::DrawFrame());
   EXPECT_TRUE(SameColours(shown, RenderLoop::ReadScreen()));
+}
+
+// A copy of rows from a texture onto a square of the screen, inside a scissor, whose rows start at another
+// row of the texture at each frame and wrap round its end, so that the frame changes only there.
+// Beneath it a quad, over it another. Where nothing above depends on what lies beneath, the frame leaves the
+// copy's pixels uncleared; a quad beneath that marks the stencil, which the quad above draws by, is drawn.
+TEST_F(RenderTest, ACopyOfRowsOverAFramesDamageHidesOnlyWhatNothingAboveReads) {
+  struct Layers : DrawSource {
+    Layers() { SetVisible(true); }
+    void Submit(const Camera&, DrawList& draws) override {
+      draws.push_back(
+          {.mesh = Mesh::Quad(), .material = beneath, .localToWorld = glm::scale(Mat4(1), Vec3(3))});
+      draws.push_back({.mesh = copy,
+                       .material = copying,
+                       .mainTexture = rows.get(),
+                       .scissor = Rect{214, 466, 220, 220},
+                       .sortingOrder = 1});
+      draws.push_back({.mesh = Mesh::Quad(),
+                       .material = above,
+                       .localToWorld = glm::scale(Mat4(1), Vec3(4)),
+                       .sortingOrder = 2});
+    }
+    // The square from -1 to 1, whose bottom left takes texel row `row` of 256.
+    void Place(int row) {
+      const float v = static_cast<float>(row) / 256;
+      std::vector<Vertex> vertices;
+      for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+        vertices.push_back(
+            {.position = Vec3(corner, 0), .uv = Vec2(corner.x + 1, corner.y + 1) * 0.45f + Vec2(0, v)});
+      const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+      copy->Set(vertices, indices);
+    }
+    Ref<Mesh> copy = Mesh::Create();
+    Ref<RenderTexture> rows = RenderTexture::Create(256, 256);
+    Ref<Material> copying = Material::Create("Engine/Copy");
+    Ref<Material> beneath;
+    Ref<Material> above;
+  };
+  const struct {
+    std::string_view beneath;
+    std::string_view above;
+    bool hides;
+  } kCases[] = {
+      {"@fragment\nvoid main() { o_color = vec4(1.0, 0.0, 0.0, 1.0); }\n",
+       "@blend alpha\n@fragment\nvoid main() { o_color = vec4(0.0, 1.0, 0.0, 0.5); }\n", true},
+      {"@stencil always 1 replace\n@fragment\nvoid main() { o_color = vec4(1.0, 0.0, 0.0, 1.0); }\n",
+       "@stencil equal 1 keep\n@fragment\nvoid main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }\n", false},
+  };
+  int shader = 0;
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.hides ? "plain" : "stencilled");
+    Layers layers;
+    layers.copying->SetCopiesRows(true);
+    layers.beneath = Material::Create(Shader::Define("Beneath" + std::to_string(shader), test.beneath));
+    layers.above = Material::Create(Shader::Define("Above" + std::to_string(shader++), test.above));
+    Graphics::Blit(Texture2D::FromBitmap(Patterned(256, 256, 7)).get(), layers.rows.get());
+    layers.Place(0);
+    ASSERT_TRUE(RenderLoop::DrawFrame());
+    for (int frame = 1; frame <= 4; ++frame) {
+      layers.Place(frame * 29);
+      {
+        const DriverCalls calls;
+        ASSERT_TRUE(RenderLoop::DrawFrame());
+        EXPECT_EQ(calls.colourClears == 0, test.hides) << "frame " << frame;
+      }
+      EXPECT_EQ(RenderLoop::damage(), (PixelRect{214, 466, 434, 686})) << "frame " << frame;
+      const Bitmap shown = RenderLoop::ReadScreen();
+      RenderLoop::Invalidate();
+      ASSERT_TRUE(RenderLoop::DrawFrame());
+      EXPECT_TRUE(SameColours(shown, RenderLoop::ReadScreen())) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
